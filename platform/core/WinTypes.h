@@ -17,6 +17,8 @@ using LPARAM = std::intptr_t;
 using WPARAM = std::uintptr_t;
 using LRESULT = std::intptr_t;
 using COLORREF = std::uint32_t;  // 0x00BBGGRR
+using LONGLONG = long long;
+using ULONGLONG = unsigned long long;
 
 #ifndef TRUE
 #define TRUE 1
