@@ -281,6 +281,24 @@ void CString::AppendFormat(const char* fmt, ...) {
   va_end(args);
 }
 
+char* CString::GetBuffer(int minLength) {
+  if (minLength > GetLength()) m_str.resize(static_cast<size_t>(minLength), '\0');
+  return m_str.data();
+}
+
+char* CString::GetBufferSetLength(int length) {
+  m_str.resize(static_cast<size_t>(length > 0 ? length : 0), '\0');
+  return m_str.data();
+}
+
+void CString::ReleaseBuffer(int newLength) {
+  if (newLength < 0) {
+    m_str.resize(std::strlen(m_str.c_str()));
+  } else if (newLength < GetLength()) {
+    m_str.resize(static_cast<size_t>(newLength));
+  }
+}
+
 CString FormatPercent1(const char* format, const char* arg) {
   CString out(format);
   out.Replace("%1", arg ? arg : "");

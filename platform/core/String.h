@@ -70,6 +70,13 @@ class CString {
   // Loads a string-table entry; false (and empty) when the id is unknown.
   BOOL LoadString(UINT id);
 
+  // A writable buffer of at least minLength bytes plus a terminator, for
+  // code that fills a C buffer; ReleaseBuffer takes the length back (up to
+  // the first NUL when newLength is -1).
+  char* GetBuffer(int minLength);
+  char* GetBufferSetLength(int length);
+  void ReleaseBuffer(int newLength = -1);
+
   CString& operator=(const char* s) { m_str = s ? s : ""; return *this; }
   CString& operator=(const std::string& s) { m_str = s; return *this; }
   CString& operator=(char ch) { m_str.assign(1, ch); return *this; }
