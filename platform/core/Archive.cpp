@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr DWORD kNullTag = 0;
-constexpr DWORD kNewObjectTag = 0xFFFFFFFF;
 constexpr WORD kNotSerializable = 0xFFFF;
 constexpr size_t kMinBufferSize = 16;
 
@@ -98,6 +96,7 @@ void CArchive::Abort() {
 
 void CArchive::Write(const void* buffer, UINT count) {
   RequireStoring();
+  if (count == 0) return;
   const BYTE* in = static_cast<const BYTE*>(buffer);
   if (count >= m_buffer.size()) {
     FlushBuffer();
@@ -204,13 +203,12 @@ DWORD CArchive::ReadCount(ULONGLONG minBytesPerItem) {
 }
 
 void CArchive::WriteClass(const CRuntimeClass* cls) {
-  if (!cls || !cls->m_lpszClassName) Fail(CArchiveException::badClass);
+  if (!cls || !cls->m_lpszClassName || !*cls->m_lpszClassName) Fail(CArchiveException::badClass);
   WriteCountedString(cls->m_lpszClassName);
   *this << static_cast<WORD>(cls->m_wSchema);
 }
 
-const CRuntimeClass* CArchive::ReadClassRecord(const CRuntimeClass* expected) {
-  const std::string name = ReadCountedString();
+const CRuntimeClass* CArchive::CheckClass(const std::string& name, const CRuntimeClass* expected) {
   WORD schema = 0;
   *this >> schema;
   const CRuntimeClass* cls = CRuntimeClass::FromName(name.c_str());
@@ -220,52 +218,46 @@ const CRuntimeClass* CArchive::ReadClassRecord(const CRuntimeClass* expected) {
   return cls;
 }
 
-const CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* expected) { return ReadClassRecord(expected); }
+const CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* expected) {
+  RequireLoading();
+  const std::string name = ReadCountedString();
+  if (name.empty()) Fail(CArchiveException::badClass);
+  return CheckClass(name, expected);
+}
 
 void CArchive::WriteObject(const CObject* object) {
   RequireStoring();
   if (!object) {
-    *this << kNullTag;
-    return;
-  }
-  if (auto it = m_storedObjects.find(object); it != m_storedObjects.end()) {
-    *this << it->second;
+    WriteCountedString({});
     return;
   }
   const CRuntimeClass* cls = object->GetRuntimeClass();
-  if (!cls->IsSerializable()) Fail(CArchiveException::badClass);
-  // Index before the data, so that references back to this object resolve.
-  const auto index = static_cast<DWORD>(m_storedObjects.size() + 1);
-  if (index == kNewObjectTag) Fail(CArchiveException::badIndex);
-  m_storedObjects.emplace(object, index);
-  *this << kNewObjectTag;
-  WriteClass(cls);
-  const_cast<CObject*>(object)->Serialize(*this);
+  if (!cls->IsSerializable() || !cls->m_lpszClassName || !*cls->m_lpszClassName) Fail(CArchiveException::badClass);
+  // An object inside itself would never end.
+  if (!m_storing.insert(object).second) Fail(CArchiveException::badIndex);
+  try {
+    WriteClass(cls);
+    const_cast<CObject*>(object)->Serialize(*this);
+  } catch (...) {
+    m_storing.erase(object);
+    throw;
+  }
+  m_storing.erase(object);
 }
 
 CObject* CArchive::ReadObject(const CRuntimeClass* expected) {
   RequireLoading();
-  DWORD tag = 0;
-  *this >> tag;
-  if (tag == kNullTag) return nullptr;
-  if (tag != kNewObjectTag) {
-    if (tag > m_loadedObjects.size() || !m_loadedObjects[tag - 1]) Fail(CArchiveException::badIndex);
-    CObject* known = m_loadedObjects[tag - 1];
-    if (expected && !known->IsKindOf(expected)) Fail(CArchiveException::badClass);
-    return known;
-  }
-  const CRuntimeClass* cls = ReadClassRecord(expected);
+  const std::string name = ReadCountedString();
+  if (name.empty()) return nullptr;
+  const CRuntimeClass* cls = CheckClass(name, expected);
   if (m_depth >= kMaxObjectDepth) Fail(CArchiveException::genericException);
   CObject* object = cls->CreateObject();
   if (!object) Fail(CArchiveException::badClass);
-  const size_t slot = m_loadedObjects.size();
-  m_loadedObjects.push_back(object);
   ++m_depth;
   try {
     object->Serialize(*this);
   } catch (...) {
     --m_depth;
-    m_loadedObjects[slot] = nullptr;
     delete object;
     throw;
   }

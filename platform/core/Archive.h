@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/ArchiveException.h"
@@ -61,12 +61,16 @@ class CArchive {
   void WriteCount(DWORD count);
   DWORD ReadCount(ULONGLONG minBytesPerItem = 1);
 
-  // Objects: a null, a reference to one already in this archive, or a new
-  // object with its class name and schema followed by its Serialize data.
+  // Objects: the class name as a counted string (empty for a null pointer),
+  // the class schema as 16 bits, then the object's Serialize data. Every
+  // object is written whole where it is met, so a load never hands out one
+  // object twice; storing an object that contains itself throws.
   void WriteObject(const CObject* object);
-  // Creates the stored object by its class name; expected (when not null)
-  // must be a base of the stored class. The caller owns the result.
+  // Creates the stored object by its class name and loads it; expected (when
+  // not null) must be a base of the stored class. The caller owns the result;
+  // an object whose load fails is deleted before the exception goes on.
   CObject* ReadObject(const CRuntimeClass* expected);
+  // A class record alone (name and schema), e.g. for a stored cell type.
   void WriteClass(const CRuntimeClass* cls);
   const CRuntimeClass* ReadClass(const CRuntimeClass* expected = nullptr);
 
@@ -124,7 +128,7 @@ class CArchive {
   UINT FillAndRead(BYTE* out, UINT count);
   ULONGLONG BufferedBytes() const { return m_bufferEnd - m_bufferPos; }
   void FlushBuffer();
-  const CRuntimeClass* ReadClassRecord(const CRuntimeClass* expected);
+  const CRuntimeClass* CheckClass(const std::string& name, const CRuntimeClass* expected);
 
   CFile* m_file;
   bool m_loading;
@@ -135,8 +139,7 @@ class CArchive {
   size_t m_bufferEnd = 0;  // end of valid bytes (loading) or of written bytes (storing)
   CString m_fileName;
   int m_depth = 0;
-  std::unordered_map<const CObject*, DWORD> m_storedObjects;
-  std::vector<CObject*> m_loadedObjects;
+  std::unordered_set<const CObject*> m_storing;
 };
 
 // Strings.

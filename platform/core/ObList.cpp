@@ -4,7 +4,7 @@
 
 #include "platform/core/Archive.h"
 
-IMPLEMENT_SERIAL(CObList, CObject, 0)
+IMPLEMENT_DYNAMIC(CObList, CObject)
 
 CObList::CObList(INT_PTR blockSize) { (void)blockSize; }
 
@@ -126,8 +126,8 @@ void CObList::Serialize(CArchive& ar) {
     ar.WriteCount(static_cast<DWORD>(m_nodes.size()));
     for (const Node& node : m_nodes) ar.WriteObject(node.object);
   } else {
-    // Every object takes at least its 4-byte tag, which bounds the count.
-    const DWORD count = ar.ReadCount(4);
+    // Every object takes at least its 1-byte name length, which bounds the count.
+    const DWORD count = ar.ReadCount(1);
     for (DWORD i = 0; i < count; ++i) AddTail(ar.ReadObject(nullptr));
   }
 }

@@ -10,7 +10,7 @@
 #include "platform/core/WinTypes.h"
 
 class CObList : public CObject {
-  DECLARE_SERIAL(CObList)
+  DECLARE_DYNAMIC(CObList)
 
  public:
   // The block size is the framework's allocation hint; std::list needs none.
@@ -59,7 +59,7 @@ class CObList : public CObject {
   POSITION FindIndex(INT_PTR index) const;
 
   // Writes the count and every object with its class; loading appends the
-  // objects it recreates.
+  // objects it recreates. A list is not itself created from a file.
   void Serialize(CArchive& ar) override;
 
  private:
