@@ -1,0 +1,55 @@
+#pragma once
+// Channel samples in fixed-size blocks of whole frames (one frame: the samples
+// at one depth). A missing block reads as null samples, so creating or widening
+// a channel writes nothing until samples arrive.
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/WinTypes.h"
+#include "suite/datalib/VokDatabase.h"
+
+struct VokChannelLayout {
+  std::int64_t id = 0;
+  WORD dataType = 4;
+  int sampleBytes = 4;
+  int dimensions = 1;
+  std::int64_t frames = 0;  // depth samples
+  double start = 0.0;       // depth of frame 0
+  double step = 0.0;
+  int frameSamples = 1;
+
+  int FrameBytes() const { return frameSamples * sampleBytes; }
+  int FramesPerBlock() const;
+  int BlockBytes() const { return FramesPerBlock() * FrameBytes(); }
+  // Nearest frame index of a depth (may lie outside 0 .. frames - 1).
+  std::int64_t FrameOf(double depth) const;
+};
+
+class CVokSampleStore {
+ public:
+  // Bytes per sample of a type code; 0 for an unknown code.
+  static int SampleBytesOf(WORD dataType);
+
+  explicit CVokSampleStore(CVokDatabase& db) : m_db(db) {}
+
+  // Reads frames [first, first + count) that exist into out (count * frameSamples
+  // values); frames outside the channel are null. Returns false on a storage error.
+  bool Read(const VokChannelLayout& layout, std::int64_t first, int count, float* out);
+  bool Read(const VokChannelLayout& layout, std::int64_t first, int count, double* out);
+  // Writes frames inside the channel; the caller holds the transaction.
+  bool Write(const VokChannelLayout& layout, std::int64_t first, int count, const float* in);
+  bool Write(const VokChannelLayout& layout, std::int64_t first, int count, const double* in);
+  // Moves every stored frame by shift frames toward the bottom (widening at the top).
+  bool ShiftFrames(const VokChannelLayout& layout, std::int64_t shift);
+  bool DeleteAll(std::int64_t channelId);
+
+ private:
+  template <typename T>
+  bool ReadFrames(const VokChannelLayout& layout, std::int64_t first, int count, T* out);
+  template <typename T>
+  bool WriteFrames(const VokChannelLayout& layout, std::int64_t first, int count, const T* in);
+  bool LoadBlock(const VokChannelLayout& layout, std::int64_t block, std::vector<unsigned char>& bytes);
+  bool StoreBlock(const VokChannelLayout& layout, std::int64_t block, const unsigned char* bytes);
+
+  CVokDatabase& m_db;
+};
