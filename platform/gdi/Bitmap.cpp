@@ -1,0 +1,53 @@
+#include "platform/gdi/Bitmap.h"
+
+namespace {
+
+void ReadMonochromeRows(BitmapPixels& px, const std::uint8_t* bits) {
+  const int rowBytes = ((px.width + 15) / 16) * 2;
+  for (int y = 0; y < px.height; ++y) {
+    for (int x = 0; x < px.width; ++x) {
+      const std::uint8_t byte = bits[y * rowBytes + x / 8];
+      const bool white = (byte >> (7 - x % 8)) & 1;
+      px.pixels[static_cast<size_t>(y) * px.width + x] = white ? 0xFFFFFFu : 0u;
+    }
+  }
+}
+
+void ReadColourRows(BitmapPixels& px, const std::uint8_t* bits) {
+  for (size_t i = 0; i < px.pixels.size(); ++i) {
+    const std::uint8_t* p = bits + i * 4;
+    px.pixels[i] = (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) | p[0];
+  }
+}
+
+}  // namespace
+
+BOOL CBitmap::CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits) {
+  if (width <= 0 || height <= 0 || planes != 1 || (bitsPerPixel != 1 && bitsPerPixel != 32)) {
+    return FALSE;
+  }
+  auto px = std::make_shared<BitmapPixels>();
+  px->width = width;
+  px->height = height;
+  px->monochrome = bitsPerPixel == 1;
+  px->pixels.assign(static_cast<size_t>(width) * height, 0u);
+  if (bits) {
+    const auto* bytes = static_cast<const std::uint8_t*>(bits);
+    if (px->monochrome) {
+      ReadMonochromeRows(*px, bytes);
+    } else {
+      ReadColourRows(*px, bytes);
+    }
+  }
+  m_pixels = std::move(px);
+  MarkCreated();
+  return TRUE;
+}
+
+BOOL CBitmap::CreateCompatibleBitmap(CDC* /*dc*/, int width, int height) {
+  return CreateBitmap(width, height, 1, 32, nullptr);
+}
+
+CSize CBitmap::GetBitmapDimension() const {
+  return m_pixels ? CSize(m_pixels->width, m_pixels->height) : CSize();
+}

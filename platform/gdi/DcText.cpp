@@ -1,0 +1,112 @@
+#include <algorithm>
+#include <vector>
+
+#include "platform/gdi/DC.h"
+#include "platform/gdi/SysColor.h"
+
+namespace {
+
+std::vector<std::string_view> SplitLines(std::string_view text, bool singleLine) {
+  std::vector<std::string_view> lines;
+  if (singleLine) {
+    lines.push_back(text);
+    return lines;
+  }
+  size_t start = 0;
+  while (true) {
+    const size_t end = text.find('\n', start);
+    std::string_view line = text.substr(start, end == std::string_view::npos ? end : end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
+}  // namespace
+
+BOOL CDC::TextOut(int x, int y, const char* text, int length) {
+  if (!text || length < 0) return FALSE;
+  const std::string_view view(text, static_cast<size_t>(length));
+  const bool updateCp = (m_state.textAlign & TA_UPDATECP) != 0;
+  DrawCall call;
+  call.kind = DrawKind::TextOut;
+  call.point = updateCp ? m_state.position : CPoint(x, y);
+  call.text = view;
+  Render(call);
+  if (updateCp) m_state.position.x += MeasureText(view).cx;
+  return TRUE;
+}
+
+CSize CDC::GetTextExtent(const char* text, int length) {
+  if (!text || length <= 0) return CSize(0, MeasureFont().tmHeight);
+  return MeasureText(std::string_view(text, static_cast<size_t>(length)));
+}
+
+BOOL CDC::GetTextMetrics(TEXTMETRIC* metrics) {
+  if (!metrics) return FALSE;
+  *metrics = MeasureFont();
+  return TRUE;
+}
+
+int CDC::DrawText(const CString& text, CRect* rect, UINT format) {
+  return DrawText(text.c_str(), text.GetLength(), rect, format);
+}
+
+int CDC::DrawText(const char* text, int length, CRect* rect, UINT format) {
+  if (!text || !rect) return 0;
+  if (length < 0) length = static_cast<int>(std::char_traits<char>::length(text));
+  const auto lines = SplitLines(std::string_view(text, static_cast<size_t>(length)),
+                                (format & DT_SINGLELINE) != 0);
+  const int lineHeight = MeasureFont().tmHeight;
+  std::vector<int> widths;
+  int widest = 0;
+  for (std::string_view line : lines) {
+    widths.push_back(line.empty() ? 0 : MeasureText(line).cx);
+    widest = std::max(widest, widths.back());
+  }
+  const int height = lineHeight * static_cast<int>(lines.size());
+  if (format & DT_CALCRECT) {
+    rect->right = rect->left + widest;
+    rect->bottom = rect->top + height;
+    return height;
+  }
+  int y = rect->top;
+  if (format & DT_SINGLELINE) {
+    if (format & DT_VCENTER) y = rect->top + (rect->Height() - height) / 2;
+    else if (format & DT_BOTTOM) y = rect->bottom - height;
+  }
+  const int saved = SaveDC();
+  if (!(format & DT_NOCLIP)) IntersectClipRect(rect);
+  m_state.textAlign = TA_LEFT | TA_TOP;
+  for (size_t i = 0; i < lines.size(); ++i, y += lineHeight) {
+    int x = rect->left;
+    if (format & DT_CENTER) x = rect->left + (rect->Width() - widths[i]) / 2;
+    else if (format & DT_RIGHT) x = rect->right - widths[i];
+    if (!lines[i].empty()) TextOut(x, y, lines[i].data(), static_cast<int>(lines[i].size()));
+  }
+  RestoreDC(saved);
+  return height;
+}
+
+BOOL CDC::DrawState(CPoint pos, CSize /*size*/, const char* text, UINT flags) {
+  if (!text) return FALSE;
+  const int length = static_cast<int>(std::char_traits<char>::length(text));
+  const int saved = SaveDC();
+  m_state.bkMode = TRANSPARENT;
+  m_state.textAlign = TA_LEFT | TA_TOP;
+  if (flags & DSS_DISABLED) {
+    // Embossed: a highlight copy one pixel down-right under a shadow copy.
+    CPoint offset(1, 1);
+    DPtoLP(&offset);
+    CPoint origin(0, 0);
+    DPtoLP(&origin);
+    m_state.textColor = GetSysColor(COLOR_BTNHIGHLIGHT);
+    TextOut(pos.x + offset.x - origin.x, pos.y + offset.y - origin.y, text, length);
+    m_state.textColor = GetSysColor(COLOR_BTNSHADOW);
+  }
+  TextOut(pos.x, pos.y, text, length);
+  RestoreDC(saved);
+  return TRUE;
+}

@@ -1,0 +1,41 @@
+#include "platform/gdi/Pen.h"
+
+BOOL CPen::CreatePen(int style, int width, COLORREF color) {
+  m_desc = PenDesc{};
+  m_desc.style = static_cast<UINT>(style) & PS_STYLE_MASK;
+  m_desc.width = width < 0 ? 0 : width;
+  m_desc.color = color;
+  m_desc.brush = LOGBRUSH{BS_SOLID, color, 0};
+  MarkCreated();
+  return TRUE;
+}
+
+BOOL CPen::CreatePenIndirect(const LOGPEN* logPen) {
+  if (!logPen) return FALSE;
+  return CreatePen(static_cast<int>(logPen->lopnStyle), logPen->lopnWidth.x, logPen->lopnColor);
+}
+
+BOOL CPen::ExtCreatePen(DWORD penStyle, DWORD width, const LOGBRUSH* brush) {
+  if (!brush) return FALSE;
+  m_desc = PenDesc{};
+  m_desc.extended = true;
+  m_desc.geometric = (penStyle & PS_TYPE_MASK) == PS_GEOMETRIC;
+  m_desc.style = penStyle & PS_STYLE_MASK;
+  m_desc.endCap = penStyle & PS_ENDCAP_MASK;
+  m_desc.join = penStyle & PS_JOIN_MASK;
+  // A cosmetic pen is always one pixel wide.
+  m_desc.width = m_desc.geometric ? static_cast<int>(width) : 1;
+  m_desc.brush = *brush;
+  m_desc.color = brush->lbStyle == BS_NULL ? 0 : brush->lbColor;
+  if (brush->lbStyle == BS_NULL) m_desc.style = PS_NULL;
+  MarkCreated();
+  return TRUE;
+}
+
+int CPen::GetLogPen(LOGPEN* logPen) const {
+  if (!logPen || !IsCreated()) return 0;
+  logPen->lopnStyle = m_desc.style;
+  logPen->lopnWidth = CPoint(m_desc.width, 0);
+  logPen->lopnColor = m_desc.color;
+  return static_cast<int>(sizeof(LOGPEN));
+}

@@ -1,0 +1,45 @@
+#include "platform/gdi/TextMetricsModel.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+LONG EmOf(const LOGFONT& font) { return font.lfHeight == 0 ? 12 : std::abs(font.lfHeight); }
+
+LONG NarrowWidth(const LOGFONT& font) {
+  const LONG em = EmOf(font);
+  const LONG width = font.lfWidth > 0 ? font.lfWidth : em / 2;
+  return std::max<LONG>(1, width + (font.lfWeight >= FW_BOLD ? em / 10 : 0));
+}
+
+}  // namespace
+
+TEXTMETRIC TextMetricsModel::Metrics(const LOGFONT& font) {
+  const LONG em = EmOf(font);
+  TEXTMETRIC tm;
+  tm.tmHeight = em;
+  tm.tmAscent = em * 4 / 5;
+  tm.tmDescent = em - tm.tmAscent;
+  tm.tmAveCharWidth = NarrowWidth(font);
+  tm.tmMaxCharWidth = std::max(em, tm.tmAveCharWidth);
+  tm.tmWeight = font.lfWeight;
+  tm.tmItalic = font.lfItalic;
+  tm.tmUnderlined = font.lfUnderline;
+  tm.tmStruckOut = font.lfStrikeOut;
+  return tm;
+}
+
+CSize TextMetricsModel::Extent(const LOGFONT& font, std::string_view utf8) {
+  const LONG em = EmOf(font);
+  const LONG narrow = NarrowWidth(font);
+  LONG width = 0;
+  for (unsigned char c : utf8) {
+    if (c < 0x80) {
+      width += narrow;
+    } else if ((c & 0xC0) != 0x80) {  // the lead byte of a wider character
+      width += em;
+    }
+  }
+  return CSize(width, em);
+}
