@@ -1,5 +1,6 @@
 #include "platform/core/MemFile.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -30,7 +31,8 @@ void CMemFile::Reserve(ULONGLONG size) {
   const ULONGLONG steps = (size + m_growBytes - 1) / m_growBytes;
   const ULONGLONG wanted = steps * m_growBytes;
   try {
-    m_data.reserve(static_cast<size_t>(wanted));
+    // The vector grows geometrically underneath so long writes stay linear.
+    if (wanted > m_data.capacity()) m_data.reserve(std::max<size_t>(static_cast<size_t>(wanted), m_data.capacity() * 2));
   } catch (const std::bad_alloc&) {
     AfxThrowMemoryException();
   }

@@ -30,7 +30,7 @@ class CMemFile : public CFile {
   // Hands the content over and leaves the file empty.
   std::vector<BYTE> Detach();
   const BYTE* GetData() const { return m_data.data(); }
-  // Bytes reserved so far: always a whole number of growth steps.
+  // The size of the file's memory block: always a whole number of growth steps.
   ULONGLONG GetAllocatedSize() const { return m_allocated; }
   UINT GetGrowBytes() const { return m_growBytes; }
 
