@@ -4,6 +4,11 @@
 
 IMPLEMENT_DYNAMIC(CStdioFile, CFile)
 
+CStdioFile::CStdioFile(const char* path, UINT flags) {
+  CFileException error;
+  if (!Open(path, flags, &error)) throw error;
+}
+
 BOOL CStdioFile::Open(const char* path, UINT flags, CFileException* error) {
   m_text = (flags & typeText) != 0;
   return CFile::Open(path, flags, error);

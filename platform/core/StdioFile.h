@@ -11,6 +11,8 @@ class CStdioFile : public CFile {
 
  public:
   CStdioFile() = default;
+  // Opens or throws CFileException, as the framework's constructor does.
+  CStdioFile(const char* path, UINT flags);
 
   BOOL Open(const char* path, UINT flags, CFileException* error = nullptr) override;
   // The next line without its line end; FALSE at the end of the file.

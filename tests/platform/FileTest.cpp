@@ -171,6 +171,18 @@ TEST(StdioFile, TextModeWritesCrLfAndFailuresAreResults) {
     EXPECT_TRUE(file.WriteString("a\n"));
   }
   EXPECT_EQ(Slurp(path), "a\n");
+  {
+    CStdioFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeText);
+    EXPECT_TRUE(file.IsTextMode());
+    EXPECT_TRUE(file.WriteString("b\n"));
+  }
+  EXPECT_EQ(Slurp(path), "b\r\n");
+  EXPECT_THROW(CStdioFile(temp.Path("no/such").c_str(), CFile::modeRead), CFileException);
+  {
+    CStdioFile file;
+    ASSERT_TRUE(file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite));
+    EXPECT_TRUE(file.WriteString("a\n"));
+  }
 
   CStdioFile closed;
   CString line;
