@@ -2,6 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
 #include "platform/core/String.h"
 
 namespace corvane {
@@ -102,6 +106,46 @@ bool DirectoryExists(std::string_view path) {
 bool PathExists(std::string_view path) {
   struct stat info {};
   return StatPath(path, info);
+}
+
+namespace {
+
+// The entry of folder that equals name ignoring case, first in name order; empty when none.
+std::string FindEntryNoCase(const std::string& folder, const std::string& name) {
+  std::error_code error;
+  std::vector<std::string> matches;
+  for (std::filesystem::directory_iterator it(folder.empty() ? "." : folder, error), end; !error && it != end;
+       it.increment(error)) {
+    std::string entry = it->path().filename().string();
+    if (EqualsNoCase(entry, name)) matches.push_back(std::move(entry));
+  }
+  if (matches.empty()) return {};
+  return *std::min_element(matches.begin(), matches.end());
+}
+
+}  // namespace
+
+std::string ResolvePathNoCase(std::string_view path) {
+  const std::string native = ToNativePath(path);
+  if (native.empty() || PathExists(native)) return native;
+  std::string resolved = native.front() == '/' ? "/" : "";
+  size_t start = 0;
+  while (start <= native.size()) {
+    size_t slash = native.find('/', start);
+    if (slash == std::string::npos) slash = native.size();
+    const std::string component = native.substr(start, slash - start);
+    start = slash + 1;
+    if (component.empty()) continue;
+    std::string next = JoinPath(resolved, component);
+    if (!PathExists(next)) {
+      const std::string entry = FindEntryNoCase(resolved, component);
+      if (entry.empty()) return native;
+      next = JoinPath(resolved, entry);
+    }
+    resolved = std::move(next);
+  }
+  if (EndsWithSeparator(native) && !EndsWithSeparator(resolved)) resolved += '/';
+  return resolved;
 }
 
 bool PathEqualsNoCase(std::string_view a, std::string_view b) {

@@ -41,6 +41,12 @@ bool FileExists(std::string_view path);
 bool DirectoryExists(std::string_view path);
 bool PathExists(std::string_view path);
 
+// The native form of a path whose components may differ in ASCII case from
+// what is on disk (paths written on a case-blind system): each missing
+// component is replaced by the first entry of its folder, in name order,
+// that equals it ignoring case. Unchanged (but native) when nothing matches.
+std::string ResolvePathNoCase(std::string_view path);
+
 // Equal ignoring ASCII case, '/' and '\' counting as the same character.
 bool PathEqualsNoCase(std::string_view a, std::string_view b);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "TempFolder.h"
@@ -125,6 +126,18 @@ TEST(PathExistence, FilesAndFoldersOnDisk) {
     if (c == '/') c = '\\';
   }
   EXPECT_TRUE(FileExists(stored));
+}
+
+TEST(PathExistence, CaseBlindPathsFindTheFileOnDisk) {
+  TempFolder temp;
+  std::filesystem::create_directories(temp.Path("LogPlot/Wells"));
+  std::ofstream(temp.Path("LogPlot/Wells/Method.cvt")) << "x";
+  EXPECT_EQ(ResolvePathNoCase(temp.Path("logplot\\WELLS\\method.CVT")), temp.Path("LogPlot/Wells/Method.cvt"));
+  EXPECT_EQ(ResolvePathNoCase(temp.Path("LogPlot/Wells/Method.cvt")), temp.Path("LogPlot/Wells/Method.cvt"));
+  EXPECT_EQ(ResolvePathNoCase(temp.Path("logplot/wells/")), temp.Path("LogPlot/Wells/"));
+  EXPECT_EQ(ResolvePathNoCase(temp.Path("logplot\\none.cvt")), temp.Path("logplot/none.cvt"));
+  std::ofstream(temp.Path("LogPlot/Wells/METHOD.cvt")) << "y";  // two candidates: name order decides
+  EXPECT_EQ(ResolvePathNoCase(temp.Path("LogPlot/Wells/method.cvt")), temp.Path("LogPlot/Wells/METHOD.cvt"));
 }
 
 }  // namespace
