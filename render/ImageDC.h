@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "render/CairoDC.h"
+
+// A raster context on an image in memory (device pixels at a chosen
+// resolution), written out as PNG. As a memory context it draws into the
+// bitmap selected into it.
+class CImageDC : public CCairoDC {
+ public:
+  // A white image of width x height pixels at dpi dots per inch.
+  CImageDC(int width, int height, int dpi = 96, DcKind kind = DcKind::Screen);
+  // An antialiased image looks smoother; an aliased one lights whole pixels as GDI does.
+  void SetAntialias(bool on) { CCairoDC::SetAntialias(on); }
+  std::unique_ptr<CDC> CreateCompatibleDC() override;
+
+  bool WritePng(const std::string& path) const;
+  COLORREF GetPixel(int x, int y) const;
+  int Width() const { return DeviceSize().cx; }
+  int Height() const { return DeviceSize().cy; }
+
+ protected:
+  // A memory context: 1 x 1 black until a bitmap is selected.
+  struct MemoryTag {};
+  CImageDC(MemoryTag, int dpi);
+  void BitmapSelected(CBitmap* bitmap) override;
+
+ private:
+  std::shared_ptr<BitmapPixels> m_bound;
+};

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "render/CairoDC.h"
+
+// A printing context writing a PDF: pages of a given width and length in
+// plot units (hundredths of an inch), so one plot unit is 0.72 pt. Device
+// units are 1/dpi inch, as on a printer of that resolution.
+class CPdfDC : public CCairoDC {
+ public:
+  CPdfDC(const std::string& path, int pageWidth, int pageLength, int dpi = 600);
+  ~CPdfDC() override;
+
+  // False (with the reason in ErrorText) when the file cannot be written.
+  bool IsOk() const;
+  std::string ErrorText() const;
+  std::unique_ptr<CDC> CreateCompatibleDC() override;
+
+  // Ends the current page; drawing goes on on a new one.
+  int EndPage() override;
+  // Finishes the file; later drawing is ignored.
+  int EndDoc() override;
+  int PageCount() const { return m_pages; }
+
+ private:
+  int m_pages = 0;
+  bool m_pageDirty = false;
+  bool m_finished = false;
+  void Render(const DrawCall& call) override;
+};

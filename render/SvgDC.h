@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "render/CairoDC.h"
+
+// A context writing one SVG picture of a given size in plot units (one plot
+// unit is 0.72 pt); device units are 1/dpi inch.
+class CSvgDC : public CCairoDC {
+ public:
+  CSvgDC(const std::string& path, int width, int height, int dpi = 600, DcKind kind = DcKind::Metafile);
+  ~CSvgDC() override;
+
+  bool IsOk() const;
+  std::string ErrorText() const;
+  std::unique_ptr<CDC> CreateCompatibleDC() override;
+  // Finishes the file; later drawing is ignored.
+  int EndDoc() override;
+
+ private:
+  bool m_finished = false;
+  void Render(const DrawCall& call) override;
+};

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "RenderTestSupport.h"
+#include "platform/gdi/SelectGuard.h"
+#include "render/PdfDC.h"
+#include "render/SvgDC.h"
+
+namespace {
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+void DrawPage(CDC& dc, int page, int pageLength) {
+  rendertest::MapPlotUnits(dc);
+  dc.SetWindowOrg(0, page * pageLength);
+  LOGFONT lf;
+  lf.lfHeight = -20;
+  lf.SetFaceName("Noto Sans CJK SC");
+  CFont font;
+  font.CreateFontIndirect(&lf);
+  CSelectGuard<CFont> select(dc, &font);
+  dc.TextOut(100, page * pageLength + 100, CString("\xE4\xBA\x95\xE5\x8F\xB7 Well-1"));
+  dc.Rectangle(50, page * pageLength + 50, 800, page * pageLength + 1050);
+}
+
+TEST(PdfContext, PagesHaveThePlotSizeInPointsAndEmbedTheCjkFont) {
+  rendertest::TempDir dir;
+  const std::string path = dir.File("plot.pdf");
+  {
+    CPdfDC pdf(path, 850, 1100);
+    ASSERT_TRUE(pdf.IsOk()) << pdf.ErrorText();
+    EXPECT_TRUE(pdf.IsPrinting());
+    EXPECT_EQ(pdf.GetDeviceCaps(LOGPIXELSX), 600);
+    for (int page = 0; page < 2; ++page) {
+      DrawPage(pdf, page, 1100);
+      pdf.EndPage();
+    }
+    EXPECT_EQ(pdf.EndDoc(), 1);
+    EXPECT_EQ(pdf.PageCount(), 2);
+  }
+  int rc = -1;
+  const std::string info = rendertest::RunTool({"pdfinfo", path}, &rc);
+  ASSERT_EQ(rc, 0) << info;
+  EXPECT_NE(info.find("Pages:           2\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("Page size:       612 x 792 pts"), std::string::npos) << info;
+
+  const std::string fonts = rendertest::RunTool({"pdffonts", path}, &rc);
+  ASSERT_EQ(rc, 0) << fonts;
+  std::istringstream lines(fonts);
+  std::string line;
+  bool embedded = false;
+  while (std::getline(lines, line)) {
+    if (line.find("NotoSansCJK") == std::string::npos) continue;
+    std::istringstream fields(line.substr(line.find(' ')));
+    std::string field;
+    std::vector<std::string> words;
+    while (fields >> field) words.push_back(field);
+    // name type... emb sub uni object ID: emb is the fifth field from the end.
+    embedded = words.size() >= 5 && words[words.size() - 5] == "yes";
+  }
+  EXPECT_TRUE(embedded) << fonts;
+}
+
+TEST(PdfContext, ReportsAnUnwritablePath) {
+  CPdfDC pdf("/nonexistent-folder/x.pdf", 100, 100);
+  EXPECT_FALSE(pdf.IsOk());
+  EXPECT_FALSE(pdf.ErrorText().empty());
+}
+
+TEST(SvgContext, WritesAPictureOfThePlotSize) {
+  rendertest::TempDir dir;
+  const std::string path = dir.File("plot.svg");
+  {
+    CSvgDC svg(path, 500, 250);
+    ASSERT_TRUE(svg.IsOk());
+    DrawPage(svg, 0, 250);
+  }
+  const std::string text = ReadAll(path);
+  EXPECT_NE(text.find("<svg"), std::string::npos);
+  EXPECT_NE(text.find("width=\"360pt\""), std::string::npos) << text.substr(0, 300);
+  EXPECT_NE(text.find("height=\"180pt\""), std::string::npos);
+}
+
+}  // namespace
