@@ -74,7 +74,9 @@ class CArchive {
   void WriteClass(const CRuntimeClass* cls);
   const CRuntimeClass* ReadClass(const CRuntimeClass* expected = nullptr);
 
+  // One overload per width; a type without one (long, size_t) does not compile.
   CArchive& operator<<(char v) { return WriteValue(v); }
+  CArchive& operator<<(signed char v) { return WriteValue(v); }
   CArchive& operator<<(BYTE v) { return WriteValue(v); }
   CArchive& operator<<(std::int16_t v) { return WriteValue(v); }
   CArchive& operator<<(std::uint16_t v) { return WriteValue(v); }
@@ -87,6 +89,7 @@ class CArchive {
   CArchive& operator<<(const CObject* object) { WriteObject(object); return *this; }
 
   CArchive& operator>>(char& v) { return ReadValue(v); }
+  CArchive& operator>>(signed char& v) { return ReadValue(v); }
   CArchive& operator>>(BYTE& v) { return ReadValue(v); }
   CArchive& operator>>(std::int16_t& v) { return ReadValue(v); }
   CArchive& operator>>(std::uint16_t& v) { return ReadValue(v); }

@@ -25,7 +25,7 @@ TEST(Archive, ScalarsAreLittleEndianOfTheirWidth) {
 TEST(Archive, EveryValueTypeRoundTrips) {
   const CRect rect(-5, 10, 300, -40);
   const auto bytes = StoreBytes([&](CArchive& ar) {
-    ar << 'x' << static_cast<BYTE>(200) << static_cast<std::int16_t>(-32768) << static_cast<WORD>(65535)
+    ar << 'x' << static_cast<signed char>(-3) << static_cast<BYTE>(200) << static_cast<std::int16_t>(-32768) << static_cast<WORD>(65535)
        << std::numeric_limits<std::int32_t>::min() << static_cast<DWORD>(4000000000u)
        << static_cast<LONGLONG>(-1234567890123LL) << static_cast<ULONGLONG>(~0ULL)
        << std::numeric_limits<float>::denorm_min() << std::nextafter(1.0, 2.0) << -0.0 << rect << CPoint(7, -8)
@@ -34,6 +34,7 @@ TEST(Archive, EveryValueTypeRoundTrips) {
   });
   LoadBytes(bytes, [&](CArchive& ar) {
     char c;
+    signed char sc;
     BYTE b;
     std::int16_t s;
     WORD w;
@@ -50,9 +51,10 @@ TEST(Archive, EveryValueTypeRoundTrips) {
     std::string ss, empty;
     VersionTag tag;
     char magic[11];
-    ar >> c >> b >> s >> w >> i >> d >> ll >> ull >> f >> x >> z >> r >> p >> sz >> cs >> ss >> empty >> tag;
+    ar >> c >> sc >> b >> s >> w >> i >> d >> ll >> ull >> f >> x >> z >> r >> p >> sz >> cs >> ss >> empty >> tag;
     ar.Read(magic, 11);
     EXPECT_EQ(c, 'x');
+    EXPECT_EQ(sc, -3);
     EXPECT_EQ(b, 200);
     EXPECT_EQ(s, -32768);
     EXPECT_EQ(w, 65535);
