@@ -17,7 +17,8 @@ struct BitmapPixels {
   int height = 0;
   bool monochrome = false;
   std::vector<std::uint32_t> pixels;
-  std::uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+  // The unused top byte may hold anything a surface wrote there.
+  std::uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x] & 0xFFFFFFu; }
 };
 
 class CBitmap : public CGdiObject {
