@@ -12,10 +12,17 @@ int ReadLine(std::FILE* file, char* buffer, size_t bufferSize) {
     buffer[0] = '\0';
     return 0;
   }
-  if (char* lf = std::strchr(buffer, '\n')) {
+  char* lf = std::strchr(buffer, '\n');
+  if (lf) {
     *lf = '\0';
-    if (lf > buffer && lf[-1] == '\r') lf[-1] = '\0';
+  } else {
+    // A line that filled the buffer exactly: its line end belongs to it, not to an empty next line.
+    const int next = std::fgetc(file);
+    if (next != '\n' && next != EOF) std::ungetc(next, file);
+    if (next != '\n') return 1;
+    lf = buffer + std::strlen(buffer);
   }
+  if (lf > buffer && lf[-1] == '\r') lf[-1] = '\0';
   return 1;
 }
 

@@ -200,19 +200,20 @@ TEST(TextLines, ReadLineCutsAtTheFirstLfAndAtTheBufferSize) {
   TempFolder temp;
   const std::string path = temp.Path("drawresult.inf");
   const std::string longLine(1500, 'x');
-  Spit(path, "RESULT 1\r\nLINE 2\n" + longLine + "\nEND");
+  Spit(path, "RESULT 1\r\nLINE 2\n" + longLine + "\n" + std::string(1022, 'y') + "\r\nEND");
   std::FILE* f = std::fopen(path.c_str(), "r");
   ASSERT_NE(f, nullptr);
   char buffer[corvane::kReadLineBufferSize];
   std::vector<std::string> lines;
   while (corvane::ReadLine(f, buffer)) lines.push_back(buffer);
   std::fclose(f);
-  ASSERT_EQ(lines.size(), 5u);
+  ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[0], "RESULT 1");
   EXPECT_EQ(lines[1], "LINE 2");
   EXPECT_EQ(lines[2], std::string(1023, 'x'));
   EXPECT_EQ(lines[3], std::string(477, 'x'));
-  EXPECT_EQ(lines[4], "END");
+  EXPECT_EQ(lines[4], std::string(1022, 'y'));  // its CR filled the buffer, the LF followed
+  EXPECT_EQ(lines[5], "END");
   EXPECT_EQ(corvane::ReadLine(nullptr, buffer), 0);
 }
 
