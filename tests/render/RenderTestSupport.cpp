@@ -61,3 +61,11 @@ void MapPlotUnits(CDC& dc) {
 }
 
 }  // namespace rendertest
+
+// Fontconfig keeps its configuration for the life of the process, and Cairo's
+// PDF writer keeps a buffer past cairo_surface_finish (its frames are not
+// symbolised, so the library is named); neither is ours to free. Our own
+// objects are allocated outside these libraries and still get reported.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\nleak:libcairo.so\n";
+}
