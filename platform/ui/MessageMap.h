@@ -5,6 +5,9 @@
 #include "platform/core/Point.h"
 #include "platform/ui/WinMessages.h"
 
+// Marks message handlers, as the framework's headers do.
+#define afx_msg
+
 class CCmdTarget;
 class CCmdUI;
 class CWnd;

@@ -5,6 +5,7 @@
 #include "platform/core/Rect.h"
 
 class CWnd;
+class CRecordingDC;
 
 class IWindowHost {
  public:
@@ -19,6 +20,8 @@ class IWindowHost {
   virtual void Destroyed(CWnd* wnd) = 0;
   virtual void SetTimer(CWnd* wnd, UINT_PTR id, UINT elapseMs) = 0;
   virtual void KillTimer(CWnd* wnd, UINT_PTR id) = 0;
+  // What a window context drew (paint: during WM_PAINT).
+  virtual void Drawn(CWnd* wnd, const CRecordingDC& dc, bool paint) = 0;
 };
 
 IWindowHost& AfxWindowHost();

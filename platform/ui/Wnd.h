@@ -29,7 +29,6 @@ using LPRECT = CRect*;
 using LPCRECT = const CRect*;
 using LPPOINT = CPoint*;
 
-#define afx_msg
 
 class CWnd : public CCmdTarget {
   DECLARE_DYNCREATE(CWnd)

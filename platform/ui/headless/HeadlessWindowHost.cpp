@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/gdi/RecordingDC.h"
 #include "platform/ui/Wnd.h"
 
 namespace {
@@ -47,6 +48,8 @@ void CHeadlessWindowHost::Destroyed(CWnd* wnd) {
   m_paints.erase(wnd);
   std::erase(m_locked, wnd);
   std::erase_if(m_timers, [wnd](const auto& t) { return t.first.first == wnd; });
+  m_lastPaint.erase(wnd);
+  m_lastClient.erase(wnd);
   std::erase_if(m_invalidations, [wnd](const InvalidationRecord& r) { return r.wnd == wnd; });
 }
 
@@ -58,6 +61,20 @@ void CHeadlessWindowHost::FireTimers() {
   for (const auto& [key, elapse] : timers) {
     if (m_timers.count(key)) key.first->SendMessage(WM_TIMER, key.second);
   }
+}
+
+void CHeadlessWindowHost::Drawn(CWnd* wnd, const CRecordingDC& dc, bool paint) {
+  (paint ? m_lastPaint : m_lastClient)[wnd] = dc.Describe(true);
+}
+
+std::vector<std::string> CHeadlessWindowHost::LastPaint(CWnd* wnd) const {
+  const auto it = m_lastPaint.find(wnd);
+  return it == m_lastPaint.end() ? std::vector<std::string>{} : it->second;
+}
+
+std::vector<std::string> CHeadlessWindowHost::LastClientDrawing(CWnd* wnd) const {
+  const auto it = m_lastClient.find(wnd);
+  return it == m_lastClient.end() ? std::vector<std::string>{} : it->second;
 }
 
 int CHeadlessWindowHost::Paints(CWnd* wnd) const {

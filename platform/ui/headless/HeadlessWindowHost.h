@@ -3,6 +3,7 @@
 // are recorded; UpdateWindow paints a window that has an invalid area by
 // sending it WM_PAINT, as a screen would.
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,10 @@ class CHeadlessWindowHost : public IWindowHost {
   void Destroyed(CWnd* wnd) override;
   void SetTimer(CWnd* wnd, UINT_PTR id, UINT elapseMs) override;
   void KillTimer(CWnd* wnd, UINT_PTR id) override;
+  void Drawn(CWnd* wnd, const CRecordingDC& dc, bool paint) override;
+  // Descriptions of what the last paint (or client drawing) of a window drew.
+  std::vector<std::string> LastPaint(CWnd* wnd) const;
+  std::vector<std::string> LastClientDrawing(CWnd* wnd) const;
 
   // Sends WM_TIMER for every running timer once, as if each had elapsed.
   void FireTimers();
@@ -43,6 +48,8 @@ class CHeadlessWindowHost : public IWindowHost {
   std::map<CWnd*, int> m_paints;
   std::vector<CWnd*> m_locked;
   std::map<std::pair<CWnd*, UINT_PTR>, UINT> m_timers;
+  std::map<CWnd*, std::vector<std::string>> m_lastPaint;
+  std::map<CWnd*, std::vector<std::string>> m_lastClient;
   int m_updateCalls = 0;
   int m_captureChanges = 0;
 };
