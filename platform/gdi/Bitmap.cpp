@@ -1,5 +1,7 @@
 #include "platform/gdi/Bitmap.h"
 
+#include "platform/core/ResourceRegistry.h"
+
 namespace {
 
 void ReadMonochromeRows(BitmapPixels& px, const std::uint8_t* bits) {
@@ -50,4 +52,30 @@ BOOL CBitmap::CreateCompatibleBitmap(CDC* /*dc*/, int width, int height) {
 
 CSize CBitmap::GetBitmapDimension() const {
   return m_pixels ? CSize(m_pixels->width, m_pixels->height) : CSize();
+}
+
+namespace {
+
+bool UsablePixels(const BitmapPixels* px) {
+  return px && px->width > 0 && px->height > 0 &&
+         px->pixels.size() == static_cast<size_t>(px->width) * px->height;
+}
+
+}  // namespace
+
+BOOL CBitmap::LoadBitmap(UINT id) {
+  const auto* px = ResourceRegistry::Instance().Find<BitmapPixels>(ResourceType::Bitmap, id);
+  if (!UsablePixels(px)) return FALSE;
+  m_pixels = std::make_shared<BitmapPixels>(*px);
+  MarkCreated();
+  return TRUE;
+}
+
+BOOL CBitmap::LoadBitmap(const char* name) {
+  if (!name) return FALSE;
+  const auto* px = ResourceRegistry::Instance().FindNamed<BitmapPixels>(ResourceType::Bitmap, name);
+  if (!UsablePixels(px)) return FALSE;
+  m_pixels = std::make_shared<BitmapPixels>(*px);
+  MarkCreated();
+  return TRUE;
 }

@@ -28,6 +28,9 @@ class CBitmap : public CGdiObject {
   // bitsPerPixel 1: rows of MSB-first bits padded to 16-bit words, 1 = white.
   // bitsPerPixel 32: 4 bytes per pixel in the order blue, green, red, unused.
   BOOL CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
+  // A bitmap resource: the registry holds bitmaps as BitmapPixels records.
+  BOOL LoadBitmap(UINT id);
+  BOOL LoadBitmap(const char* name);
   // A colour bitmap for the context's surface, black at first.
   BOOL CreateCompatibleBitmap(CDC* dc, int width, int height);
   CSize GetBitmapDimension() const;

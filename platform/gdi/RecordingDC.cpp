@@ -88,6 +88,7 @@ RecordedState CRecordingDC::Snapshot() const {
   r.windowExt = s.windowExt;
   r.viewportExt = s.viewportExt;
   GetClipBox(&r.clipBox);
+  r.clip = s.clip;
   r.saveDepth = SavedDepth();
   return r;
 }

@@ -25,6 +25,7 @@ struct RecordedState {
   CSize windowExt;
   CSize viewportExt;
   CRect clipBox;  // logical units
+  std::vector<RegionShape> clip;  // device units, as the context holds them
   int saveDepth = 0;
 };
 
