@@ -181,6 +181,7 @@ class CDC {
   CRect DeviceClipBox() const;
 
  private:
+  std::string FitWithEllipsis(std::string_view line, int width);
   void ApplyFixedMapMode();
   void KeepIsotropic();
   bool PolyCallValid(const CPoint* points, int count, int minimum) const;

@@ -24,7 +24,39 @@ std::vector<std::string_view> SplitLines(std::string_view text, bool singleLine)
   return lines;
 }
 
+// Without DT_NOPREFIX '&' marks a mnemonic and "&&" stands for '&'.
+std::string StripPrefixes(std::string_view text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '&' && i + 1 < text.size()) ++i;
+    else if (text[i] == '&') continue;
+    out += text[i];
+  }
+  return out;
+}
+
+size_t PreviousCharStart(std::string_view text, size_t end) {
+  size_t i = end;
+  while (i > 0) {
+    --i;
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) break;
+  }
+  return i;
+}
+
 }  // namespace
+
+// Shortens a line to fit the width, whole characters only, ending in "...".
+std::string CDC::FitWithEllipsis(std::string_view line, int width) {
+  if (MeasureText(line).cx <= width) return std::string(line);
+  size_t keep = line.size();
+  while (keep > 0) {
+    keep = PreviousCharStart(line, keep);
+    std::string candidate = std::string(line.substr(0, keep)) + "...";
+    if (MeasureText(candidate).cx <= width) return candidate;
+  }
+  return "...";
+}
 
 BOOL CDC::TextOut(int x, int y, const char* text, int length) {
   if (!text || length < 0) return FALSE;
@@ -57,12 +89,16 @@ int CDC::DrawText(const CString& text, CRect* rect, UINT format) {
 int CDC::DrawText(const char* text, int length, CRect* rect, UINT format) {
   if (!text || !rect) return 0;
   if (length < 0) length = static_cast<int>(std::char_traits<char>::length(text));
-  const auto lines = SplitLines(std::string_view(text, static_cast<size_t>(length)),
-                                (format & DT_SINGLELINE) != 0);
+  std::string shown(text, static_cast<size_t>(length));
+  if (!(format & DT_NOPREFIX)) shown = StripPrefixes(shown);
+  std::vector<std::string> lines;
+  for (std::string_view line : SplitLines(shown, (format & DT_SINGLELINE) != 0)) {
+    lines.push_back((format & DT_END_ELLIPSIS) ? FitWithEllipsis(line, rect->Width()) : std::string(line));
+  }
   const int lineHeight = MeasureFont().tmHeight;
   std::vector<int> widths;
   int widest = 0;
-  for (std::string_view line : lines) {
+  for (const std::string& line : lines) {
     widths.push_back(line.empty() ? 0 : MeasureText(line).cx);
     widest = std::max(widest, widths.back());
   }
@@ -84,7 +120,7 @@ int CDC::DrawText(const char* text, int length, CRect* rect, UINT format) {
     int x = rect->left;
     if (format & DT_CENTER) x = rect->left + (rect->Width() - widths[i]) / 2;
     else if (format & DT_RIGHT) x = rect->right - widths[i];
-    if (!lines[i].empty()) TextOut(x, y, lines[i].data(), static_cast<int>(lines[i].size()));
+    if (!lines[i].empty()) TextOut(x, y, lines[i].c_str(), static_cast<int>(lines[i].size()));
   }
   RestoreDC(saved);
   return height;

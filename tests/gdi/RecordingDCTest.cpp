@@ -172,6 +172,24 @@ TEST(RecordingDC, DrawTextPlacesLinesByFormat) {
   EXPECT_EQ(dc.GetTextAlign(), TA_LEFT | TA_TOP);
 }
 
+TEST(RecordingDC, DrawTextShortensWithAnEllipsisAndHonoursPrefixes) {
+  CRecordingDC dc;
+  const LOGFONT lf = Font(-10);
+  CFont font;
+  font.CreateFontIndirect(&lf);
+  CSelectGuard<CFont> select(dc, &font);
+  CRect cell(0, 0, 40, 20);  // room for 8 narrow characters
+  dc.DrawText(CString("1234567890"), &cell, 0x8826);  // right, centred, single line, no prefix, ellipsis
+  CRect narrow(0, 0, 25, 20);  // two and a half wide characters
+  dc.DrawText(CString("\xE6\xB7\xB1\xE5\xBA\xA6\xE5\x80\xBC"), &narrow,
+              DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
+  dc.DrawText(CString("&File && more"), &cell, DT_NOCLIP);
+  const std::vector<std::string> expected = {"TextOut (0,5) \"12345...\"",
+                                             "TextOut (0,0) \"\xE6\xB7\xB1...\"",
+                                             "TextOut (0,0) \"File & more\""};
+  EXPECT_EQ(dc.Describe(), expected);
+}
+
 TEST(RecordingDC, UpdateCurrentPositionTextAdvances) {
   CRecordingDC dc;
   const LOGFONT lf = Font(-10);
