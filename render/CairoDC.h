@@ -3,6 +3,14 @@
 // and SVG contexts (and of the GUI host's screen context). Cairo user space
 // is the device space of the context: device pixels on raster surfaces, or
 // 1/dpi inch on vector surfaces.
+//
+// A screen context derives from this class, attaches the window's surface
+// (or a back buffer) as a raster surface, sets its kind with SetKind and
+// lets the view map plot units with the mapping calls. Drawing under a
+// raster operation other than R2_COPYPEN is first painted, aliased, into a
+// scratch image and then handed to CombineRaster: on image surfaces it
+// combines pixels exactly; a screen context may override it to paint the
+// scratch onto an overlay instead.
 #include <cairo.h>
 
 #include <functional>

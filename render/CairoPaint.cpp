@@ -214,6 +214,17 @@ void CCairoDC::PaintWithRop(int rop, bool blackIsInvert, const DrawFn& draw) {
 }
 
 void CCairoDC::CombineRaster(cairo_surface_t* scratch, int x0, int y0, int rop, bool blackIsInvert) {
+  if (cairo_surface_get_type(m_surface) != CAIRO_SURFACE_TYPE_IMAGE) {
+    // No pixels to read back: a difference blend still erases when repeated.
+    cairo_save(m_cr);
+    cairo_identity_matrix(m_cr);
+    cairo_scale(m_cr, m_userScale, m_userScale);
+    cairo_set_operator(m_cr, CAIRO_OPERATOR_DIFFERENCE);
+    cairo_set_source_surface(m_cr, scratch, x0, y0);
+    cairo_paint(m_cr);
+    cairo_restore(m_cr);
+    return;
+  }
   cairo_surface_flush(scratch);
   cairo_surface_flush(m_surface);
   const int w = cairo_image_surface_get_width(scratch);
