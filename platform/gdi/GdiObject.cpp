@@ -26,4 +26,4 @@ void CGdiObject::MarkCreated() {
   m_counted = true;
 }
 
-void CGdiObject::s_adjustStock() { g_liveObjects.fetch_sub(1); }
+void CGdiObject::UncountStock() { g_liveObjects.fetch_sub(1); }

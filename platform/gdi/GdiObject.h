@@ -25,12 +25,12 @@ class CGdiObject {
   // Called by the Create functions; re-creating an object replaces it.
   void MarkCreated();
   // Stock objects live for the whole process and are never counted.
-  void MarkStock() { MarkCreated(); m_counted = false; s_adjustStock(); }
+  void MarkStock() { MarkCreated(); m_counted = false; UncountStock(); }
   virtual void ReleaseContents() {}
 
  private:
   GdiObjectType m_type;
   bool m_created = false;
   bool m_counted = true;
-  static void s_adjustStock();
+  static void UncountStock();
 };

@@ -110,6 +110,37 @@ TEST(CairoPens, FlatCapsStopAtTheEndsAndSquareCapsGoBeyond) {
   EXPECT_EQ(image.GetPixel(18, 30), RGB(0, 0, 0));
 }
 
+TEST(CairoPolygons, FillModeDecidesTheCentreOfAStar) {
+  const CPoint star[5] = {{50, 0}, {79, 90}, {2, 35}, {98, 35}, {21, 90}};
+  CBrush red(kRed);
+  for (int mode : {ALTERNATE, WINDING}) {
+    CImageDC image(100, 100);
+    CSelectGuard<CBrush> brush(image, &red);
+    image.SelectStockObject(NULL_PEN);
+    image.SetPolyFillMode(mode);
+    image.Polygon(star, 5);
+    EXPECT_EQ(image.GetPixel(50, 15), kRed);
+    EXPECT_EQ(image.GetPixel(50, 50), mode == WINDING ? kRed : kWhite) << mode;
+  }
+}
+
+TEST(CairoText, OpaqueBackgroundFillsTheTextCell) {
+  CImageDC image(120, 40);
+  LOGFONT lf;
+  lf.lfHeight = -16;
+  lf.SetFaceName("DejaVu Sans");
+  CFont font;
+  font.CreateFontIndirect(&lf);
+  CSelectGuard<CFont> select(image, &font);
+  image.SetBkMode(OPAQUE);
+  image.SetBkColor(RGB(0, 255, 0));
+  image.TextOut(10, 10, CString("AAAA"));
+  const CSize extent = image.GetTextExtent(CString("AAAA"));
+  EXPECT_EQ(image.GetPixel(11, 11), RGB(0, 255, 0));
+  EXPECT_EQ(image.GetPixel(10 + extent.cx + 2, 11), kWhite);
+  EXPECT_EQ(image.GetPixel(11, 10 + extent.cy + 2), kWhite);
+}
+
 TEST(CairoPolylines, LongLinesStayContinuousAcrossPieces) {
   const int n = 2 * CCairoDC::kPolylineChunk + 1;
   CImageDC image(n + 10, 20);
