@@ -102,9 +102,13 @@ bool CCairoDC::SetupPen(cairo_t* cr) const {
   cairo_set_line_cap(cr, CapOf(pen));
   cairo_set_line_join(cr, JoinOf(pen));
   const bool cosmetic = !pen.geometric && width <= 1.0;
+  // GDI draws CreatePen's styled pens wider than a pixel solid.
+  const bool styled = pen.extended || cosmetic;
   // One-pixel lines end exactly at their (excluded) end point.
   if (m_raster && width <= 1.0) cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-  const std::vector<double> dashes = cosmetic ? CosmeticDashes(pen.style) : GeometricDashes(pen.style, width);
+  const std::vector<double> dashes = !styled  ? std::vector<double>{}
+                                    : cosmetic ? CosmeticDashes(pen.style)
+                                               : GeometricDashes(pen.style, width);
   if (!dashes.empty() && cosmetic) cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
   cairo_set_dash(cr, dashes.data(), static_cast<int>(dashes.size()), 0);
   SetColour(cr, pen.color);

@@ -90,6 +90,28 @@ TEST(CairoPens, CosmeticDotsAndOpaqueGaps) {
   EXPECT_EQ(image.GetPixel(4, 6), RGB(0, 255, 0));
 }
 
+TEST(CairoPens, WideCreatePenStylesDrawSolidAndExtendedOnesDash) {
+  CImageDC image(80, 20);
+  image.SetAntialias(false);
+  image.SetBkMode(TRANSPARENT);
+  CPen wide(PS_DASH, 3, RGB(0, 0, 0));
+  const LOGBRUSH lb{BS_SOLID, RGB(0, 0, 0), 0};
+  CPen geometric;
+  geometric.ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT | PS_DASH, 3, &lb);
+  CPen* old = image.SelectObject(&wide);
+  image.MoveTo(0, 4);
+  image.LineTo(80, 4);
+  image.SelectObject(&geometric);
+  image.MoveTo(0, 14);
+  image.LineTo(80, 14);
+  image.SelectObject(old);
+  for (int x = 2; x < 70; ++x) EXPECT_EQ(image.GetPixel(x, 4), RGB(0, 0, 0)) << x;
+  // Geometric dashes: 3 widths on, 1 off.
+  EXPECT_EQ(image.GetPixel(4, 14), RGB(0, 0, 0));
+  EXPECT_EQ(image.GetPixel(10, 14), kWhite);
+  EXPECT_EQ(image.GetPixel(13, 14), RGB(0, 0, 0));
+}
+
 TEST(CairoPens, FlatCapsStopAtTheEndsAndSquareCapsGoBeyond) {
   CImageDC image(60, 40);
   image.SetAntialias(false);
