@@ -239,6 +239,7 @@ void CCairoDC::CombineRaster(cairo_surface_t* scratch, int x0, int y0, int rop, 
   const int dh = cairo_image_surface_get_height(m_surface);
   const auto* src = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(scratch));
   auto* dst = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(m_surface));
+  if (!src || !dst) return;
   for (int y = 0; y < h; ++y) {
     const int ty = y + y0;
     if (ty < 0 || ty >= dh) continue;

@@ -1,6 +1,7 @@
 // Text of the Cairo context through Pango and fontconfig.
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -61,7 +62,8 @@ void CCairoDC::PrepareLayout(std::string_view text) {
     m_fontDesc = pango_font_description_from_string(FamilyList(font).c_str());
     m_layoutFont = font;
     m_layoutScale = scale;
-    pango_font_description_set_absolute_size(m_fontDesc, std::max(1.0, FontEmPixels()) * PANGO_SCALE);
+    // Pango sizes are ints in 1/1024 pixel; absurd heights are cut.
+    pango_font_description_set_absolute_size(m_fontDesc, std::clamp(FontEmPixels(), 1.0, 100000.0) * PANGO_SCALE);
     pango_font_description_set_weight(m_fontDesc, static_cast<PangoWeight>(
         std::clamp<int>(font.lfWeight == 0 ? 400 : font.lfWeight, 100, 1000)));
     pango_font_description_set_style(m_fontDesc, font.lfItalic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);

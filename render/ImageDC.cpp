@@ -31,6 +31,8 @@ void CImageDC::BitmapSelected(CBitmap* bitmap) {
   m_bound = px;
 }
 
+bool CImageDC::IsOk() const { return cairo_surface_status(Surface()) == CAIRO_STATUS_SUCCESS; }
+
 bool CImageDC::WritePng(const std::string& path) const {
   cairo_surface_flush(Surface());
   return cairo_surface_write_to_png(Surface(), path.c_str()) == CAIRO_STATUS_SUCCESS;
@@ -40,6 +42,7 @@ COLORREF CImageDC::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= Width() || y >= Height()) return 0xFFFFFFFFu;
   cairo_surface_flush(Surface());
   const unsigned char* data = cairo_image_surface_get_data(Surface());
+  if (!data) return 0xFFFFFFFFu;
   const int stride = cairo_image_surface_get_stride(Surface());
   const std::uint32_t px = *reinterpret_cast<const std::uint32_t*>(data + y * stride + x * 4);
   return RGB((px >> 16) & 0xFF, (px >> 8) & 0xFF, px & 0xFF);

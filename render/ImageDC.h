@@ -15,6 +15,8 @@ class CImageDC : public CCairoDC {
   void SetAntialias(bool on) { CCairoDC::SetAntialias(on); }
   std::unique_ptr<CDC> CreateCompatibleDC() override;
 
+  // False when the image could not be made (a size beyond what Cairo takes).
+  bool IsOk() const;
   bool WritePng(const std::string& path) const;
   COLORREF GetPixel(int x, int y) const;
   int Width() const { return DeviceSize().cx; }

@@ -28,6 +28,8 @@ BOOL CBitmap::CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel
   if (width <= 0 || height <= 0 || planes != 1 || (bitsPerPixel != 1 && bitsPerPixel != 32)) {
     return FALSE;
   }
+  // 2^28 pixels (1 GiB) is far beyond any bitmap the plot makes.
+  if (static_cast<long long>(width) * height > (1LL << 28)) return FALSE;
   auto px = std::make_shared<BitmapPixels>();
   px->width = width;
   px->height = height;

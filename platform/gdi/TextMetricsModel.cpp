@@ -5,11 +5,17 @@
 
 namespace {
 
-LONG EmOf(const LOGFONT& font) { return font.lfHeight == 0 ? 12 : std::abs(font.lfHeight); }
+// Heights beyond any real font are cut, so the sums below cannot overflow.
+constexpr long long kLargestEm = 1 << 20;
+
+LONG EmOf(const LOGFONT& font) {
+  if (font.lfHeight == 0) return 12;
+  return static_cast<LONG>(std::min(std::llabs(static_cast<long long>(font.lfHeight)), kLargestEm));
+}
 
 LONG NarrowWidth(const LOGFONT& font) {
   const LONG em = EmOf(font);
-  const LONG width = font.lfWidth > 0 ? font.lfWidth : em / 2;
+  const LONG width = font.lfWidth > 0 ? static_cast<LONG>(std::min<long long>(font.lfWidth, kLargestEm)) : em / 2;
   return std::max<LONG>(1, width + (font.lfWeight >= FW_BOLD ? em / 10 : 0));
 }
 

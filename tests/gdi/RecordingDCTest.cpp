@@ -146,6 +146,9 @@ TEST(RecordingDC, TextMeasuresFollowTheFontRecord) {
   // Rotated or not, the extent runs along the text.
   EXPECT_EQ(dc.GetTextExtent(CString("ab\xE4\xB8\xAD")), CSize(20, 10));
 
+  const LOGFONT huge = Font(-2147483647 - 1);
+  EXPECT_EQ(TextMetricsModel::Metrics(huge).tmHeight, 1 << 20);
+
   LOGFONT bold = Font(20);
   bold.lfWeight = FW_BOLD;
   EXPECT_EQ(TextMetricsModel::Extent(bold, "abc"), CSize(36, 20));

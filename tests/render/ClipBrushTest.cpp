@@ -163,6 +163,16 @@ TEST(CairoText, OpaqueBackgroundFillsTheTextCell) {
   EXPECT_EQ(image.GetPixel(11, 10 + extent.cy + 2), kWhite);
 }
 
+TEST(ImageContext, AnImageTooLargeForCairoFailsCleanly) {
+  CImageDC image(40000, 10);
+  EXPECT_FALSE(image.IsOk());
+  image.SetROP2(R2_XORPEN);
+  image.MoveTo(0, 0);
+  image.LineTo(100, 5);
+  image.TextOut(0, 0, CString("x"));
+  EXPECT_EQ(image.GetPixel(1, 0), 0xFFFFFFFFu);
+}
+
 TEST(CairoPolylines, LongLinesStayContinuousAcrossPieces) {
   const int n = 2 * CCairoDC::kPolylineChunk + 1;
   CImageDC image(n + 10, 20);
