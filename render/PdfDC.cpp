@@ -9,7 +9,7 @@ constexpr double kPointsPerUnit = 0.72;
 }
 
 CPdfDC::CPdfDC(const std::string& path, int pageWidth, int pageLength, int dpi)
-    : CCairoDC(DcKind::Printer, dpi, false) {
+    : CCairoDC(DcKind::Printer, dpi, false), m_pageWidth(pageWidth), m_pageLength(pageLength) {
   const double wPt = pageWidth * kPointsPerUnit;
   const double hPt = pageLength * kPointsPerUnit;
   cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), wPt, hPt);

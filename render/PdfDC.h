@@ -21,8 +21,14 @@ class CPdfDC : public CCairoDC {
   // Finishes the file; later drawing is ignored.
   int EndDoc() override;
   int PageCount() const { return m_pages; }
+  // Page size in plot units; page k shows plot units k * PageLength() onward
+  // when the caller moves the window origin there.
+  int PageWidth() const { return m_pageWidth; }
+  int PageLength() const { return m_pageLength; }
 
  private:
+  int m_pageWidth;
+  int m_pageLength;
   int m_pages = 0;
   bool m_pageDirty = false;
   bool m_finished = false;

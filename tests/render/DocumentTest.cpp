@@ -38,8 +38,12 @@ TEST(PdfContext, PagesHaveThePlotSizeInPointsAndEmbedTheCjkFont) {
     ASSERT_TRUE(pdf.IsOk()) << pdf.ErrorText();
     EXPECT_TRUE(pdf.IsPrinting());
     EXPECT_EQ(pdf.GetDeviceCaps(LOGPIXELSX), 600);
+    EXPECT_EQ(pdf.PageLength(), 1100);
+    CRect clip;
+    pdf.GetClipBox(&clip);
+    EXPECT_EQ(clip, CRect(0, 0, 5100, 6600));  // device units at 600 dpi
     for (int page = 0; page < 2; ++page) {
-      DrawPage(pdf, page, 1100);
+      DrawPage(pdf, page, pdf.PageLength());
       pdf.EndPage();
     }
     EXPECT_EQ(pdf.EndDoc(), 1);
@@ -50,6 +54,11 @@ TEST(PdfContext, PagesHaveThePlotSizeInPointsAndEmbedTheCjkFont) {
   ASSERT_EQ(rc, 0) << info;
   EXPECT_NE(info.find("Pages:           2\n"), std::string::npos) << info;
   EXPECT_NE(info.find("Page size:       612 x 792 pts"), std::string::npos) << info;
+
+  for (const char* page : {"1", "2"}) {
+    const std::string text = rendertest::RunTool({"pdftotext", "-f", page, "-l", page, path, "-"}, &rc);
+    EXPECT_NE(text.find("Well-1"), std::string::npos) << "page " << page << ": " << text;
+  }
 
   const std::string fonts = rendertest::RunTool({"pdffonts", path}, &rc);
   ASSERT_EQ(rc, 0) << fonts;
