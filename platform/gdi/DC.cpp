@@ -129,3 +129,12 @@ BOOL CDC::RestoreDC(int savedDC) {
   if (m_state.bitmapObject && m_state.bitmapObject != bitmapBefore) BitmapSelected(m_state.bitmapObject);
   return TRUE;
 }
+
+void CDC::ApplyRecordedState(const DcState& state) {
+  DcState next = state;
+  next.penObject = m_state.penObject;
+  next.brushObject = m_state.brushObject;
+  next.fontObject = m_state.fontObject;
+  next.bitmapObject = m_state.bitmapObject;
+  m_state = std::move(next);
+}

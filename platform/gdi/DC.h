@@ -165,6 +165,9 @@ class CDC {
   BOOL GetTextMetrics(TEXTMETRIC* metrics);
 
   const DcState& State() const { return m_state; }
+  // Takes over drawing attributes, mapping and clip from a state recorded
+  // elsewhere (replaying a recording); the selected objects stay as they are.
+  void ApplyRecordedState(const DcState& state);
 
  protected:
   // Backends draw one call with the state in force (State()).

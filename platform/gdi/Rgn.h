@@ -11,6 +11,7 @@ class CRgn : public CGdiObject {
   BOOL CreatePolygonRgn(const CPoint* points, int count, int fillMode);
   BOOL CreateEllipticRgn(int left, int top, int right, int bottom);
   BOOL CreateEllipticRgnIndirect(const CRect* rect);
+  BOOL CreateFromShape(const RegionShape& shape) { return Create(shape); }
 
   BOOL PtInRegion(int x, int y) const { return IsCreated() && m_shape.Contains(CPoint(x, y)); }
   BOOL PtInRegion(CPoint p) const { return PtInRegion(p.x, p.y); }
