@@ -58,13 +58,15 @@ CBitmap* CDC::SelectObject(CBitmap* bitmap) {
   return old;
 }
 
-CGdiObject* CDC::SelectStockObject(int index) {
-  CGdiObject* object = GetStockObject(index);
+CGdiObject* CDC::SelectStockObject(int index) { return SelectObject(GetStockObject(index)); }
+
+CGdiObject* CDC::SelectObject(CGdiObject* object) {
   if (!object) return nullptr;
   switch (object->GetObjectType()) {
     case GdiObjectType::Pen: return SelectObject(static_cast<CPen*>(object));
     case GdiObjectType::Brush: return SelectObject(static_cast<CBrush*>(object));
     case GdiObjectType::Font: return SelectObject(static_cast<CFont*>(object));
+    case GdiObjectType::Bitmap: return SelectObject(static_cast<CBitmap*>(object));
     default: return nullptr;
   }
 }

@@ -52,6 +52,8 @@ class CDC {
   CFont* SelectObject(CFont* font);
   CBitmap* SelectObject(CBitmap* bitmap);
   int SelectObject(CRgn* region) { return SelectClipRgn(region); }
+  // Any object, by its type (as the framework's CGdiObject* form).
+  CGdiObject* SelectObject(CGdiObject* object);
   CGdiObject* SelectStockObject(int index);
   CPen* GetCurrentPen() const { return m_state.penObject; }
   CBrush* GetCurrentBrush() const { return m_state.brushObject; }
@@ -94,9 +96,15 @@ class CDC {
   CSize GetViewportExt() const { return m_state.viewportExt; }
   void LPtoDP(CPoint* points, int count = 1) const;
   void LPtoDP(CRect* rect) const;
+  void LPtoDP(CRect& rect) const { LPtoDP(&rect); }
+  void LPtoDP(CPoint& point) const { LPtoDP(&point, 1); }
+  void LPtoDP(CSize& size) const { LPtoDP(&size); }
   void LPtoDP(CSize* size) const;
   void DPtoLP(CPoint* points, int count = 1) const;
   void DPtoLP(CRect* rect) const;
+  void DPtoLP(CRect& rect) const { DPtoLP(&rect); }
+  void DPtoLP(CPoint& point) const { DPtoLP(&point, 1); }
+  void DPtoLP(CSize& size) const { DPtoLP(&size); }
   void DPtoLP(CSize* size) const;
   // Exact (unrounded) mapping for backends that draw with fractions.
   void LogicalToDevice(double x, double y, double* dx, double* dy) const;
@@ -105,11 +113,14 @@ class CDC {
 
   // --- clipping
   int GetClipBox(CRect* rect) const;
+  int GetClipBox(CRect& rect) const { return GetClipBox(&rect); }
   int IntersectClipRect(int left, int top, int right, int bottom);
   int IntersectClipRect(const CRect* rect);
+  int IntersectClipRect(const CRect& rect) { return IntersectClipRect(&rect); }
   // The region is in device units; nullptr removes the clip region.
   int SelectClipRgn(CRgn* region);
   BOOL RectVisible(const CRect* rect) const;
+  BOOL RectVisible(const CRect& rect) const { return RectVisible(&rect); }
   BOOL PtVisible(int x, int y) const;
   BOOL PtVisible(CPoint p) const { return PtVisible(p.x, p.y); }
 
@@ -131,16 +142,23 @@ class CDC {
   BOOL PolyPolygon(const CPoint* points, const int* counts, int parts);
   BOOL Rectangle(int left, int top, int right, int bottom);
   BOOL Rectangle(const CRect* rect) { return Rectangle(rect->left, rect->top, rect->right, rect->bottom); }
+  BOOL Rectangle(const CRect& rect) { return Rectangle(&rect); }
   BOOL Ellipse(int left, int top, int right, int bottom);
   BOOL Ellipse(const CRect* rect) { return Ellipse(rect->left, rect->top, rect->right, rect->bottom); }
+  BOOL Ellipse(const CRect& rect) { return Ellipse(&rect); }
   // 1 + 3n points: a start and n (control, control, end) triples.
   BOOL PolyBezier(const CPoint* points, int count);
   void FillRect(const CRect* rect, CBrush* brush);
+  void FillRect(const CRect& rect, CBrush* brush) { FillRect(&rect, brush); }
   void FillSolidRect(const CRect* rect, COLORREF color);
+  void FillSolidRect(const CRect& rect, COLORREF color) { FillSolidRect(&rect, color); }
   void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
   void FrameRect(const CRect* rect, CBrush* brush);
+  void FrameRect(const CRect& rect, CBrush* brush) { FrameRect(&rect, brush); }
   void InvertRect(const CRect* rect);
+  void InvertRect(const CRect& rect) { InvertRect(&rect); }
   void DrawFocusRect(const CRect* rect);
+  void DrawFocusRect(const CRect& rect) { DrawFocusRect(&rect); }
   COLORREF SetPixel(int x, int y, COLORREF color);
   COLORREF SetPixel(CPoint p, COLORREF color) { return SetPixel(p.x, p.y, color); }
   BOOL SetPixelV(int x, int y, COLORREF color) { SetPixel(x, y, color); return TRUE; }
@@ -156,6 +174,7 @@ class CDC {
   BOOL TextOut(int x, int y, const CString& text) { return TextOut(x, y, text.c_str(), text.GetLength()); }
   int DrawText(const CString& text, CRect* rect, UINT format);
   int DrawText(const char* text, int length, CRect* rect, UINT format);
+  int DrawText(const CString& text, CRect& rect, UINT format) { return DrawText(text, &rect, format); }
   // Embossed text for disabled controls (DSS_DISABLED), or plain text.
   BOOL DrawState(CPoint pos, CSize size, const char* text, UINT flags);
   // Extents along the text's own direction, whatever the escapement.

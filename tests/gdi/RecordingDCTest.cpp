@@ -42,7 +42,7 @@ void DrawScene(CDC& dc) {
 
   dc.SelectObject(oldFont);
   dc.SelectObject(oldPen);
-  dc.SelectObject(static_cast<CBrush*>(oldBrush));
+  dc.SelectObject(oldBrush);
 }
 
 TEST(RecordingDC, RecordsASceneWithTheStateOfEveryCall) {
