@@ -212,7 +212,9 @@ void CWnd::ScreenToClient(LPRECT rect) const { rect->OffsetRect(-ClientOriginOnS
 
 void CWnd::SetWindowText(const char* text) {
   m_text = text ? text : "";
-  if (m_hWnd) AfxWindowHost().WindowChanged(this);
+  if (!m_hWnd) return;
+  AfxWindowHost().WindowChanged(this);
+  OnWindowTextChanged();
 }
 
 void CWnd::GetWindowText(CString& text) const { text = m_text; }

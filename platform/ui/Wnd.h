@@ -154,6 +154,8 @@ class CWnd : public CCmdTarget {
   virtual void PostNcDestroy() {}
   // Called for a control created from a dialog template, before WM_CREATE.
   virtual void OnCreatedFromTemplate() {}
+  // After SetWindowText changed the text (edits tell their parent).
+  virtual void OnWindowTextChanged() {}
   LRESULT Default();
 
   afx_msg int OnCreate(LPCREATESTRUCT) { return 0; }
