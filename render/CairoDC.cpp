@@ -1,5 +1,7 @@
 #include "render/CairoDC.h"
 
+#include "platform/gdi/PolylinePieces.h"
+
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -214,12 +216,10 @@ void CCairoDC::DrawPolyline(std::span<const CPoint> points) {
   Paint([this, points](cairo_t* cr) {
     const double width = PenDeviceWidth();
     SetupPen(cr);
-    for (size_t start = 0; start + 1 < points.size();) {
-      const size_t end = std::min(start + kPolylineChunk - 1, points.size() - 1);
-      LinePath(cr, points.subspan(start, end - start + 1), width, start == 0, end == points.size() - 1);
+    ForEachPolylinePiece(points.size(), kPolylineChunk, [&](size_t start, size_t length) {
+      LinePath(cr, points.subspan(start, length), width, start == 0, start + length == points.size());
       StrokeWithPen(cr);
-      start = end;
-    }
+    });
   });
 }
 

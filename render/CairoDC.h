@@ -31,7 +31,7 @@ class CCairoDC : public CDC {
   bool IsRaster() const { return m_raster; }
   // Polylines are stroked in pieces of this many points, which keeps Cairo's
   // stroker linear in the point count.
-  static constexpr int kPolylineChunk = 3000;
+  static constexpr size_t kPolylineChunk = 3000;
 
  protected:
   CCairoDC(DcKind kind, int dpi, bool raster);

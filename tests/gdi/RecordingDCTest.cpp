@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/gdi/PolylinePieces.h"
 #include "platform/gdi/RecordingDC.h"
 #include "platform/gdi/SaveDcGuard.h"
 #include "platform/gdi/SelectGuard.h"
@@ -204,6 +205,26 @@ TEST(RecordingDC, UpdateCurrentPositionTextAdvances) {
   dc.TextOut(0, 0, CString("abc"));
   EXPECT_EQ(dc.Ops().back().point, CPoint(7, 9));
   EXPECT_EQ(dc.GetCurrentPosition(), CPoint(22, 9));
+}
+
+TEST(RecordingDC, LongPolylinesGoOutInContinuousPieces) {
+  CRecordingDC dc;
+  std::vector<CPoint> points;
+  for (int i = 0; i < 2 * kPolylinePiece + 1; ++i) points.emplace_back(i % 7, i);
+  ASSERT_TRUE(PolylineInPieces(dc, points.data(), static_cast<int>(points.size())));
+  const auto pieces = dc.OpsOfKind(DrawKind::Polyline);
+  ASSERT_EQ(pieces.size(), 3u);
+  EXPECT_EQ(pieces[0]->points.size(), 3000u);
+  EXPECT_EQ(pieces[1]->points.size(), 3000u);
+  EXPECT_EQ(pieces[2]->points.size(), 3u);
+  EXPECT_EQ(pieces[1]->points.front(), pieces[0]->points.back());
+  EXPECT_EQ(pieces[2]->points.front(), pieces[1]->points.back());
+  EXPECT_EQ(pieces[2]->points.back(), points.back());
+
+  dc.Clear();
+  PolylineInPieces(dc, points.data(), 3000);
+  EXPECT_EQ(dc.Ops().size(), 1u);
+  EXPECT_FALSE(PolylineInPieces(dc, points.data(), 1));
 }
 
 TEST(RecordingDC, RejectsMalformedPolyCalls) {
