@@ -70,9 +70,15 @@ bool HeaderMatchesFile(const std::string& path, off_t fileSize) {
   return true;
 }
 
+// A journal still holding its header: a writer died before committing.
 bool HasHotJournal(const std::string& path) {
-  struct stat st {};
-  return ::stat((path + "-journal").c_str(), &st) == 0 && st.st_size > 0;
+  static const unsigned char kJournalMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+  unsigned char head[8] = {};
+  std::FILE* file = std::fopen((path + "-journal").c_str(), "rb");
+  if (!file) return false;
+  const bool read = std::fread(head, 1, sizeof head, file) == sizeof head;
+  std::fclose(file);
+  return read && std::memcmp(head, kJournalMagic, sizeof head) == 0;
 }
 
 }  // namespace
@@ -125,8 +131,13 @@ bool CVokDatabase::Configure() {
   sqlite3_extended_result_codes(m_db, 1);
   // A process killed mid-write leaves the journal; the next opener rolls it
   // back. Syncing to disk would guard against power loss only, at a high price.
+  // The journal file is kept between writes (its header zeroed on commit),
+  // which saves creating and deleting it per write; large ones are cut back.
+  // Freed pages are not zeroed: rewritten sample blocks then cost no journal copy.
   return (!m_created || Execute("PRAGMA page_size=65536")) && Execute("PRAGMA synchronous=OFF") &&
-         Execute("PRAGMA mmap_size=1073741824") && Execute("PRAGMA cache_size=-16384") &&
+         ExecuteQuery("PRAGMA journal_mode=PERSIST") && ExecuteQuery("PRAGMA journal_size_limit=16777216") &&
+         ExecuteQuery("PRAGMA secure_delete=OFF") &&
+         Execute("PRAGMA mmap_size=1073741824") && Execute("PRAGMA cache_size=-512") &&
          Execute("PRAGMA trusted_schema=OFF") && Execute("PRAGMA cell_size_check=ON");
 }
 
@@ -157,6 +168,11 @@ CVokStatement& CVokDatabase::Statement(const char* sql) {
   if (!slot) slot = std::make_unique<CVokStatement>(m_db, sql);
   slot->Reset();
   return *slot;
+}
+
+bool CVokDatabase::ExecuteQuery(const char* sql) {
+  CVokStatement statement(m_db, sql);
+  return statement.Run();
 }
 
 bool CVokDatabase::Execute(const char* sql) {

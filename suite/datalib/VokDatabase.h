@@ -28,6 +28,8 @@ class CVokDatabase {
   // A cached statement, reset and ready for binding. Not reentrant per SQL text.
   CVokStatement& Statement(const char* sql);
   bool Execute(const char* sql);
+  // Runs a statement that returns rows (such as some pragmas), ignoring them.
+  bool ExecuteQuery(const char* sql);
 
   // One write transaction: rolled back unless committed.
   class Transaction {

@@ -12,7 +12,13 @@ namespace {
 
 constexpr int kTargetBlockBytes = 128 * 1024;
 
-std::int64_t BlockKey(std::int64_t channelId, std::int64_t block) { return (channelId << 32) | block; }
+// A block lives under one of two keys: a rewrite of the whole block inserts it
+// under the other key and drops the old row.
+std::int64_t BlockKey(std::int64_t channelId, std::int64_t block, int generation = 0) {
+  return (channelId << 32) | (block << 1) | generation;
+}
+std::int64_t BlockOfKey(std::int64_t key) { return (key & 0xFFFFFFFF) >> 1; }
+std::int64_t LastKey(std::int64_t channelId) { return (channelId << 32) | 0xFFFFFFFF; }
 
 template <typename S>
 S ClampTo(double v) {
@@ -116,42 +122,81 @@ bool CVokSampleStore::Write(const VokChannelLayout& layout, std::int64_t first, 
   return WriteFrames(layout, first, count, in);
 }
 
+std::int64_t CVokSampleStore::CurrentKey(const VokChannelLayout& layout, std::int64_t block) {
+  auto& row = m_db.Statement("SELECT key FROM vok_blocks WHERE key BETWEEN ? AND ? ORDER BY key LIMIT 1");
+  row.Bind(1, BlockKey(layout.id, block, 0)).Bind(2, BlockKey(layout.id, block, 1));
+  return row.Step() ? row.Int(0) : -1;
+}
+
+bool CVokSampleStore::OpenBlob(const VokChannelLayout& layout, std::int64_t key, bool write) {
+  if (key < 0) return false;
+  bool open = false;
+  if (m_blob && m_blobWrites == write) {
+    open = sqlite3_blob_reopen(m_blob, key) == SQLITE_OK;
+  } else {
+    CloseBlob();
+    open = sqlite3_blob_open(m_db.Handle(), "main", "vok_blocks", "data", key, write ? 1 : 0, &m_blob) == SQLITE_OK;
+    m_blobWrites = write;
+  }
+  if (!open) {
+    // A failed open or reopen leaves the handle unusable.
+    CloseBlob();
+    return false;
+  }
+  return sqlite3_blob_bytes(m_blob) == layout.BlockBytes();
+}
+
+void CVokSampleStore::CloseBlob() {
+  if (m_blob) sqlite3_blob_close(m_blob);
+  m_blob = nullptr;
+}
+
 template <typename T>
 bool CVokSampleStore::ReadFrames(const VokChannelLayout& layout, std::int64_t first, int count, T* out) {
   if (count <= 0) return true;
   const std::size_t frameSamples = static_cast<std::size_t>(layout.frameSamples);
+  const std::size_t frameBytes = static_cast<std::size_t>(layout.FrameBytes());
   const std::int64_t fpb = layout.FramesPerBlock();
   const std::int64_t end = first + count;
-  std::int64_t next = first;  // first frame not yet filled
-  auto fillNull = [&](std::int64_t upTo) {
-    if (upTo > next)
-      std::fill(out + (next - first) * static_cast<std::int64_t>(frameSamples),
-                out + (upTo - first) * static_cast<std::int64_t>(frameSamples), static_cast<T>(VOK_NULL_VALUE));
-    next = std::max(next, upTo);
-  };
+  auto at = [&](std::int64_t frame) { return out + (frame - first) * static_cast<std::int64_t>(frameSamples); };
   const std::int64_t lo = std::max<std::int64_t>(first, 0);
-  const std::int64_t hi = std::min(end, layout.frames);
+  const std::int64_t hi = std::max(lo, std::min(end, layout.frames));
+  std::fill(at(first), at(lo), static_cast<T>(VOK_NULL_VALUE));
+  std::fill(at(hi), at(end), static_cast<T>(VOK_NULL_VALUE));
+  const bool direct = layout.dataType == VOK_TYPE_FLOAT && std::is_same_v<T, float>;
+  std::vector<unsigned char> scratch;
   bool ok = true;
+  std::vector<std::int64_t> keys;  // the window's stored blocks, in order
   if (lo < hi) {
-    auto& rows = m_db.Statement("SELECT key, data FROM vok_blocks WHERE key BETWEEN ? AND ? ORDER BY key");
-    rows.Bind(1, BlockKey(layout.id, lo / fpb)).Bind(2, BlockKey(layout.id, (hi - 1) / fpb));
-    const std::size_t blockBytes = static_cast<std::size_t>(layout.BlockBytes());
-    while (rows.Step()) {
-      const std::int64_t blockStart = (rows.Int(0) & 0xFFFFFFFF) * fpb;
-      const std::int64_t from = std::max(blockStart, lo);
-      const std::int64_t to = std::min(blockStart + fpb, hi);
-      // A block of the wrong size is damage: its frames read as null.
-      if (from >= to || static_cast<std::size_t>(rows.Bytes(1)) != blockBytes) continue;
-      fillNull(from);
-      const auto* src = static_cast<const unsigned char*>(rows.Blob(1)) +
-                        static_cast<std::size_t>(from - blockStart) * static_cast<std::size_t>(layout.FrameBytes());
-      Decode(layout.dataType, src, static_cast<std::size_t>(to - from) * frameSamples,
-             out + (from - first) * static_cast<std::int64_t>(frameSamples));
-      next = to;
-    }
+    auto& rows = m_db.Statement("SELECT key FROM vok_blocks WHERE key BETWEEN ? AND ? ORDER BY key");
+    rows.Bind(1, BlockKey(layout.id, lo / fpb, 0)).Bind(2, BlockKey(layout.id, (hi - 1) / fpb, 1));
+    while (rows.Step()) keys.push_back(rows.Int(0));
     ok = !rows.Failed();
   }
-  fillNull(end);
+  std::size_t nextKey = 0;
+  for (std::int64_t b = lo / fpb; ok && lo < hi && b <= (hi - 1) / fpb; ++b) {
+    while (nextKey < keys.size() && BlockOfKey(keys[nextKey]) < b) ++nextKey;
+    const std::int64_t key = nextKey < keys.size() && BlockOfKey(keys[nextKey]) == b ? keys[nextKey] : -1;
+    const std::int64_t blockStart = b * fpb;
+    const std::int64_t from = std::max(blockStart, lo);
+    const std::int64_t to = std::min(blockStart + fpb, hi);
+    const std::size_t bytes = static_cast<std::size_t>(to - from) * frameBytes;
+    const int offset = static_cast<int>(static_cast<std::size_t>(from - blockStart) * frameBytes);
+    // A missing block, or one of the wrong size (damage), reads as null.
+    if (!OpenBlob(layout, key, false)) {
+      std::fill(at(from), at(to), static_cast<T>(VOK_NULL_VALUE));
+      continue;
+    }
+    if (direct) {
+      ok = sqlite3_blob_read(m_blob, at(from), static_cast<int>(bytes), offset) == SQLITE_OK;
+      continue;
+    }
+    scratch.resize(bytes);
+    ok = sqlite3_blob_read(m_blob, scratch.data(), static_cast<int>(bytes), offset) == SQLITE_OK;
+    if (ok) Decode(layout.dataType, scratch.data(), static_cast<std::size_t>(to - from) * frameSamples, at(from));
+  }
+  // The handle holds a read lock: never keep it past the call.
+  CloseBlob();
   return ok;
 }
 
@@ -162,29 +207,51 @@ bool CVokSampleStore::WriteFrames(const VokChannelLayout& layout, std::int64_t f
   const std::int64_t fpb = layout.FramesPerBlock();
   const std::size_t frameSamples = static_cast<std::size_t>(layout.frameSamples);
   const std::size_t frameBytes = static_cast<std::size_t>(layout.FrameBytes());
-  std::vector<unsigned char> block;
-  for (std::int64_t b = lo / fpb; lo < hi && b <= (hi - 1) / fpb; ++b) {
+  const bool direct = layout.dataType == VOK_TYPE_FLOAT && std::is_same_v<T, float>;
+  std::vector<unsigned char> bytes;
+  bool ok = true;
+  for (std::int64_t b = lo / fpb; ok && lo < hi && b <= (hi - 1) / fpb; ++b) {
     const std::int64_t blockStart = b * fpb;
     const std::int64_t from = std::max(blockStart, lo);
     const std::int64_t to = std::min(blockStart + fpb, hi);
-    if (to - from < fpb) {
-      if (!LoadBlock(layout, b, block)) return false;
+    const std::size_t offset = static_cast<std::size_t>(from - blockStart) * frameBytes;
+    const std::size_t length = static_cast<std::size_t>(to - from) * frameBytes;
+    const std::size_t samples = static_cast<std::size_t>(to - from) * frameSamples;
+    const T* src = in + (from - first) * static_cast<std::int64_t>(frameSamples);
+    if (to - from == fpb) {
+      // A whole block is written anew to free pages, which need no journal
+      // copy; only the row pointers change in place.
+      const unsigned char* data = reinterpret_cast<const unsigned char*>(src);
+      if (!direct) {
+        bytes.resize(length);
+        Encode(layout.dataType, src, samples, bytes.data());
+        data = bytes.data();
+      }
+      ok = StoreBlock(layout, b, data);
+    } else if (OpenBlob(layout, CurrentKey(layout, b), true)) {
+      // Part of a block: in place, only the pages the window touches change.
+      const void* data = src;
+      if (!direct) {
+        bytes.resize(length);
+        Encode(layout.dataType, src, samples, bytes.data());
+        data = bytes.data();
+      }
+      ok = sqlite3_blob_write(m_blob, data, static_cast<int>(length), static_cast<int>(offset)) == SQLITE_OK;
     } else {
-      block.resize(static_cast<std::size_t>(layout.BlockBytes()));
+      ok = LoadBlock(layout, b, bytes);
+      if (ok) Encode(layout.dataType, src, samples, bytes.data() + offset);
+      ok = ok && StoreBlock(layout, b, bytes.data());
     }
-    Encode(layout.dataType, in + (from - first) * static_cast<std::int64_t>(frameSamples),
-           static_cast<std::size_t>(to - from) * frameSamples,
-           block.data() + static_cast<std::size_t>(from - blockStart) * frameBytes);
-    if (!StoreBlock(layout, b, block.data())) return false;
   }
-  return true;
+  CloseBlob();
+  return ok;
 }
 
 bool CVokSampleStore::LoadBlock(const VokChannelLayout& layout, std::int64_t block, std::vector<unsigned char>& bytes) {
   const std::size_t blockBytes = static_cast<std::size_t>(layout.BlockBytes());
   bytes.resize(blockBytes);
   auto& row = m_db.Statement("SELECT data FROM vok_blocks WHERE key = ?");
-  row.Bind(1, BlockKey(layout.id, block));
+  row.Bind(1, CurrentKey(layout, block));
   if (row.Step() && static_cast<std::size_t>(row.Bytes(0)) == blockBytes) {
     std::memcpy(bytes.data(), row.Blob(0), blockBytes);
     return true;
@@ -194,9 +261,15 @@ bool CVokSampleStore::LoadBlock(const VokChannelLayout& layout, std::int64_t blo
 }
 
 bool CVokSampleStore::StoreBlock(const VokChannelLayout& layout, std::int64_t block, const unsigned char* bytes) {
-  auto& row = m_db.Statement("INSERT OR REPLACE INTO vok_blocks(key, data) VALUES(?, ?)");
-  row.Bind(1, BlockKey(layout.id, block)).BindBlob(2, bytes, static_cast<std::size_t>(layout.BlockBytes()));
-  return row.Run();
+  CloseBlob();
+  const std::int64_t old = CurrentKey(layout, block);
+  const std::int64_t key = old < 0 ? BlockKey(layout.id, block, 0) : (old ^ 1);
+  auto& insert = m_db.Statement("INSERT OR REPLACE INTO vok_blocks(key, data) VALUES(?, ?)");
+  insert.Bind(1, key).BindStaticBlob(2, bytes, static_cast<std::size_t>(layout.BlockBytes()));
+  if (!insert.Run()) return false;
+  if (old < 0) return true;
+  auto& drop = m_db.Statement("DELETE FROM vok_blocks WHERE key = ?");
+  return drop.Bind(1, old).Run();
 }
 
 bool CVokSampleStore::ShiftFrames(const VokChannelLayout& layout, std::int64_t shift) {
@@ -205,8 +278,8 @@ bool CVokSampleStore::ShiftFrames(const VokChannelLayout& layout, std::int64_t s
   std::set<std::int64_t> oldBlocks;
   {
     auto& rows = m_db.Statement("SELECT key FROM vok_blocks WHERE key BETWEEN ? AND ?");
-    rows.Bind(1, BlockKey(layout.id, 0)).Bind(2, BlockKey(layout.id, 0xFFFFFFFF));
-    while (rows.Step()) oldBlocks.insert(rows.Int(0) & 0xFFFFFFFF);
+    rows.Bind(1, BlockKey(layout.id, 0)).Bind(2, LastKey(layout.id));
+    while (rows.Step()) oldBlocks.insert(BlockOfKey(rows.Int(0)));
     if (rows.Failed()) return false;
   }
   std::set<std::int64_t> newBlocks;
@@ -241,13 +314,13 @@ bool CVokSampleStore::ShiftFrames(const VokChannelLayout& layout, std::int64_t s
   }
   for (std::int64_t b : oldBlocks) {
     if (newBlocks.count(b)) continue;
-    auto& drop = m_db.Statement("DELETE FROM vok_blocks WHERE key = ?");
-    if (!drop.Bind(1, BlockKey(layout.id, b)).Run()) return false;
+    auto& drop = m_db.Statement("DELETE FROM vok_blocks WHERE key BETWEEN ? AND ?");
+    if (!drop.Bind(1, BlockKey(layout.id, b, 0)).Bind(2, BlockKey(layout.id, b, 1)).Run()) return false;
   }
   return true;
 }
 
 bool CVokSampleStore::DeleteAll(std::int64_t channelId) {
   auto& drop = m_db.Statement("DELETE FROM vok_blocks WHERE key BETWEEN ? AND ?");
-  return drop.Bind(1, BlockKey(channelId, 0)).Bind(2, BlockKey(channelId, 0xFFFFFFFF)).Run();
+  return drop.Bind(1, BlockKey(channelId, 0)).Bind(2, LastKey(channelId)).Run();
 }

@@ -31,6 +31,9 @@ class CVokSampleStore {
   static int SampleBytesOf(WORD dataType);
 
   explicit CVokSampleStore(CVokDatabase& db) : m_db(db) {}
+  ~CVokSampleStore() { CloseBlob(); }
+  CVokSampleStore(const CVokSampleStore&) = delete;
+  CVokSampleStore& operator=(const CVokSampleStore&) = delete;
 
   // Reads frames [first, first + count) that exist into out (count * frameSamples
   // values); frames outside the channel are null. Returns false on a storage error.
@@ -51,5 +54,14 @@ class CVokSampleStore {
   bool LoadBlock(const VokChannelLayout& layout, std::int64_t block, std::vector<unsigned char>& bytes);
   bool StoreBlock(const VokChannelLayout& layout, std::int64_t block, const unsigned char* bytes);
 
+  // Points the incremental-I/O handle at a block; false when the block is
+  // missing or not of the channel's block size.
+  bool OpenBlob(const VokChannelLayout& layout, std::int64_t key, bool write);
+  // The row key holding a block now; negative when the block is missing.
+  std::int64_t CurrentKey(const VokChannelLayout& layout, std::int64_t block);
+  void CloseBlob();
+
   CVokDatabase& m_db;
+  sqlite3_blob* m_blob = nullptr;
+  bool m_blobWrites = false;
 };

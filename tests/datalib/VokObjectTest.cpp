@@ -34,7 +34,7 @@ std::vector<unsigned char> CoreRecords(int count) {
     std::memcpy(r, &i, 4);
     std::memcpy(r + 4, &depth, 4);
     std::memcpy(r + 8, &lith, 4);
-    std::snprintf(reinterpret_cast<char*>(r + 12), 8, "c%d", i);
+    corvane::CopyToField(reinterpret_cast<char*>(r + 12), 8, "c" + std::to_string(i % 1000));
   }
   return bytes;
 }
