@@ -121,6 +121,9 @@ bool CVokDatabase::Open(const std::string& path, bool writable, bool create) {
 
 void CVokDatabase::Close() {
   m_statements.clear();
+  // Leaving the kept journal mode lets SQLite remove the journal file, under
+  // its own locks; when another connection is busy it simply stays.
+  if (m_db && m_writable) ExecuteQuery("PRAGMA journal_mode=DELETE");
   if (m_db) sqlite3_close_v2(m_db);
   m_db = nullptr;
   m_writable = false;
