@@ -58,6 +58,7 @@ CWnd* CFrameWnd::CreateView(CCreateContext* pContext, UINT nID) {
     delete view;
     return nullptr;
   }
+  if (auto* v = dynamic_cast<CView*>(view)) v->m_bAutoDelete = TRUE;
   return view;
 }
 

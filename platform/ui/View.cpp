@@ -18,8 +18,13 @@ END_MESSAGE_MAP()
 CView::CView() = default;
 
 CView::~CView() {
+  m_bAutoDelete = FALSE;
   if (m_hWnd) DestroyWindow();
   if (m_pDocument) m_pDocument->RemoveView(this);
+}
+
+void CView::PostNcDestroy() {
+  if (m_bAutoDelete) delete this;
 }
 
 CFrameWnd* CView::GetParentFrame() const {

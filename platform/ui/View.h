@@ -38,8 +38,10 @@ class CView : public CWnd {
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
   CDocument* m_pDocument = nullptr;
+  BOOL m_bAutoDelete = FALSE;  // set for views a frame creates
 
  protected:
+  void PostNcDestroy() override;
   afx_msg int OnCreate(LPCREATESTRUCT lpcs);
   afx_msg void OnDestroy();
   afx_msg void OnPaint();

@@ -544,9 +544,10 @@ void CWnd::OnSysCommand(UINT nID, LPARAM) {
   }
 }
 
-BOOL CWnd::OnCommand(WPARAM wParam, LPARAM) {
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   const UINT nID = LOWORD(wParam);
-  const int nCode = HIWORD(wParam);
+  // Menus (0) and accelerators (1) send plain commands; controls send their codes.
+  const int nCode = lParam == 0 ? CN_COMMAND : HIWORD(wParam);
   return OnCmdMsg(nID, nCode, nullptr, nullptr);
 }
 

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "UiTestSupport.h"
+#include "platform/ui/Accelerator.h"
+#include "platform/ui/CmdUI.h"
+#include "platform/ui/FrameWnd.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MenuResource.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/PopupMenu.h"
+#include "platform/ui/PopupMenuHost.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/ToolTipCtrl.h"
+#include "platform/ui/ToolbarResource.h"
+#include "platform/ui/WinApp.h"
+
+namespace {
+
+enum : UINT {
+  IDR_CONTEXT = 5611, IDR_GROUPS = 3516, IDR_TOOLBAR = 3608, IDR_ACCEL = 128,
+  ID_ADD_WELL = 42600, ID_ADD_TRACK = 42638, ID_GROUP_LOG = 42624, ID_GROUP_OTHER = 43001, ID_VIEW_PARA = 42709,
+  ID_CROSS = 42726, ID_SCRIPT = 42729, ID_NOBODY = 42731, ID_ADD_CURVE = 42639, ID_PLUGIN_FIRST = 42302,
+};
+
+std::vector<UINT> g_commands;
+
+class CTestFrame : public CFrameWnd, public IPopupMenuOwner {
+ public:
+  bool m_bEditable = true;
+  std::vector<std::string> m_plugins{"密度", "中子"};
+  BOOL OnShowPopupMenu(CPopupMenu* pMenu) override {
+    // Filled on every drop-down: the built-in item, then one item per plug-in.
+    pMenu->RemoveAllItems();
+    if (pMenu->GetParentButtonId() == ID_GROUP_LOG) pMenu->InsertItem(ID_ADD_CURVE, 8, "常规测井曲线");
+    for (const auto& name : m_plugins) {
+      pMenu->InsertItem(ID_PLUGIN_FIRST + static_cast<UINT>(pMenu->GetMenuItemCount()) - (pMenu->GetParentButtonId() == ID_GROUP_LOG ? 1 : 0), 3, name.c_str());
+    }
+    return TRUE;
+  }
+
+ protected:
+  void OnCommandAny(UINT nID) { g_commands.push_back(nID); }
+  void OnUpdateAddTrack(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_bEditable);
+    pCmdUI->SetCheck(m_bEditable ? 1 : 0);
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CTestFrame, CFrameWnd)
+  ON_COMMAND_RANGE(ID_PLUGIN_FIRST - 1, ID_PLUGIN_FIRST + 200, OnCommandAny)
+  ON_COMMAND_RANGE(ID_ADD_CURVE, ID_ADD_CURVE, OnCommandAny)
+  ON_COMMAND_RANGE(ID_ADD_WELL, ID_ADD_WELL, OnCommandAny)
+  ON_COMMAND_RANGE(ID_ADD_TRACK, ID_ADD_TRACK, OnCommandAny)
+  ON_COMMAND_RANGE(ID_CROSS, ID_CROSS, OnCommandAny)
+  ON_COMMAND_RANGE(41500, 41699, OnCommandAny)
+  ON_UPDATE_COMMAND_UI(ID_ADD_TRACK, OnUpdateAddTrack)
+END_MESSAGE_MAP()
+
+class MenuToolbarTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_commands.clear();
+    AfxScriptedPopupMenu().Clear();
+    auto& registry = ResourceRegistry::Instance();
+    MenuResource context;
+    context.items = {MenuResourceItem{"Object", 0, 0, {
+                         MenuResourceItem{"交会图", ID_CROSS, 0, {}},
+                         MenuResourceItem{"", 0, MF_SEPARATOR, {}},
+                         MenuResourceItem{"脚本", ID_SCRIPT, 0, {}},
+                         MenuResourceItem{"无人处理", ID_NOBODY, 0, {}},
+                     }}};
+    registry.Add(0, ResourceType::Menu, IDR_CONTEXT, context);
+    MenuResource groups;
+    groups.items = {MenuResourceItem{"Groups", 0, 0, {MenuResourceItem{"placeholder", 1, 0, {}}}}};
+    registry.Add(0, ResourceType::Menu, IDR_GROUPS, groups);
+    registry.Add(0, ResourceType::Toolbar, IDR_TOOLBAR,
+                 ToolbarResource{16, 15, {ID_ADD_WELL, 0, ID_ADD_TRACK, 0, ID_GROUP_LOG, ID_GROUP_OTHER, 0, ID_VIEW_PARA}});
+    registry.AddString(0, ID_ADD_TRACK, "添加道\n添加道");
+    registry.Add(0, ResourceType::Accelerator, IDR_ACCEL,
+                 AcceleratorResource{{ACCEL{FVIRTKEY | FCONTROL, 'C', static_cast<WORD>(ID_ADD_WELL)}}});
+    ASSERT_TRUE(frame.Create(nullptr, "main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600), nullptr, 0));
+    app.m_pMainWnd = &frame;
+  }
+  void TearDown() override {
+    AfxScriptedPopupMenu().Clear();
+    AfxResetKeyState();
+    app.m_pMainWnd = nullptr;
+  }
+  UiTestEnvironment env;
+  CWinApp app;
+  CTestFrame frame;
+};
+
+TEST_F(MenuToolbarTest, ContextMenuRebuiltAndShownWithAScriptedChoice) {
+  CMenu menu;
+  ASSERT_TRUE(menu.LoadMenu(IDR_CONTEXT));
+  CMenu* sub = menu.GetSubMenu(0);
+  ASSERT_NE(sub, nullptr);
+  EXPECT_EQ(sub->GetMenuItemCount(), 4u);
+
+  // The cross-plot item becomes a popup of the templates found on disk.
+  CMenu cross;
+  ASSERT_TRUE(cross.CreatePopupMenu());
+  for (UINT i = 0; i < 3; ++i) cross.AppendMenu(MF_STRING, 41500 + i, ("T" + std::to_string(i)).c_str());
+  ASSERT_TRUE(sub->ModifyMenu(ID_CROSS, MF_BYCOMMAND | MF_POPUP, reinterpret_cast<UINT_PTR>(cross.Detach()), "交会图模板"));
+  EXPECT_EQ(sub->GetMenuItemID(0), kMenuError);  // now a popup
+  EXPECT_TRUE(sub->DeleteMenu(ID_SCRIPT, MF_BYCOMMAND));
+  EXPECT_FALSE(sub->DeleteMenu(ID_SCRIPT, MF_BYCOMMAND));
+  CString text;
+  sub->GetMenuString(0, text, MF_BYPOSITION);
+  EXPECT_EQ(text, "交会图模板");
+
+  AfxScriptedPopupMenu().QueueChoice(41501);
+  ASSERT_TRUE(sub->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, 120, 80, &frame));
+  EXPECT_TRUE(g_commands.empty());  // the choice arrives as a posted command
+  AfxPumpPostedMessages();
+  EXPECT_EQ(g_commands, std::vector<UINT>{41501});
+
+  const auto& shown = AfxScriptedPopupMenu().Shown();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].point, CPoint(120, 80));
+  EXPECT_EQ(shown[0].owner, &frame);
+  ASSERT_EQ(shown[0].items.size(), 3u);
+  EXPECT_TRUE(shown[0].items[2].flags & MF_GRAYED);  // no handler: shown disabled
+  ASSERT_EQ(shown[0].popups.size(), 1u);
+  EXPECT_EQ(shown[0].popups[0][1].text, "T1");
+
+  // A disabled item cannot be chosen.
+  AfxScriptedPopupMenu().QueueChoice(ID_NOBODY);
+  EXPECT_EQ(sub->TrackPopupMenu(TPM_RETURNCMD, 0, 0, &frame), 0);
+  EXPECT_TRUE(menu.DestroyMenu());
+  EXPECT_FALSE(IsMenu(menu.m_hMenu));
+}
+
+TEST_F(MenuToolbarTest, ToolbarButtonsUpdateAtIdleAndDropDownMenusFillOnDemand) {
+  CToolBar bar;
+  ASSERT_TRUE(bar.CreateEx(&frame, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY, CRect(),
+                           42621));
+  ASSERT_TRUE(bar.LoadToolBar(IDR_TOOLBAR));
+  EXPECT_FALSE(bar.LoadToolBar(9999));
+  EXPECT_EQ(bar.GetImageSize(), CSize(16, 15));
+  EXPECT_EQ(bar.GetButtonImage(bar.CommandToIndex(ID_GROUP_LOG)), 2);
+  EXPECT_EQ(bar.GetButtonTip(ID_ADD_TRACK), "添加道");
+  frame.DockControlBar(&bar);
+
+  app.RunIdle();
+  EXPECT_TRUE(bar.IsButtonEnabled(ID_ADD_WELL));
+  EXPECT_FALSE(bar.IsButtonEnabled(ID_VIEW_PARA));  // nobody handles it
+  EXPECT_TRUE(bar.IsButtonEnabled(ID_ADD_TRACK));
+  EXPECT_EQ(bar.GetButtonCheck(ID_ADD_TRACK), 1);
+  frame.m_bEditable = false;
+  EXPECT_TRUE(bar.IsButtonEnabled(ID_ADD_TRACK));  // not until idle time
+  app.RunIdle();
+  EXPECT_FALSE(bar.IsButtonEnabled(ID_ADD_TRACK));
+  EXPECT_FALSE(bar.ClickButton(ID_ADD_TRACK));
+  EXPECT_TRUE(bar.ClickButton(ID_ADD_WELL));
+  EXPECT_EQ(g_commands, std::vector<UINT>{ID_ADD_WELL});
+
+  CMenu groups;
+  ASSERT_TRUE(groups.LoadMenu(IDR_GROUPS));
+  ASSERT_TRUE(bar.SetDropDownMenu(ID_GROUP_LOG, groups.GetSubMenu(0)->m_hMenu));
+  ASSERT_TRUE(bar.SetDropDownMenu(ID_GROUP_OTHER, groups.GetSubMenu(0)->m_hMenu));
+  AfxScriptedPopupMenu().QueueChoice(ID_PLUGIN_FIRST + 1);
+  EXPECT_EQ(bar.DropDown(ID_GROUP_LOG), ID_PLUGIN_FIRST + 1);
+  frame.m_plugins = {"井径"};
+  AfxScriptedPopupMenu().QueueChoice(ID_PLUGIN_FIRST);
+  EXPECT_EQ(bar.DropDown(ID_GROUP_OTHER), ID_PLUGIN_FIRST);
+  EXPECT_EQ(g_commands, (std::vector<UINT>{ID_ADD_WELL, ID_PLUGIN_FIRST + 1, ID_PLUGIN_FIRST}));
+
+  const auto& shown = AfxScriptedPopupMenu().Shown();
+  ASSERT_EQ(shown.size(), 2u);
+  ASSERT_EQ(shown[0].items.size(), 3u);
+  EXPECT_EQ(shown[0].items[0].id, ID_ADD_CURVE);
+  EXPECT_EQ(shown[0].items[0].image, 8);
+  EXPECT_EQ(shown[0].items[2].text, "中子");
+  ASSERT_EQ(shown[1].items.size(), 1u);  // refilled: only the new list
+  EXPECT_EQ(shown[1].items[0].text, "井径");
+
+  frame.ShowControlBar(&bar, FALSE, FALSE);
+  EXPECT_FALSE(bar.IsWindowVisible());
+  EXPECT_EQ(bar.CalcFixedLayout(FALSE, TRUE).cy, 15 + 7 + 6);
+}
+
+TEST_F(MenuToolbarTest, AcceleratorsTranslateKeysWithModifiers) {
+  HACCEL table = LoadAccelerators(0, IDR_ACCEL);
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(LoadAccelerators(0, 9999), nullptr);
+  MSG msg{frame.m_hWnd, WM_KEYDOWN, 'C', 0};
+  EXPECT_EQ(TranslateAccelerator(frame.m_hWnd, table, &msg), 0);  // without Control
+  AfxSetKeyState(VK_CONTROL, true);
+  EXPECT_EQ(TranslateAccelerator(frame.m_hWnd, table, &msg), 1);
+  EXPECT_EQ(g_commands, std::vector<UINT>{ID_ADD_WELL});
+}
+
+TEST_F(MenuToolbarTest, ToolTipShowsOverItsRectangleWhileActive) {
+  CWnd view;
+  ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &frame, 1));
+  CToolTipCtrl tip;
+  ASSERT_TRUE(tip.Create(&view));
+  const CRect area(100, 100, 150, 150);
+  ASSERT_TRUE(tip.AddTool(&view, "0.1234", &area, 42693));
+  tip.Activate(FALSE);
+  MSG move{view.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(120, 120)};
+  tip.RelayEvent(&move);
+  EXPECT_EQ(tip.ShownTool(), nullptr);
+  tip.Activate(TRUE);
+  tip.UpdateTipText("12.5", &view, 42693);
+  tip.SetTitle(TTI_NONE, "GR");
+  tip.RelayEvent(&move);
+  ASSERT_NE(tip.ShownTool(), nullptr);
+  EXPECT_EQ(tip.ShownTool()->text, "12.5");
+  const CRect moved(300, 10, 320, 30);
+  tip.SetToolRect(&view, 42693, &moved);
+  tip.RelayEvent(&move);
+  EXPECT_EQ(tip.ShownTool(), nullptr);
+}
+
+}  // namespace
