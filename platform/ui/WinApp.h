@@ -53,6 +53,8 @@ class CWinApp : public CCmdTarget {
   // Delivers posted messages and runs idle time until nothing is left.
   void RunIdle();
 
+  virtual CWnd* GetMainWnd() { return m_pMainWnd; }
+
   CWnd* m_pMainWnd = nullptr;
   CString m_pszAppName;
   CString m_pszExeName;

@@ -216,6 +216,7 @@ namespace {
 
 // Plays the steps on a running dialog or sheet, then makes sure it ends.
 void Play(const DialogScript& script, CWnd& outer, int defaultAnswer) {
+  KickIdle(outer);  // the modal loop goes idle before the user's first action
   for (const auto& step : script.steps) {
     if (!StillOpen(outer)) break;
     CWnd* active = ActiveWindow(outer);

@@ -1,0 +1,19 @@
+#pragma once
+// A push button drawn with bitmaps: up, down, focused and disabled, named
+// after the button's caption with "U", "D", "F" and "X" appended.
+#include "platform/gdi/Bitmap.h"
+#include "platform/ui/Button.h"
+
+class CBitmapButton : public CButton {
+  DECLARE_DYNAMIC(CBitmapButton)
+
+ public:
+  // Only the up bitmap is required.
+  BOOL LoadBitmaps(const char* up, const char* down = nullptr, const char* focus = nullptr,
+                   const char* disabled = nullptr);
+  BOOL AutoLoad(UINT nID, CWnd* pParent);
+  CBitmap m_bitmap;
+  CBitmap m_bitmapSel;
+  CBitmap m_bitmapFocus;
+  CBitmap m_bitmapDisabled;
+};
