@@ -1,6 +1,7 @@
 #include "suite/datalib/VokDatabase.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -99,6 +100,7 @@ bool CVokDatabase::Open(const std::string& path, bool writable, bool create) {
   // killed writer can be rolled back; query_only then keeps them from writing.
   int openFlags = SQLITE_OPEN_NOMUTEX;
   const bool fileWritable = !exists || ::access(path.c_str(), W_OK) == 0;
+  if (writable && !fileWritable) return false;
   if (!writable && !fileWritable)
     openFlags |= SQLITE_OPEN_READONLY;
   else
