@@ -4,6 +4,7 @@
 
 #include "platform/ui/Document.h"
 #include "platform/ui/FrameworkIds.h"
+#include "platform/ui/HostRequestSink.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
@@ -172,6 +173,16 @@ BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* 
   if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
   CWinApp* app = AfxGetApp();
   return app && app->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+BOOL CFrameWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+  if (CWnd::OnWndMsg(message, wParam, lParam, pResult)) return TRUE;
+  if (message != WM_HOST_REQUEST || AfxGetMainWnd() != this) return FALSE;
+  IHostRequestSink* sink = AfxGetHostRequestSink();
+  if (!sink) return FALSE;
+  const LRESULT result = sink->OnHostRequest(wParam, lParam);
+  if (pResult) *pResult = result;
+  return TRUE;
 }
 
 void CFrameWnd::OnClose() {

@@ -52,6 +52,9 @@ class CFrameWnd : public CWnd {
   void SetMessageText(const char* text);
 
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+  // Host requests (WM_USER + 2) that the main window's own map leaves go to
+  // the host's request sink.
+  BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
   BOOL m_bAutoDelete = FALSE;  // set for frames a document template makes
 

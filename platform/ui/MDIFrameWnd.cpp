@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/ui/HostRequestSink.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/WinApp.h"
 
@@ -58,17 +57,6 @@ BOOL CMDIFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINF
   if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
   CWinApp* app = AfxGetApp();
   return app && app->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
-}
-
-BOOL CMDIFrameWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
-  if (CFrameWnd::OnWndMsg(message, wParam, lParam, pResult)) return TRUE;
-  if (message == WM_HOST_REQUEST) {
-    IHostRequestSink* sink = AfxGetHostRequestSink();
-    const LRESULT result = sink ? sink->OnHostRequest(wParam, lParam) : 0;
-    if (pResult) *pResult = result;
-    return sink != nullptr;
-  }
-  return FALSE;
 }
 
 void CMDIFrameWnd::OnIdleUpdateCmdUI() {

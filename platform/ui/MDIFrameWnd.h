@@ -17,8 +17,6 @@ class CMDIFrameWnd : public CFrameWnd {
   CView* GetActiveView() const override;
 
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
-  // Host requests (WM_USER + 2) go to the host's request sink.
-  BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
   void OnIdleUpdateCmdUI() override;
 
   // Child frames tell the main frame when they come and go.
