@@ -149,7 +149,9 @@ bool CCairoDC::SetupBrush(cairo_t* cr, const BrushDesc& brush) const {
       auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(tile));
       const int stride = cairo_image_surface_get_stride(tile) / 4;
       const std::uint32_t fore = ToPixel(hatch ? brush.color : s.textColor);
-      const std::uint32_t back = hatch ? (s.bkMode == OPAQUE ? ToPixel(s.bkColor) : 0u) : ToPixel(s.bkColor);
+      // Hatches and monochrome patterns leave their background cells unpainted
+      // under TRANSPARENT, so that symbol fills can lie over what is drawn.
+      const std::uint32_t back = s.bkMode == OPAQUE ? ToPixel(s.bkColor) : 0u;
       for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
           std::uint32_t px = 0;

@@ -11,7 +11,7 @@ class CDC;
 // Pixels of a bitmap: 0x00RRGGBB per pixel, rows top down. A monochrome
 // bitmap holds only black (0) and white (0xFFFFFF) pixels; a pattern brush
 // made from it takes the context's text colour for black and its background
-// colour for white.
+// colour for white (white stays unpainted in TRANSPARENT background mode).
 struct BitmapPixels {
   int width = 0;
   int height = 0;

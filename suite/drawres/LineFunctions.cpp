@@ -1,0 +1,44 @@
+#include <algorithm>
+
+#include "platform/gdi/DC.h"
+#include "platform/gdi/SelectGuard.h"
+#include "suite/drawres/BitmapBrush.h"
+#include "suite/drawres/FillFunctions.h"
+#include "suite/drawres/LinePen.h"
+
+void DrawHorLine(int x1, int x2, int y, CBitmapBrush* brush, CDC* dc) {
+  FillBox(std::min(x1, x2), y, std::max(x1, x2), y + 1, brush, dc);
+}
+
+void DrawHorLine(int x1, int x2, int y, CLinePen* pen, CDC* dc) {
+  if (!pen || !dc || x1 == x2) return;
+  // As the patterned-line procedure draws: a geometric pen with flat ends.
+  LOGBRUSH solid{BS_SOLID, pen->m_Color, 0};
+  CPen gdiPen;
+  gdiPen.ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT | PS_SOLID, static_cast<DWORD>(std::max(pen->m_nWidth, 1)), &solid);
+  CSelectGuard<CPen> select(*dc, &gdiPen);
+  if (!pen->HasPattern()) {
+    dc->MoveTo(x1, y);
+    dc->LineTo(x2, y);
+    return;
+  }
+  // Step by step, but one MoveTo/LineTo per stroke: a stroke runs from its
+  // first drawn step to the first blank step after it.
+  const int dir = x2 > x1 ? 1 : -1;
+  int last = x1;
+  bool open = !pen->m_bNewStroke;
+  for (int x = x1; x != x2; x += dir) {
+    const bool drawn = pen->NextStep();
+    if (drawn && pen->m_bNewStroke) {
+      dc->MoveTo(x, y);
+      pen->m_bNewStroke = 0;
+      open = true;
+    } else if (!drawn && !pen->m_bNewStroke) {
+      dc->LineTo(x, y);
+      pen->m_bNewStroke = 1;
+      open = false;
+    }
+    last = x;
+  }
+  if (open) dc->LineTo(last, y);
+}
