@@ -50,7 +50,7 @@ void CEdit::ReplaceSel(const char* text, BOOL) {
   std::string value = current.str();
   std::string insert = text ? text : "";
   if (!(GetStyle() & ES_MULTILINE)) insert.erase(std::remove(insert.begin(), insert.end(), '\n'), insert.end());
-  if (GetStyle() & ES_UPPERCASE) current = CString(insert).MakeUpper(), insert = current.str();
+  if (GetStyle() & ES_UPPERCASE) insert = CString(insert).MakeUpper().str();
   const auto start = static_cast<size_t>(m_selStart);
   value.replace(start, static_cast<size_t>(m_selEnd - m_selStart), insert);
   if (m_limit > 0 && static_cast<int>(value.size()) > m_limit) return;

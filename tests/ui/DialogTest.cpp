@@ -273,6 +273,26 @@ TEST_F(DialogTest, ComboSetCurSelBeyondTheListSelectsNothing) {
   EXPECT_TRUE(text.IsEmpty());
 }
 
+TEST_F(DialogTest, CheckListKeepsCheckAndEnabledStatesAcrossInsertAndDelete) {
+  CWnd parent;
+  ASSERT_TRUE(parent.Create(nullptr, "p", 0, CRect(0, 0, 10, 10), nullptr, 0));
+  CCheckListBox list;
+  ASSERT_TRUE(list.Create("ListBox", "", WS_CHILD | WS_VISIBLE, CRect(), &parent, 7));
+  for (const char* s : {"a", "b", "c"}) list.AddString(s);
+  list.SetCheck(1, 1);
+  list.Enable(2, FALSE);
+  list.InsertString(0, "new");
+  EXPECT_EQ(list.GetCheck(2), 1);
+  EXPECT_FALSE(list.IsEnabled(3));
+  EXPECT_EQ(list.GetCheck(0), 0);
+  list.DeleteString(1);
+  EXPECT_EQ(list.GetItemText(1), "b");
+  EXPECT_EQ(list.GetCheck(1), 1);
+  EXPECT_FALSE(list.IsEnabled(2));
+  list.ClickCheck(2);  // disabled: unchanged
+  EXPECT_EQ(list.GetCheck(2), 0);
+}
+
 // Property sheets.
 enum : UINT { IDD_PAGE_A = 5001, IDD_PAGE_B = 5002, IDD_PAGE_C = 5003, IDC_VALUE = 2001 };
 

@@ -243,6 +243,22 @@ TEST_F(DocViewFrame, SaveModifiedYesOnUntitledAsksForAPathAndCancelKeepsItOpen) 
   AfxScriptedFileDialog().Clear();
 }
 
+TEST_F(DocViewFrame, ClosingTheChildFrameAsksAndCancelKeepsIt) {
+  CTestDoc* doc = NewDoc();
+  doc->SetModifiedFlag();
+  CFrameWnd* child = FirstView(doc)->GetParentFrame();
+  CScriptedMessageBox boxes;
+  boxes.QueueAnswer(IDCANCEL);
+  child->SendMessage(WM_CLOSE);
+  EXPECT_EQ(main->GetMDIChildren().size(), 1u);
+  boxes.QueueAnswer(IDNO);
+  child->SendMessage(WM_CLOSE);  // the frame, its view and the document go
+  EXPECT_TRUE(main->GetMDIChildren().empty());
+  POSITION pos = app.GetFirstDocTemplatePosition();
+  EXPECT_EQ(app.GetNextDocTemplate(pos)->GetDocumentCount(), 0);
+  EXPECT_EQ(main->MDIGetActive(), nullptr);
+}
+
 TEST_F(DocViewFrame, FailedOpenLeavesNoDocumentOrFrame) {
   CScriptedMessageBox boxes;
   EXPECT_EQ(app.OpenDocumentFile(env.temp.File("missing.cvf").c_str()), nullptr);
