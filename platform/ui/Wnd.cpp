@@ -32,6 +32,17 @@ WindowRegistry& Windows() {
   return registry;
 }
 
+// The messages being handled, innermost last, for Default().
+struct CurrentMessage {
+  CWnd* wnd;
+  MSG msg;
+};
+
+std::vector<CurrentMessage>& CurrentMessages() {
+  static std::vector<CurrentMessage> messages;
+  return messages;
+}
+
 std::map<int, bool>& KeysDown() {
   static std::map<int, bool> keys;
   return keys;
@@ -504,11 +515,10 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
   call.message = message;
   call.wParam = wParam;
   call.lParam = lParam;
-  const MSG msg{m_hWnd, message, wParam, lParam};
-  const MSG* saved = m_currentMsg;
-  m_currentMsg = &msg;
+  // A handler may destroy and delete this window: nothing of it is touched afterwards.
+  CurrentMessages().push_back(CurrentMessage{this, MSG{m_hWnd, message, wParam, lParam}});
   const BOOL handled = AfxDispatchMessage(this, call);
-  m_currentMsg = saved;
+  CurrentMessages().pop_back();
   if (handled && pResult) *pResult = call.result;
   return handled;
 }
@@ -520,7 +530,11 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM, LPARAM) {
 }
 
 LRESULT CWnd::Default() {
-  return m_currentMsg ? DefWindowProc(m_currentMsg->message, m_currentMsg->wParam, m_currentMsg->lParam) : 0;
+  const auto& current = CurrentMessages();
+  for (auto it = current.rbegin(); it != current.rend(); ++it) {
+    if (it->wnd == this) return DefWindowProc(it->msg.message, it->msg.wParam, it->msg.lParam);
+  }
+  return 0;
 }
 
 void CWnd::OnClose() { DestroyWindow(); }

@@ -210,7 +210,6 @@ class CWnd : public CCmdTarget {
   bool m_iconic = false;
   bool m_zoomed = false;
   int m_lockCount = 0;
-  const MSG* m_currentMsg = nullptr;
 };
 
 // Windows with no class of their own: controls by class name of later issues.
