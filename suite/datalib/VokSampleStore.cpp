@@ -209,6 +209,7 @@ bool CVokSampleStore::WriteFrames(const VokChannelLayout& layout, std::int64_t f
   const std::size_t frameBytes = static_cast<std::size_t>(layout.FrameBytes());
   const bool direct = layout.dataType == VOK_TYPE_FLOAT && std::is_same_v<T, float>;
   std::vector<unsigned char> bytes;
+  std::vector<std::int64_t> superseded;
   bool ok = true;
   for (std::int64_t b = lo / fpb; ok && lo < hi && b <= (hi - 1) / fpb; ++b) {
     const std::int64_t blockStart = b * fpb;
@@ -227,7 +228,7 @@ bool CVokSampleStore::WriteFrames(const VokChannelLayout& layout, std::int64_t f
         Encode(layout.dataType, src, samples, bytes.data());
         data = bytes.data();
       }
-      ok = StoreBlock(layout, b, data);
+      ok = StoreBlock(layout, b, data, superseded);
     } else if (OpenBlob(layout, CurrentKey(layout, b), true)) {
       // Part of a block: in place, only the pages the window touches change.
       const void* data = src;
@@ -240,11 +241,11 @@ bool CVokSampleStore::WriteFrames(const VokChannelLayout& layout, std::int64_t f
     } else {
       ok = LoadBlock(layout, b, bytes);
       if (ok) Encode(layout.dataType, src, samples, bytes.data() + offset);
-      ok = ok && StoreBlock(layout, b, bytes.data());
+      ok = ok && StoreBlock(layout, b, bytes.data(), superseded);
     }
   }
   CloseBlob();
-  return ok;
+  return ok && DropRows(superseded);
 }
 
 bool CVokSampleStore::LoadBlock(const VokChannelLayout& layout, std::int64_t block, std::vector<unsigned char>& bytes) {
@@ -260,16 +261,26 @@ bool CVokSampleStore::LoadBlock(const VokChannelLayout& layout, std::int64_t blo
   return !row.Failed();
 }
 
-bool CVokSampleStore::StoreBlock(const VokChannelLayout& layout, std::int64_t block, const unsigned char* bytes) {
+bool CVokSampleStore::StoreBlock(const VokChannelLayout& layout, std::int64_t block, const unsigned char* bytes,
+                                 std::vector<std::int64_t>& superseded) {
   CloseBlob();
   const std::int64_t old = CurrentKey(layout, block);
   const std::int64_t key = old < 0 ? BlockKey(layout.id, block, 0) : (old ^ 1);
   auto& insert = m_db.Statement("INSERT OR REPLACE INTO vok_blocks(key, data) VALUES(?, ?)");
   insert.Bind(1, key).BindStaticBlob(2, bytes, static_cast<std::size_t>(layout.BlockBytes()));
   if (!insert.Run()) return false;
-  if (old < 0) return true;
-  auto& drop = m_db.Statement("DELETE FROM vok_blocks WHERE key = ?");
-  return drop.Bind(1, old).Run();
+  if (old >= 0) superseded.push_back(old);
+  return true;
+}
+
+// Dropped after the inserts: pages freed within a transaction must be
+// journaled when reused in it, pages free before it need not be.
+bool CVokSampleStore::DropRows(const std::vector<std::int64_t>& keys) {
+  for (std::int64_t key : keys) {
+    auto& drop = m_db.Statement("DELETE FROM vok_blocks WHERE key = ?");
+    if (!drop.Bind(1, key).Run()) return false;
+  }
+  return true;
 }
 
 bool CVokSampleStore::ShiftFrames(const VokChannelLayout& layout, std::int64_t shift) {
@@ -310,7 +321,9 @@ bool CVokSampleStore::ShiftFrames(const VokChannelLayout& layout, std::int64_t s
       }
       f += run;
     }
-    if (!StoreBlock(layout, *it, composed.data())) return false;
+    std::vector<std::int64_t> superseded;
+    // Dropped at once: the blocks still to compose read only rows below this one.
+    if (!StoreBlock(layout, *it, composed.data(), superseded) || !DropRows(superseded)) return false;
   }
   for (std::int64_t b : oldBlocks) {
     if (newBlocks.count(b)) continue;

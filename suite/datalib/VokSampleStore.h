@@ -52,7 +52,11 @@ class CVokSampleStore {
   template <typename T>
   bool WriteFrames(const VokChannelLayout& layout, std::int64_t first, int count, const T* in);
   bool LoadBlock(const VokChannelLayout& layout, std::int64_t block, std::vector<unsigned char>& bytes);
-  bool StoreBlock(const VokChannelLayout& layout, std::int64_t block, const unsigned char* bytes);
+  // Stores a block under its other key; the replaced row's key goes to
+  // superseded, to be dropped by DropRows once every new block is in.
+  bool StoreBlock(const VokChannelLayout& layout, std::int64_t block, const unsigned char* bytes,
+                  std::vector<std::int64_t>& superseded);
+  bool DropRows(const std::vector<std::int64_t>& keys);
 
   // Points the incremental-I/O handle at a block; false when the block is
   // missing or not of the channel's block size.
