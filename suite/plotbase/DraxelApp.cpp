@@ -1,0 +1,21 @@
+#include "suite/plotbase/DraxelApp.h"
+
+#include "platform/ui/DocTemplate.h"
+#include "suite/plotbase/PlotBaseIds.h"
+
+IMPLEMENT_DYNAMIC(CDraxelApp, CWinApp)
+
+CDraxelApp::CDraxelApp(const char* lpszAppName) : CWinApp(lpszAppName) { RegisterPlotBaseResources(); }
+
+CDocument* CDraxelApp::OpenDocumentFile(const char* lpszFileName) { return CWinApp::OpenDocumentFile(lpszFileName); }
+
+std::vector<CDocument*> CDraxelApp::GetOpenDocuments() const {
+  std::vector<CDocument*> documents;
+  POSITION pos = GetFirstDocTemplatePosition();
+  while (pos) {
+    CDocTemplate* docTemplate = GetNextDocTemplate(pos);
+    POSITION docPos = docTemplate->GetFirstDocPosition();
+    while (docPos) documents.push_back(docTemplate->GetNextDoc(docPos));
+  }
+  return documents;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// CDraxelApp: the plot application base.
+#include "platform/ui/WinApp.h"
+
+class CDraxelApp : public CWinApp {
+  DECLARE_DYNAMIC(CDraxelApp)
+
+ public:
+  explicit CDraxelApp(const char* lpszAppName = nullptr);
+
+  // Opens a plot (or shows it when already open); nullptr when nothing opened.
+  CDocument* OpenDocumentFile(const char* lpszFileName) override;
+  // Every open document of every template.
+  std::vector<CDocument*> GetOpenDocuments() const;
+};

@@ -1,0 +1,112 @@
+#pragma once
+// CDraxelView: the plot view base. It keeps the selection (ordered by
+// selection time; the last entry is the target of commands), paints and
+// prints by asking every top-level object to draw itself, passes mouse
+// gestures to the selected objects, runs the rubber band, scrolls while a
+// drag leaves the window, and offers the delete, copy, cut and paste
+// commands and the parent-assignment mode.
+#include <memory>
+#include <vector>
+
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/WindowDC.h"
+#include "suite/plotbase/QndObList.h"
+
+class CDraxelDoc;
+class CDrawObj;
+
+// The parent-assignment mode command.
+constexpr UINT ID_ASSIGN_PARENT = 42521;
+
+class CDraxelView : public CScrollView {
+  DECLARE_DYNCREATE(CDraxelView)
+
+ public:
+  CDraxelView();
+  ~CDraxelView() override;
+
+  CDraxelDoc* GetDocument() const;
+
+  // ---- selection
+  // Selects obj: without add the selection is emptied first; with add an
+  // already selected object is deselected. nullptr with add FALSE empties it.
+  virtual void SelectObj(CDrawObj* obj, BOOL add);
+  // Deselects obj, or everything when obj is nullptr.
+  virtual void DeSelectObj(CDrawObj* obj = nullptr);
+  BOOL IsSelected(const CDrawObj* obj) const;
+  const CQndObList& GetSelection() const { return m_selection; }
+  CDrawObj* GetLastSelected() const { return m_selection.GetTailObj(); }
+  CDrawObj* GetCurrentObj() const { return m_pCurrentObj; }
+
+  // ---- coordinates
+  // A client (device) point in plot units; page units are taken back when WNT is 0.
+  CPoint ClientToPlot(CPoint client);
+  CRect PlotToClient(const CRect& plot);
+  // A client context of this view, prepared for plot units.
+  std::unique_ptr<CClientDC> GetPlotDC();
+  // Marks a plot-unit rectangle for repainting.
+  void InvalidatePlotRect(const CRect& plot, BOOL erase = TRUE);
+  // The visible part of the page in plot units.
+  CRect GetVisiblePlotRect() const;
+  // Scrolls when the plot point lies outside the visible part; TRUE when it did.
+  BOOL DoScroll(const CPoint& plotPoint);
+  // Where pasted top-level objects go: near the visible top left.
+  CRect GetInitialPosition() const;
+
+  // ---- painting and printing
+  void OnDraw(CDC* pDC) override;
+  void OnInitialUpdate() override;
+  void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+  void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
+  BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+  void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+  // Draws every top-level object (and, on screen, the trackers of the selection).
+  virtual void DrawDocument(CDC* pDC);
+  // Resizes the scroll area to the page.
+  void ResetScrollSizes();
+
+  // ---- clipboard
+  // Serialises the selection as one object list; empty bytes when nothing is selected.
+  std::vector<BYTE> CopySelection() const;
+  // Pastes OLE items; the base has none to paste.
+  virtual BOOL DoPasteItem(const std::vector<BYTE>& data);
+
+  // ---- gesture entry points (client points), also used by hosts and tests
+  void OnLButtonDown(UINT nFlags, CPoint point);
+  void OnMouseMove(UINT nFlags, CPoint point);
+  void OnLButtonUp(UINT nFlags, CPoint point);
+  void OnLButtonDblClk(UINT nFlags, CPoint point);
+  void OnRButtonDown(UINT nFlags, CPoint point);
+  void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+  BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+
+  // The rectangle the rubber band spans (normalised).
+  CRect GetRubberBand() const;
+
+  BOOL m_bTracking = TRUE;   // mouse presses and moves are handled
+  int m_nAssignParent = 0;   // the parent-assignment mode
+
+ protected:
+  afx_msg void OnEditClear();
+  afx_msg void OnEditCopy();
+  afx_msg void OnEditCut();
+  afx_msg void OnEditPaste();
+  afx_msg void OnUpdateEditSelection(CCmdUI* pCmdUI);
+  afx_msg void OnUpdateEditPaste(CCmdUI* pCmdUI);
+  afx_msg void OnAssignParent();
+  afx_msg void OnUpdateAssignParent(CCmdUI* pCmdUI);
+  DECLARE_MESSAGE_MAP()
+
+  // Removes and destroys the selected objects, last selected first.
+  void DeleteSelection();
+  void DrawRubberBand(const CPoint& from, const CPoint& to);
+  void SelectInRubberBand(const CRect& band, BOOL add);
+  // Every object whose gesture handlers run now (the selection, in order).
+  std::vector<CDrawObj*> SelectedObjects() const;
+
+  CQndObList m_selection;
+  CDrawObj* m_pCurrentObj = nullptr;
+  BOOL m_bCaptured = FALSE;
+  // The last copy, pasted by the paste command.
+  std::vector<BYTE> m_lastCopy;
+};

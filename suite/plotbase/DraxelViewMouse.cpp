@@ -1,0 +1,127 @@
+#include "platform/gdi/DC.h"
+#include "platform/gdi/SelectGuard.h"
+#include "platform/ui/Cursor.h"
+#include "suite/plotbase/DrawObj.h"
+#include "suite/plotbase/DraxelDoc.h"
+#include "suite/plotbase/DraxelView.h"
+
+namespace {
+CRect Normalized(const CPoint& a, const CPoint& b) {
+  CRect r(a.x, a.y, b.x, b.y);
+  r.NormalizeRect();
+  return r;
+}
+}  // namespace
+
+CRect CDraxelView::GetRubberBand() const { return Normalized(CDrawObj::c_down, CDrawObj::c_last); }
+
+void CDraxelView::DrawRubberBand(const CPoint& from, const CPoint& to) {
+  std::unique_ptr<CClientDC> dc = GetPlotDC();
+  CRect r = Normalized(from, to);
+  dc->DrawFocusRect(&r);
+}
+
+void CDraxelView::SelectInRubberBand(const CRect& band, BOOL add) {
+  CDraxelDoc* doc = GetDocument();
+  if (!doc) return;
+  if (!add) DeSelectObj(nullptr);
+  const CQndObList& objects = doc->GetObjList();
+  POSITION pos = objects.GetHeadPosition();
+  while (pos) {
+    CDrawObj* obj = objects.GetNextObj(pos);
+    if (obj->Intersects(band) && !IsSelected(obj)) SelectObj(obj, TRUE);
+  }
+}
+
+void CDraxelView::OnLButtonDown(UINT nFlags, CPoint point) {
+  CDraxelDoc* doc = GetDocument();
+  if (!m_bTracking || !doc) return;
+  const CPoint plot = ClientToPlot(point);
+  CDrawObj::ResetGesture();
+  CDrawObj::c_down = CDrawObj::c_last = plot;
+  CDrawObj* hit = doc->ObjectAt(this, plot);
+  SetCapture();
+  m_bCaptured = TRUE;
+  if (!hit) {
+    // Empty page: the rubber band.
+    if (!(nFlags & MK_SHIFT)) DeSelectObj(nullptr);
+    CDrawObj::m_SelectMode = SELECT_RUBBER_BAND;
+    DrawRubberBand(plot, plot);
+    return;
+  }
+  if (!IsSelected(hit)) SelectObj(hit, (nFlags & MK_SHIFT) ? TRUE : FALSE);
+  for (CDrawObj* obj : SelectedObjects()) obj->OnLButtonDown(this, nFlags, plot);
+}
+
+void CDraxelView::OnMouseMove(UINT nFlags, CPoint point) {
+  CDraxelDoc* doc = GetDocument();
+  if (!doc) return;
+  const CPoint plot = ClientToPlot(point);
+  if (!m_bCaptured) {
+    if (m_bTracking) OnSetCursor(this, 0, 0);
+    return;
+  }
+  if (!m_bTracking) return;
+  if (CDrawObj::m_SelectMode == SELECT_RUBBER_BAND) {
+    DrawRubberBand(CDrawObj::c_down, CDrawObj::c_last);
+    DrawRubberBand(CDrawObj::c_down, plot);
+  } else {
+    for (CDrawObj* obj : SelectedObjects()) obj->OnMouseMove(this, nFlags, plot);
+  }
+  CDrawObj::c_last = plot;
+}
+
+void CDraxelView::OnLButtonUp(UINT nFlags, CPoint point) {
+  if (!m_bCaptured) return;
+  const CPoint plot = ClientToPlot(point);
+  m_bCaptured = FALSE;
+  ReleaseCapture();
+  if (CDrawObj::m_SelectMode == SELECT_RUBBER_BAND) {
+    DrawRubberBand(CDrawObj::c_down, CDrawObj::c_last);
+    CDrawObj::c_last = plot;
+    SelectInRubberBand(Normalized(CDrawObj::c_down, plot), TRUE);
+  } else {
+    for (CDrawObj* obj : SelectedObjects()) obj->OnLButtonUp(this, nFlags, plot);
+  }
+  CDrawObj::ResetGesture();
+  CDrawObj::c_ToolShape = TOOL_SELECT;
+}
+
+void CDraxelView::OnLButtonDblClk(UINT nFlags, CPoint point) {
+  CDraxelDoc* doc = GetDocument();
+  if (!doc) return;
+  const CPoint plot = ClientToPlot(point);
+  if (CDrawObj* hit = doc->ObjectAt(this, plot)) hit->OnLButtonDblClk(this, nFlags, plot);
+}
+
+void CDraxelView::OnRButtonDown(UINT nFlags, CPoint point) {
+  CDraxelDoc* doc = GetDocument();
+  if (!doc) return;
+  const CPoint plot = ClientToPlot(point);
+  CDrawObj::m_SelectMode = SELECT_NONE;
+  CDrawObj* hit = doc->ObjectAt(this, plot);
+  if (!hit) return;
+  if (!IsSelected(hit)) SelectObj(hit, FALSE);
+  hit->OnRButtonDown(this, nFlags, plot);
+}
+
+void CDraxelView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+  for (CDrawObj* obj : SelectedObjects()) obj->OnKeyDown(this, nChar, nRepCnt, nFlags);
+}
+
+BOOL CDraxelView::OnSetCursor(CWnd*, UINT, UINT) {
+  CDraxelDoc* doc = GetDocument();
+  CPoint screen;
+  GetCursorPos(&screen);
+  ScreenToClient(&screen);
+  const CPoint plot = ClientToPlot(screen);
+  switch (CDrawObj::c_ToolShape) {
+    case TOOL_SELECT:
+    case TOOL_SELECT_ASK_DOCUMENT:
+      if (doc && doc->OnSetCursor(this, 0, plot)) return TRUE;
+      ::SetCursor(AfxLoadSystemCursor(IDC_ARROW));
+      return TRUE;
+    case TOOL_UP_ARROW: ::SetCursor(AfxLoadSystemCursor(IDC_UPARROW)); return TRUE;
+    default: ::SetCursor(AfxLoadSystemCursor(IDC_CROSS)); return TRUE;
+  }
+}

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "PlotBaseTestSupport.h"
+#include "platform/ui/FrameworkIds.h"
+#include "platform/core/ResourceRegistry.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/StatusBar.h"
+#include "platform/ui/WindowDC.h"
+#include "suite/plotbase/ClipRectObj.h"
+#include "suite/plotbase/DraxelApp.h"
+#include "suite/plotbase/DraxelMDIChildWnd.h"
+#include "suite/plotbase/DraxelMDIFrame.h"
+#include "suite/plotbase/DraxelView.h"
+#include "suite/plotbase/PlotBaseIds.h"
+#include "suite/plotbase/TextObj.h"
+
+namespace {
+
+constexpr UINT kTemplateId = 3610;
+
+class ViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResourceRegistry::Instance().AddString(0, kTemplateId, "\nPlot\nPlot\nPlot (*.cvf)\n.cvf\nPlot.Document\nPlot");
+    main = new CDraxelMDIFrame;
+    ASSERT_TRUE(main->LoadFrame(kTemplateId));
+    app.m_pMainWnd = main;
+    app.AddDocTemplate(new CMultiDocTemplate(kTemplateId, RUNTIME_CLASS(CTestPlotDoc),
+                                             RUNTIME_CLASS(CDraxelMDIChildWnd), RUNTIME_CLASS(CDraxelView)));
+    doc = static_cast<CTestPlotDoc*>(app.OpenDocumentFile(nullptr));
+    ASSERT_NE(doc, nullptr);
+    POSITION pos = doc->GetFirstViewPosition();
+    view = static_cast<CDraxelView*>(doc->GetNextView(pos));
+    view->MoveWindow(0, 0, 960, 960);
+  }
+  void TearDown() override {
+    app.CloseAllDocuments(TRUE);
+    main->DestroyWindow();
+    delete main;
+  }
+  // Plot units to the view's client pixels (96 dpi, not scrolled).
+  static CPoint Client(int x, int y) { return CPoint(x * 96 / 100, y * 96 / 100); }
+
+  PlotTestEnvironment env;
+  CDraxelApp app;
+  CDraxelMDIFrame* main = nullptr;
+  CTestPlotDoc* doc = nullptr;
+  CDraxelView* view = nullptr;
+};
+
+TEST_F(ViewTest, RubberBandSelectsTheObjectsItMeets) {
+  auto* inside = new CTextObj(CRect(100, 100, 200, 150), "a");
+  auto* crossing = new CTextObj(CRect(280, 100, 400, 150), "b");
+  auto* outside = new CTextObj(CRect(100, 500, 200, 550), "c");
+  doc->AddObj(inside);
+  doc->AddObj(crossing);
+  doc->AddObj(outside);
+
+  view->OnLButtonDown(0, Client(50, 50));
+  EXPECT_EQ(CDrawObj::m_SelectMode, SELECT_RUBBER_BAND);
+  view->OnMouseMove(MK_LBUTTON, Client(200, 200));
+  view->OnMouseMove(MK_LBUTTON, Client(300, 300));
+  view->OnLButtonUp(0, Client(300, 300));
+
+  EXPECT_EQ(view->GetSelection().GetCount(), 2);
+  EXPECT_TRUE(view->IsSelected(inside));
+  EXPECT_TRUE(view->IsSelected(crossing));
+  EXPECT_FALSE(view->IsSelected(outside));
+  EXPECT_TRUE(inside->IsSelected());
+  EXPECT_EQ(CDrawObj::m_SelectMode, SELECT_NONE);
+
+  // A click on empty page clears the selection.
+  view->OnLButtonDown(0, Client(700, 700));
+  view->OnLButtonUp(0, Client(700, 700));
+  EXPECT_EQ(view->GetSelection().GetCount(), 0);
+  EXPECT_FALSE(inside->IsSelected());
+}
+
+TEST_F(ViewTest, PressingAnObjectSelectsItAndDraggingMovesIt) {
+  auto* text = new CTextObj(CRect(100, 100, 200, 150), "a");
+  doc->AddObj(text);
+  doc->m_hints.clear();
+  view->OnLButtonDown(0, Client(150, 125));
+  ASSERT_TRUE(view->IsSelected(text));
+  EXPECT_EQ(CDrawObj::m_SelectMode, SELECT_MOVE);
+  view->OnMouseMove(MK_LBUTTON, Client(200, 175));
+  view->OnLButtonUp(0, Client(200, 175));
+  EXPECT_EQ(text->GetRect(), CRect(150, 150, 250, 200));
+  EXPECT_TRUE(doc->IsModified());
+  EXPECT_EQ(doc->m_hints, std::vector<int>{HINT_OBJECT_MOVED});
+}
+
+TEST_F(ViewTest, SelectionOrderAndToggling) {
+  auto* a = new CTextObj(CRect(0, 0, 10, 10), "a");
+  auto* b = new CTextObj(CRect(20, 0, 30, 10), "b");
+  doc->AddObj(a);
+  doc->AddObj(b);
+  view->SelectObj(a, FALSE);
+  view->SelectObj(b, TRUE);
+  EXPECT_EQ(view->GetLastSelected(), b);
+  view->SelectObj(a, TRUE);  // selected again with add: deselected
+  EXPECT_FALSE(view->IsSelected(a));
+  EXPECT_EQ(view->GetSelection().GetCount(), 1);
+  view->SelectObj(a, FALSE);
+  EXPECT_EQ(view->GetSelection().GetCount(), 1);
+  EXPECT_EQ(view->GetLastSelected(), a);
+  doc->DeleteContents();
+  EXPECT_EQ(view->GetSelection().GetCount(), 0);
+}
+
+TEST_F(ViewTest, DeleteRemovesTheSelectionAndRecordsACheckPoint) {
+  doc->ResetHistory();
+  auto* a = new CTextObj(CRect(0, 0, 10, 10), "a");
+  doc->AddObj(a);
+  doc->CheckPoint(IDS_UNDO_ADD_OBJECT);
+  view->SelectObj(a, FALSE);
+  EXPECT_TRUE(view->OnCmdMsg(ID_EDIT_CLEAR, 0, nullptr, nullptr));
+  EXPECT_EQ(doc->GetObjList().GetCount(), 0);
+  EXPECT_EQ(view->GetSelection().GetCount(), 0);
+  EXPECT_EQ(doc->GetUndoId(), IDS_UNDO_DELETE);
+  ASSERT_TRUE(doc->Undo());
+  EXPECT_EQ(doc->GetObjList().GetCount(), 1);
+}
+
+TEST_F(ViewTest, PaintingDrawsEveryTopLevelObject) {
+  doc->AddObj(new CClipRectObj(CRect(10, 10, 60, 60)));
+  doc->AddObj(new CClipRectObj(CRect(100, 10, 160, 60)));
+  CRecordingDC dc;
+  view->OnPrepareDC(&dc);
+  view->OnDraw(&dc);
+  EXPECT_EQ(dc.OpsOfKind(DrawKind::Rectangle).size(), 2u);
+  EXPECT_NE(doc->GetClipRectObject(), nullptr);
+}
+
+TEST_F(ViewTest, DepthScaleNamesAndOptions) {
+  const int index = CDraxelMDIFrame::FindDepthScale(500);
+  ASSERT_GE(index, 0);
+  EXPECT_EQ(CDraxelMDIFrame::GetDepthScaleName(index), "1:500");
+  EXPECT_DOUBLE_EQ(CDraxelMDIFrame::GetDepthScaleFactor(index), 500);
+  EXPECT_EQ(CDraxelMDIFrame::GetDepthScaleName(-1), "");
+  EXPECT_EQ(main->GetOptionsInt("Table rows", 42), 42);
+  main->SetOptionsInt("Table rows", 17);
+  EXPECT_EQ(main->GetOptionsInt("Table rows", 42), 17);
+  main->AddOptionItem(COptionItem("Table rows", 42, 0, "FALSE|TRUE|"));
+  EXPECT_EQ(main->GetOptionItems().back().m_nValue, 17);
+  EXPECT_EQ(COptionItem("x", 0).ChoiceText(1), "TRUE");
+}
+
+}  // namespace
