@@ -49,7 +49,7 @@ int tagVOK_DEFAULT_TABLE::GetRecordLength() const {
   return length;
 }
 
-CDefaultTableManager::CDefaultTableManager(const char* mode) : m_mode(mode ? mode : "rt") {}
+CDefaultTableManager::CDefaultTableManager(const char* /*mode*/) {}
 
 void CDefaultTableManager::SetSystemDir(const std::string& dir) {
   std::lock_guard<std::mutex> lock(g_systemDirMutex);

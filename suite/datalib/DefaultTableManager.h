@@ -18,6 +18,7 @@ class CDefaultTableManager {
  public:
   static constexpr const char* kFileName = "DefaultTables.def";
 
+  // The mode is the definitions file's open mode; always read as text.
   explicit CDefaultTableManager(const char* mode = "rt");
 
   // The system folder: set by the application, else $CORVANE_SYSTEM_DIR.
@@ -46,6 +47,5 @@ class CDefaultTableManager {
                                         const std::vector<tagVOK_TABLE_FIELD>& fields);
 
  private:
-  std::string m_mode;
   std::vector<tagVOK_DEFAULT_TABLE> m_tables;
 };
