@@ -9,11 +9,14 @@ CDraxelApp::CDraxelApp(const char* lpszAppName) : CWinApp(lpszAppName) { Registe
 
 CDocument* CDraxelApp::OpenDocumentFile(const char* lpszFileName) { return CWinApp::OpenDocumentFile(lpszFileName); }
 
-std::vector<CDocument*> CDraxelApp::GetOpenDocuments() const {
+std::vector<CDocument*> CDraxelApp::GetOpenDocuments() const { return OpenDocumentsOf(this); }
+
+std::vector<CDocument*> OpenDocumentsOf(const CWinApp* app) {
   std::vector<CDocument*> documents;
-  POSITION pos = GetFirstDocTemplatePosition();
+  if (!app) return documents;
+  POSITION pos = app->GetFirstDocTemplatePosition();
   while (pos) {
-    CDocTemplate* docTemplate = GetNextDocTemplate(pos);
+    CDocTemplate* docTemplate = app->GetNextDocTemplate(pos);
     POSITION docPos = docTemplate->GetFirstDocPosition();
     while (docPos) documents.push_back(docTemplate->GetNextDoc(docPos));
   }

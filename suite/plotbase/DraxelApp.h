@@ -13,3 +13,6 @@ class CDraxelApp : public CWinApp {
   // Every open document of every template.
   std::vector<CDocument*> GetOpenDocuments() const;
 };
+
+// Every open document of every template of the application.
+std::vector<CDocument*> OpenDocumentsOf(const CWinApp* app);

@@ -149,6 +149,7 @@ class CDraxelDoc : public CDocument {
   afx_msg void OnUpdateEditRedo(CCmdUI* pCmdUI);
   DECLARE_MESSAGE_MAP()
 
+ protected:
   // Sends a notification hint unless notifications are off.
   void NotifyHint(CDrawObj* obj, int hint);
 

@@ -15,5 +15,6 @@ class CDraxelMDIChildWnd : public CMDIChildWnd {
   afx_msg void OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd);
   DECLARE_MESSAGE_MAP()
 
+ protected:
   CString m_strScale;
 };

@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "platform/core/MemFile.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/OleDataSource.h"
 #include "platform/gdi/DC.h"
 #include "platform/os/Printer.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/FrameworkIds.h"
 #include "suite/plotbase/DrawObj.h"
 #include "suite/plotbase/DraxelDoc.h"
+#include "suite/plotbase/OleObj.h"
 #include "suite/plotbase/QndArchive.h"
 #include "suite/plotbase/Undo.h"
 #include "suite/plotbase/PlotBaseIds.h"
@@ -195,6 +198,17 @@ void CDraxelView::DrawDocument(CDC* pDC) {
 
 // ---- clipboard ----------------------------------------------------------
 
+UINT CDraxelView::CurveFormat() { return RegisterClipboardFormat("Curve"); }
+UINT CDraxelView::TrackFormat() { return RegisterClipboardFormat("Track"); }
+UINT CDraxelView::QuendarFormat() { return RegisterClipboardFormat("Quendar"); }
+
+namespace {
+bool IsKindOfClassNamed(const CDrawObj* obj, const char* name) {
+  const CRuntimeClass* cls = CRuntimeClass::FromName(name);
+  return obj && cls && obj->IsKindOf(cls);
+}
+}  // namespace
+
 std::vector<BYTE> CDraxelView::CopySelection() const {
   if (m_selection.IsEmpty()) return {};
   CMemFile file(4096);
@@ -209,7 +223,68 @@ std::vector<BYTE> CDraxelView::CopySelection() const {
   return file.Detach();
 }
 
-BOOL CDraxelView::DoPasteItem(const std::vector<BYTE>&) { return FALSE; }
+UINT CDraxelView::CopyFormat() const {
+  const CDrawObj* last = GetLastSelected();
+  if (IsKindOfClassNamed(last, "CWellObj")) return QuendarFormat();
+  if (IsKindOfClassNamed(last, "CTrackObj")) return TrackFormat();
+  if (IsKindOfClassNamed(last, "CVokDrawObj")) return CurveFormat();
+  return QuendarFormat();
+}
+
+BOOL CDraxelView::CopyToClipboard() {
+  if (m_selection.IsEmpty()) return FALSE;
+  const std::vector<BYTE> bytes = CopySelection();
+  COleDataSource source;
+  source.CacheData(CopyFormat(), bytes.data(), bytes.size());
+  if (auto* item = dynamic_cast<COleObj*>(GetLastSelected())) {
+    for (const auto& [name, data] : item->GetClipboardData())
+      source.CacheData(RegisterClipboardFormat(name.c_str()), data.data(), data.size());
+  }
+  source.SetClipboard();
+  return TRUE;
+}
+
+BOOL CDraxelView::ReadClipboardObjects(COleDataObject& data, UINT format, std::vector<CDrawObj*>& objects) {
+  std::unique_ptr<CFile> file(data.GetFileData(format));
+  if (!file) return FALSE;
+  CQndArchive ar(file.get(), CArchive::load);
+  ar.m_pDocument = GetDocument();
+  try {
+    // Each object is at least an empty class name.
+    const DWORD count = ar.ReadCount(1);
+    for (DWORD i = 0; i < count; ++i) {
+      CDrawObj* obj = nullptr;
+      ar >> obj;
+      if (obj) objects.push_back(obj);
+    }
+  } catch (...) {
+    ar.Abort();
+    for (CDrawObj* obj : objects) delete obj;
+    objects.clear();
+    throw;
+  }
+  return TRUE;
+}
+
+BOOL CDraxelView::DoPasteItem(COleDataObject& data) {
+  CDraxelDoc* doc = GetDocument();
+  if (!doc || !data.IsDataAvailable(QuendarFormat())) return FALSE;
+  std::vector<CDrawObj*> objects;
+  if (!ReadClipboardObjects(data, QuendarFormat(), objects) || objects.empty()) return FALSE;
+  DeSelectObj(nullptr);
+  const CPoint target = GetInitialPosition().TopLeft();
+  for (CDrawObj* obj : objects) {
+    const CPoint from = obj->GetRect().TopLeft();
+    obj->MoveHandle(this, 0, CPoint(target.x - from.x, target.y - from.y));
+    doc->AddObj(obj);
+    obj->ResetUniqueVID();
+    obj->CreateUniqueVID();
+    SelectObj(obj, TRUE);
+    doc->OnChildPosChange(obj);
+  }
+  doc->SetModifiedFlag(TRUE);
+  return TRUE;
+}
 
 // ---- commands -----------------------------------------------------------
 
@@ -237,17 +312,19 @@ void CDraxelView::DeleteSelection() {
 
 void CDraxelView::OnEditClear() { DeleteSelection(); }
 
-void CDraxelView::OnEditCopy() {
-  // The plot view's own formats go through the clipboard of the derived view.
-  m_lastCopy = CopySelection();
-}
+void CDraxelView::OnEditCopy() { CopyToClipboard(); }
 
 void CDraxelView::OnEditCut() {
   OnEditCopy();
   DeleteSelection();
 }
 
-void CDraxelView::OnEditPaste() { DoPasteItem(m_lastCopy); }
+void CDraxelView::OnEditPaste() {
+  COleDataObject data;
+  if (!data.AttachClipboard()) return;
+  DoPasteItem(data);
+  data.Release();
+}
 
 void CDraxelView::OnUpdateEditSelection(CCmdUI* pCmdUI) {
   CDraxelDoc* doc = GetDocument();
@@ -256,7 +333,10 @@ void CDraxelView::OnUpdateEditSelection(CCmdUI* pCmdUI) {
 
 void CDraxelView::OnUpdateEditPaste(CCmdUI* pCmdUI) {
   CDraxelDoc* doc = GetDocument();
-  pCmdUI->Enable(doc && doc->m_bEditEnable && !m_lastCopy.empty());
+  COleDataObject data;
+  data.AttachClipboard();
+  const bool available = data.IsDataAvailable(QuendarFormat()) || data.CanCreateItem();
+  pCmdUI->Enable(doc && doc->m_bEditEnable && available);
 }
 
 void CDraxelView::OnAssignParent() { m_nAssignParent = m_nAssignParent ? 0 : 1; }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/ui/OleDataObject.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/WindowDC.h"
 #include "suite/plotbase/QndObList.h"
@@ -66,10 +67,21 @@ class CDraxelView : public CScrollView {
   void ResetScrollSizes();
 
   // ---- clipboard
-  // Serialises the selection as one object list; empty bytes when nothing is selected.
+  // The plot's clipboard formats.
+  static UINT CurveFormat();    // "Curve": the last selected object is depth-indexed
+  static UINT TrackFormat();    // "Track": a track other than a well
+  static UINT QuendarFormat();  // "Quendar": anything else
+  // Serialises the selection, in selection order, as one object list.
   std::vector<BYTE> CopySelection() const;
-  // Pastes OLE items; the base has none to paste.
-  virtual BOOL DoPasteItem(const std::vector<BYTE>& data);
+  // The format a copy of the selection goes under.
+  UINT CopyFormat() const;
+  // Puts the selection on the clipboard (with an embedded item's own data); FALSE when nothing is selected.
+  BOOL CopyToClipboard();
+  // Pastes "Quendar" objects as top-level objects at the initial position,
+  // selecting them; embedded items cannot be created here. TRUE when something was pasted.
+  virtual BOOL DoPasteItem(COleDataObject& data);
+  // Reads an object list of the clipboard format; its objects belong to the caller.
+  BOOL ReadClipboardObjects(COleDataObject& data, UINT format, std::vector<CDrawObj*>& objects);
 
   // ---- gesture entry points (client points), also used by hosts and tests
   void OnLButtonDown(UINT nFlags, CPoint point);
@@ -97,6 +109,7 @@ class CDraxelView : public CScrollView {
   afx_msg void OnUpdateAssignParent(CCmdUI* pCmdUI);
   DECLARE_MESSAGE_MAP()
 
+ protected:
   // Removes and destroys the selected objects, last selected first.
   void DeleteSelection();
   void DrawRubberBand(const CPoint& from, const CPoint& to);
@@ -107,6 +120,5 @@ class CDraxelView : public CScrollView {
   CQndObList m_selection;
   CDrawObj* m_pCurrentObj = nullptr;
   BOOL m_bCaptured = FALSE;
-  // The last copy, pasted by the paste command.
-  std::vector<BYTE> m_lastCopy;
+
 };

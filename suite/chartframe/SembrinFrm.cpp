@@ -1,0 +1,97 @@
+#include "suite/chartframe/SembrinFrm.h"
+
+#include "platform/ui/FrameworkIds.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/WinApp.h"
+#include "suite/chartframe/SembrinDoc.h"
+#include "suite/plotbase/DraxelApp.h"
+
+IMPLEMENT_DYNCREATE(CSembrinFrm, CDraxelMDIFrame)
+
+namespace {
+const UINT g_fileUpdate = RegisterWindowMessage("VokFileUpdate");
+const UINT g_objectUpdate = RegisterWindowMessage("VokObjectUpdate");
+}  // namespace
+
+UINT VokFileUpdateMessage() { return g_fileUpdate; }
+UINT VokObjectUpdateMessage() { return g_objectUpdate; }
+
+const char CSembrinFrm::kAutoPageLengthOption[] = "自动页长";
+
+BEGIN_MESSAGE_MAP(CSembrinFrm, CDraxelMDIFrame)
+  ON_WM_CREATE()
+  ON_WM_DESTROY()
+  ON_REGISTERED_MESSAGE(g_fileUpdate, OnVokFileUpdate)
+  ON_REGISTERED_MESSAGE(g_objectUpdate, OnVokObjectUpdate)
+END_MESSAGE_MAP()
+
+CSembrinFrm::CSembrinFrm() = default;
+
+CSembrinFrm::~CSembrinFrm() {
+  if (m_hubListener >= 0) CVokUpdateHub::Unsubscribe(m_hubListener);
+}
+
+BOOL CSembrinFrm::PreCreateWindow(CREATESTRUCT& cs) { return CDraxelMDIFrame::PreCreateWindow(cs); }
+
+int CSembrinFrm::OnCreate(LPCREATESTRUCT lpcs) {
+  if (CDraxelMDIFrame::OnCreate(lpcs) == -1) return -1;
+  static const UINT indicators[] = {ID_SEPARATOR, ID_SEPARATOR, ID_SEPARATOR, ID_SEPARATOR};
+  if (!m_wndStatusBar.Create(this) || !m_wndStatusBar.SetIndicators(indicators, 4)) return -1;
+  if (!m_wndChartBar.Create(this) || !m_wndViewBar.Create(this)) return -1;
+  EnableDocking(CBRS_ALIGN_ANY);
+  DockControlBar(&m_wndChartBar);
+  DockControlBarLeftOf(&m_wndViewBar, &m_wndChartBar);
+  GetOptions();
+  m_hubListener = CVokUpdateHub::Subscribe([this](const VokObjectUpdate& update) { OnAnnouncement(update); });
+  return 0;
+}
+
+void CSembrinFrm::OnDestroy() {
+  if (m_hubListener >= 0) CVokUpdateHub::Unsubscribe(m_hubListener);
+  m_hubListener = -1;
+  m_pending.clear();
+  CDraxelMDIFrame::OnDestroy();
+}
+
+void CSembrinFrm::GetOptions() { m_bAutoPageLength = GetOptionsInt(kAutoPageLengthOption, 1); }
+
+void CSembrinFrm::SetOptions() { SetOptionsInt(kAutoPageLengthOption, m_bAutoPageLength); }
+
+void CSembrinFrm::OnAnnouncement(const VokObjectUpdate& update) {
+  m_pending.push_back(update);
+  const UINT message = update.object.empty() ? g_fileUpdate : g_objectUpdate;
+  if (!::PostMessage(m_hWnd, message, 0, 0)) m_pending.pop_back();
+}
+
+LRESULT CSembrinFrm::OnVokFileUpdate(WPARAM, LPARAM lParam) {
+  if (lParam) {
+    Dispatch(*reinterpret_cast<const CVokUpdateMessage*>(lParam), true);
+  } else if (!m_pending.empty()) {
+    const VokObjectUpdate update = m_pending.front();
+    m_pending.pop_front();
+    Dispatch(update, true);
+  }
+  return 0;
+}
+
+LRESULT CSembrinFrm::OnVokObjectUpdate(WPARAM, LPARAM lParam) {
+  if (lParam) {
+    Dispatch(*reinterpret_cast<const CVokUpdateMessage*>(lParam), false);
+  } else if (!m_pending.empty()) {
+    const VokObjectUpdate update = m_pending.front();
+    m_pending.pop_front();
+    Dispatch(update, false);
+  }
+  return 0;
+}
+
+LRESULT CSembrinFrm::OnToolbarReset(WPARAM, LPARAM) { return 0; }
+
+void CSembrinFrm::Dispatch(const VokObjectUpdate& update, bool wholeFile) {
+  for (CDocument* document : OpenDocumentsOf(AfxGetApp())) {
+    auto* doc = dynamic_cast<CSembrinDoc*>(document);
+    if (!doc) continue;
+    if (wholeFile) doc->OnWellDataUpdate(update.file.c_str());
+    else doc->OnVokObjectUpdate(update.file.c_str(), update.object.c_str(), update.kind);
+  }
+}

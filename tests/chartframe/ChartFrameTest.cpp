@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/core/MessageBox.h"
+#include "platform/core/ResourceRegistry.h"
+#include "platform/os/Printer.h"
+#include "platform/os/SettingsStore.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/headless/HeadlessUi.h"
+#include "suite/chartframe/SembrinApp.h"
+#include "suite/chartframe/SembrinDoc.h"
+#include "suite/chartframe/SembrinFrm.h"
+#include "suite/chartframe/SembrinMDIChildWnd.h"
+#include "suite/chartframe/SembrinView.h"
+#include "suite/datalib/VokUpdateHub.h"
+#include "suite/datalib/fixture/VokFixture.h"
+#include "suite/plotbase/PlotBaseIds.h"
+#include "suite/plotbase/TextObj.h"
+#include "suite/wellbase/WellBase.h"
+
+namespace {
+
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "corvane-chartframe-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    m_path = pattern;
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(m_path, ec);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  std::string File(const std::string& name) const { return m_path + "/" + name; }
+  const std::string& Path() const { return m_path; }
+
+ private:
+  std::string m_path;
+};
+
+// A chart-frame document that records what reaches it.
+class CRecordingChartDoc : public CSembrinDoc {
+  DECLARE_DYNCREATE(CRecordingChartDoc)
+
+ public:
+  void OnWellDataUpdate(const char* file) override {
+    m_calls.push_back(std::string("file ") + file);
+    CSembrinDoc::OnWellDataUpdate(file);
+  }
+  void OnVokObjectUpdate(const char* file, const char* object, int kind) override {
+    m_calls.push_back(std::string("object ") + file + " " + object + " " + std::to_string(kind));
+    CSembrinDoc::OnVokObjectUpdate(file, object, kind);
+  }
+  std::vector<std::string> m_calls;
+};
+IMPLEMENT_DYNCREATE(CRecordingChartDoc, CSembrinDoc)
+
+constexpr UINT kTemplateId = 3610;
+
+class ChartFrameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CSettingsStore::Instance().SetFilePath(temp.File("settings.ini"));
+    ResourceRegistry::Instance().Reset();
+    AfxResetHeadlessUi();
+    RegisterPlotBaseResources();
+    ResourceRegistry::Instance().AddString(0, kTemplateId, "\nChart\nChart\nChart (*.crs)\n.crs\nChart.Document\nChart");
+    ASSERT_TRUE(app.InitInstance(0));
+    main = new CSembrinFrm;
+    ASSERT_TRUE(main->LoadFrame(kTemplateId));
+    app.m_pMainWnd = main;
+    app.AddDocTemplate(new CMultiDocTemplate(kTemplateId, RUNTIME_CLASS(CRecordingChartDoc),
+                                             RUNTIME_CLASS(CSembrinMDIChildWnd), RUNTIME_CLASS(CSembrinView)));
+  }
+  void TearDown() override {
+    app.CloseAllDocuments(TRUE);
+    main->DestroyWindow();
+    delete main;
+    AfxPumpPostedMessages();
+    AfxResetHeadlessUi();
+    ResourceRegistry::Instance().Reset();
+  }
+  CRecordingChartDoc* NewDoc() { return static_cast<CRecordingChartDoc*>(app.OpenDocumentFile(nullptr)); }
+
+  TempFolder temp;
+  CScriptedMessageBox boxes;
+  CSembrinApp app;
+  CSembrinFrm* main = nullptr;
+};
+
+TEST_F(ChartFrameTest, DataUpdatesReachEveryOpenDocumentAfterTheCommand) {
+  CRecordingChartDoc* first = NewDoc();
+  CRecordingChartDoc* second = NewDoc();
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+
+  SetUpdateVokObject("/w/W1.vok", "GR", VOK_UPDATE_CURVE);
+  EXPECT_TRUE(first->m_calls.empty()) << "delivered after the current command";
+  AfxPumpPostedMessages();
+  const std::vector<std::string> expected{"object /w/W1.vok GR 1"};
+  EXPECT_EQ(first->m_calls, expected);
+  EXPECT_EQ(second->m_calls, expected);
+
+  // The host sends a whole-file change with its record.
+  CVokUpdateMessage message{"/w/W2.vok", "", 0};
+  main->SendMessage(VokFileUpdateMessage(), 0, reinterpret_cast<LPARAM>(&message));
+  EXPECT_EQ(first->m_calls.back(), "file /w/W2.vok");
+  EXPECT_EQ(second->m_calls.back(), "file /w/W2.vok");
+}
+
+TEST_F(ChartFrameTest, ObjectUpdateRereadsTheBoundTextObjects) {
+  const std::string file = temp.File("W1.vok");
+  ASSERT_TRUE(CVokFixture(file).Const("EGL", 102.5f).Build());
+  CRecordingChartDoc* doc = NewDoc();
+  auto* text = new CTextObj(CRect(0, 0, 100, 30), "EGL {EGL}");
+  doc->AddObj(text);
+  doc->AddWellName(file.c_str(), nullptr);
+  EXPECT_EQ(doc->SetWellZoneInfor(), 1);
+  EXPECT_EQ(text->GetDisplayText(), "EGL 102.5");
+  ASSERT_TRUE(CVokFixture(file).Const("EGL", 99.0f).Build());
+  doc->OnWellDataUpdate(file.c_str());
+  EXPECT_EQ(text->GetDisplayText(), "EGL 99");
+}
+
+TEST_F(ChartFrameTest, BodyKeepsObjectsAndWellNamesAndChecksTheMagic) {
+  CRecordingChartDoc* doc = NewDoc();
+  doc->AddObj(new CTextObj(CRect(10, 10, 100, 40), "title"));
+  auto* zones = new CPtrArray;
+  zones->Add(new ZONE_RANGE{"1", 1000.5, 1010.25});
+  doc->AddWellName("/w/W1.vok", zones);
+  const std::string path = temp.File("chart.crs");
+  ASSERT_TRUE(doc->OnSaveDocument(path.c_str()));
+
+  CRecordingChartDoc copy;
+  ASSERT_TRUE(copy.LoadTemplateFile(path.c_str(), 1));
+  ASSERT_EQ(copy.GetObjList().GetCount(), 1);
+  EXPECT_TRUE(copy.GetWellNames().empty()) << "a template carries no data files";
+  ASSERT_TRUE(copy.OnOpenDocument(path.c_str()));
+  ASSERT_EQ(copy.GetWellNames().size(), 1u);
+  const CWellNameEntry& entry = *copy.GetWellNames()[0];
+  EXPECT_EQ(entry.m_WellName, "/w/W1.vok");
+  ASSERT_EQ(entry.GetZoneCount(), 1);
+  EXPECT_EQ(entry.GetZone(0)->m_Key, "1");
+  EXPECT_DOUBLE_EQ(entry.GetZone(0)->m_Bottom, 1010.25);
+
+  CRecordingChartDoc other;
+  other.SetMagic(CSembrinDoc::kTemplateMagic);
+  EXPECT_FALSE(other.LoadTemplateFile(path.c_str(), 1));
+  ASSERT_FALSE(boxes.Shown().empty());
+  EXPECT_EQ(boxes.Shown().back().stringId, IDS_BAD_MAGIC);
+  EXPECT_EQ(boxes.Shown().back().argument, path);
+  EXPECT_EQ(other.GetObjList().GetCount(), 0);
+}
+
+TEST_F(ChartFrameTest, AutomaticPageLengthFollowsTheObjects) {
+  CFixedPrinter noPrinter(std::nullopt);
+  CRecordingChartDoc* doc = NewDoc();
+  doc->SetSize();
+  EXPECT_EQ(doc->GetRect().bottom, 1169 / 2);
+  doc->AddObj(new CTextObj(CRect(10, 100, 100, 2000), "tall"));
+  doc->SetSize();
+  EXPECT_EQ(doc->GetRect().bottom, 2000 + doc->m_nBottomMargin);
+  doc->GetObjList().DeleteAllObjects();
+  doc->m_bDocMode = 0;
+  doc->SetSize();
+  EXPECT_EQ(doc->GetRect().bottom, 1169);
+  EXPECT_EQ(doc->GetUnionRect(), CRect(doc->GetPageOrigin(), doc->GetPageOrigin()));
+}
+
+TEST_F(ChartFrameTest, FoldersComeFromTheSettingsStoreAndEndWithASlash) {
+  const std::string templates = temp.File("templates");
+  std::filesystem::create_directories(templates);
+  CSettingsStore::Instance().WriteString(std::string(kOstranProductKey) + "\\" + kOstranDirectoriesSubKey,
+                                         "TemplateDir", templates);
+  CString dir;
+  ASSERT_TRUE(GetOstranTemplateDir(dir));
+  EXPECT_EQ(dir, templates + "/");
+  CSettingsStore::Instance().WriteString(std::string(kOstranProductKey) + "\\" + kOstranDirectoriesSubKey,
+                                         "TemplateDir", temp.File("missing"));
+  EXPECT_FALSE(GetOstranTemplateDir(dir));
+  ASSERT_TRUE(GetOstranBinDir(dir));
+  EXPECT_TRUE(dir.GetLength() > 0 && dir[dir.GetLength() - 1] == '/');
+
+  CSettingsStore::Instance().WriteInt(std::string(kOstranProductKey) + "\\Frame", "Rows", 12);
+  EXPECT_EQ(GetOstranRegInt("Frame", "Rows", 42), 12);
+  EXPECT_EQ(GetOstranRegInt("Frame", "Missing", 42), 42);
+  EXPECT_EQ(GetOstranRegString("Frame", "Missing", "none"), "none");
+  EXPECT_TRUE(FileExist((temp.Path() + "/settings.ini").c_str()));
+  EXPECT_FALSE(FileExist(templates.c_str())) << "a folder is no file";
+  EXPECT_EQ(WNT, 1);
+}
+
+}  // namespace
