@@ -96,3 +96,7 @@ TEST(PatternSheet, EveryLithologyAndResultPatternIsRenderedIntoOnePng) {
 }
 
 }  // namespace
+
+// Fontconfig keeps its configuration for the life of the process; it is not
+// ours to free. Our own objects are allocated outside it and still get reported.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libcairo.so\n"; }

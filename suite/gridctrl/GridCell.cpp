@@ -1,0 +1,3 @@
+#include "suite/gridctrl/GridCell.h"
+
+IMPLEMENT_DYNCREATE(CGridCell, CGridCellBase)
