@@ -3,6 +3,7 @@
 #include "PlotBaseTestSupport.h"
 #include "platform/ui/FrameworkIds.h"
 #include "platform/core/ResourceRegistry.h"
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/WindowDC.h"
@@ -130,6 +131,37 @@ TEST_F(ViewTest, PaintingDrawsEveryTopLevelObject) {
   view->OnDraw(&dc);
   EXPECT_EQ(dc.OpsOfKind(DrawKind::Rectangle).size(), 2u);
   EXPECT_NE(doc->GetClipRectObject(), nullptr);
+}
+
+TEST_F(ViewTest, CopyAndPasteObjectsThroughTheClipboard) {
+  auto* a = new CTextObj(CRect(100, 100, 200, 150), "a");
+  auto* b = new CTextObj(CRect(300, 120, 400, 170), "b");
+  doc->AddObj(a);
+  doc->AddObj(b);
+  view->SelectObj(a, FALSE);
+  view->SelectObj(b, TRUE);
+  EXPECT_EQ(view->CopyFormat(), CDraxelView::QuendarFormat());
+  EXPECT_TRUE(view->OnCmdMsg(ID_EDIT_COPY, 0, nullptr, nullptr));
+  EXPECT_TRUE(AfxClipboard().IsFormatAvailable(CDraxelView::QuendarFormat()));
+  EXPECT_TRUE(view->OnCmdMsg(ID_EDIT_PASTE, 0, nullptr, nullptr));
+  ASSERT_EQ(doc->GetObjList().GetCount(), 4);
+  ASSERT_EQ(view->GetSelection().GetCount(), 2);
+  POSITION pos = view->GetSelection().GetHeadPosition();
+  auto* pastedA = static_cast<CTextObj*>(view->GetSelection().GetNextObj(pos));
+  auto* pastedB = static_cast<CTextObj*>(view->GetSelection().GetNextObj(pos));
+  EXPECT_NE(pastedA, a);
+  EXPECT_EQ(pastedA->GetText(), "a");
+  EXPECT_EQ(pastedB->GetText(), "b");
+  const CPoint target = view->GetInitialPosition().TopLeft();
+  EXPECT_EQ(pastedA->GetRect().TopLeft(), target);
+  EXPECT_EQ(pastedB->GetRect().TopLeft(), target);
+  EXPECT_EQ(pastedA->GetDocument(), doc);
+  EXPECT_NE(pastedA->GetUniqueVID(), 0u);
+
+  // Cut takes the selection away after copying it.
+  EXPECT_TRUE(view->OnCmdMsg(ID_EDIT_CUT, 0, nullptr, nullptr));
+  EXPECT_EQ(doc->GetObjList().GetCount(), 2);
+  EXPECT_EQ(view->GetSelection().GetCount(), 0);
 }
 
 TEST_F(ViewTest, DepthScaleNamesAndOptions) {
