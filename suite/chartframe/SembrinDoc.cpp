@@ -88,8 +88,38 @@ void CSembrinDoc::Serialize(CArchive& ar) {
   }
 }
 
+BOOL CSembrinDoc::IsChartTemplatePath(const char* path) {
+  return path && corvane::EqualsNoCase(corvane::SplitPath(path).extension, ".sbt");
+}
+
+namespace {
+// The document's magic for the duration of a template's reading or writing.
+class CMagicScope {
+ public:
+  CMagicScope(CDraxelDoc& doc, bool chartTemplate) : m_doc(doc), m_saved(doc.GetMagic()) {
+    if (chartTemplate) doc.SetMagic(CSembrinDoc::kTemplateMagic);
+  }
+  ~CMagicScope() { m_doc.SetMagic(m_saved.c_str()); }
+  CMagicScope(const CMagicScope&) = delete;
+  CMagicScope& operator=(const CMagicScope&) = delete;
+
+ private:
+  CDraxelDoc& m_doc;
+  std::string m_saved;
+};
+}  // namespace
+
+BOOL CSembrinDoc::SaveTemplateFile(const char* path) {
+  CMagicScope magic(*this, IsChartTemplatePath(path));
+  const BOOL modified = IsModified();
+  const BOOL saved = OnSaveDocument(path);
+  SetModifiedFlag(modified);
+  return saved;
+}
+
 BOOL CSembrinDoc::LoadTemplateFile(const char* path, int flag) {
   if (!FileExist(path)) return FALSE;
+  CMagicScope magic(*this, IsChartTemplatePath(path));
   CFile file;
   if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite)) return FALSE;
   if (flag == 1) DeleteContents();

@@ -38,7 +38,11 @@ class CSembrinDoc : public CDraxelDoc {
   void Serialize(CArchive& ar) override;
   // Loads a file written by this document class into it (replacing the
   // objects when flag is 1); the path and the modified flag stay. TRUE when loaded.
+  // A ".SBT" chart-frame template is read under the magic "QUENDAR CPF".
   virtual BOOL LoadTemplateFile(const char* path, int flag);
+  // Writes the document as a template file (".SBT" under "QUENDAR CPF"); TRUE when written.
+  virtual BOOL SaveTemplateFile(const char* path);
+  static BOOL IsChartTemplatePath(const char* path);
   // The default plot template: template folder "default." template extension.
   virtual BOOL LoadDefaultTemplate();
   // The path of the default plot template, empty when the template folder cannot be had.

@@ -85,6 +85,8 @@ LRESULT CSembrinFrm::OnVokObjectUpdate(WPARAM, LPARAM lParam) {
   return 0;
 }
 
+BOOL CSembrinFrm::OnShowPopupMenu(CPopupMenu* pMenuPopup) { return pMenuPopup != nullptr; }
+
 LRESULT CSembrinFrm::OnToolbarReset(WPARAM, LPARAM) { return 0; }
 
 void CSembrinFrm::Dispatch(const VokObjectUpdate& update, bool wholeFile) {

@@ -6,6 +6,7 @@
 // document hears of a rewrite after the command that made it has returned.
 #include <deque>
 
+#include "platform/ui/PopupMenu.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "suite/datalib/VokUpdateHub.h"
@@ -30,6 +31,8 @@ class CSembrinFrm : public CDraxelMDIFrame {
   // Reads (writes) the chart-frame options through the option store.
   virtual void GetOptions();
   virtual void SetOptions();
+  // A drop-down menu of a toolbar button is about to show; FALSE keeps it closed.
+  virtual BOOL OnShowPopupMenu(CPopupMenu* pMenuPopup);
   int m_bAutoPageLength = 1;  // the page length follows the objects
 
   CStatusBar m_wndStatusBar;

@@ -219,7 +219,6 @@ void CDrawObj::Serialize(CArchive& ar) {
     ar << m_nParentType;
     ar << m_nUniqueVID;
     ar << m_DepC;
-    ar << m_bNotify;
     ar.WriteCount(static_cast<DWORD>(m_ObjList.GetCount()));
     POSITION pos = m_ObjList.GetHeadPosition();
     while (pos) ar.WriteObject(m_ObjList.GetNextObj(pos));
@@ -231,7 +230,6 @@ void CDrawObj::Serialize(CArchive& ar) {
   ar >> m_nParentType;
   ar >> m_nUniqueVID;
   ar >> m_DepC;
-  ar >> m_bNotify;
   if (m_nUniqueVID >= s_nextUniqueVID) s_nextUniqueVID = m_nUniqueVID + 1;
   // Each child is at least an empty class name.
   const DWORD count = ar.ReadCount(1);

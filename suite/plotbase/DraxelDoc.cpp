@@ -165,6 +165,13 @@ void CDraxelDoc::DeselectInAllViews() {
   }
 }
 
+void CDraxelDoc::SelectInAllViews(CDrawObj* obj, BOOL add) {
+  POSITION pos = GetFirstViewPosition();
+  while (pos) {
+    if (auto* view = dynamic_cast<CDraxelView*>(GetNextView(pos))) view->SelectObj(obj, add);
+  }
+}
+
 // ---- commands -----------------------------------------------------------
 
 void CDraxelDoc::OnEditEnable() {

@@ -119,6 +119,7 @@ class CDraxelDoc : public CDocument {
 
   // ---- views
   void DeselectInAllViews();
+  void SelectInAllViews(CDrawObj* obj, BOOL add);
   void UpdateAllPlotViews(LPARAM hint, CObject* hintObj = nullptr) { UpdateAllViews(nullptr, hint, hintObj); }
 
   // ---- state (read by every drawable)

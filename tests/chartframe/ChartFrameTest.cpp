@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -158,6 +159,39 @@ TEST_F(ChartFrameTest, BodyKeepsObjectsAndWellNamesAndChecksTheMagic) {
   EXPECT_EQ(boxes.Shown().back().stringId, IDS_BAD_MAGIC);
   EXPECT_EQ(boxes.Shown().back().argument, path);
   EXPECT_EQ(other.GetObjList().GetCount(), 0);
+}
+
+TEST_F(ChartFrameTest, ChartTemplatesUseTheirOwnMagicAndLeaveTheDocumentsMagic) {
+  CRecordingChartDoc* doc = NewDoc();
+  doc->AddObj(new CTextObj(CRect(10, 10, 100, 40), "cross plot"));
+  const std::string path = temp.File("cross.SBT");
+  ASSERT_TRUE(doc->SaveTemplateFile(path.c_str()));
+  EXPECT_STREQ(doc->GetMagic(), "QUENDAR WPF");
+  std::ifstream in(path, std::ios::binary);
+  std::string head(11, '\0');
+  in.read(head.data(), 11);
+  EXPECT_EQ(head, "QUENDAR CPF");
+
+  CRecordingChartDoc copy;
+  ASSERT_TRUE(copy.LoadTemplateFile(path.c_str(), 1));
+  EXPECT_STREQ(copy.GetMagic(), "QUENDAR WPF");
+  ASSERT_EQ(copy.GetObjList().GetCount(), 1);
+  EXPECT_EQ(static_cast<CTextObj*>(copy.GetObjList().GetHeadObj())->GetText(), "cross plot");
+  EXPECT_FALSE(copy.OnOpenDocument(path.c_str())) << "as a plain document the template's magic is wrong";
+}
+
+TEST_F(ChartFrameTest, InitialDepthIsTheUnionOfTheCurves) {
+  const std::string file = temp.File("W1.vok");
+  ASSERT_TRUE(CVokFixture(file)
+                  .Curve("GR", "API", 1500, 2500, 0.125, [](double) { return 1.0f; })
+                  .Curve("AC", "us/m", 1200, 2000, 0.125, [](double) { return 2.0f; })
+                  .Build());
+  CRecordingChartDoc* doc = NewDoc();
+  double top = 0, bottom = 0;
+  ASSERT_TRUE(doc->GetInitDepth(file.c_str(), top, bottom));
+  EXPECT_DOUBLE_EQ(top, 1200);
+  EXPECT_DOUBLE_EQ(bottom, 2500);
+  EXPECT_FALSE(doc->GetInitDepth(temp.File("none.vok").c_str(), top, bottom));
 }
 
 TEST_F(ChartFrameTest, AutomaticPageLengthFollowsTheObjects) {
