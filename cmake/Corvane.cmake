@@ -33,10 +33,13 @@ function(corvane_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  # Under the sanitizers, leaks inside the system's font and drawing
+  # libraries' process-wide caches are not ours; tests/lsan.supp names them.
+  set(environment "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS ${T_LABEL}
+    PROPERTIES LABELS ${T_LABEL} ENVIRONMENT "${environment}"
     TEST_PREFIX "${T_LABEL}.")
 endfunction()
 
