@@ -32,7 +32,7 @@ CRect CClipRectObj::GetMaxRect() {
   return r;
 }
 
-void CClipRectObj::Serialize(CArchive& ar) {
+void CClipRectObj::Serialize(CQndArchive& ar) {
   CDrawObj::Serialize(ar);
   SerializeVersion(ar, kVersion);
 }

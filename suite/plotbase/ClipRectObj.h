@@ -12,7 +12,7 @@ class CClipRectObj : public CDrawObj {
 
   void Draw(CDraxelView* view, CDC* dc) override;
   CRect GetMaxRect() override;
-  void Serialize(CArchive& ar) override;
+  void Serialize(CQndArchive& ar) override;
 
   static const char kVersion[];
 };

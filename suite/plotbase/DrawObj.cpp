@@ -9,7 +9,10 @@
 #include "suite/plotbase/PlotBaseIds.h"
 #include "suite/plotbase/QndArchive.h"
 
-IMPLEMENT_SERIAL(CDrawObj, CObject, 0)
+IMPLEMENT_SERIAL(CDrawObj, CCmdTarget, 0)
+
+BEGIN_MESSAGE_MAP(CDrawObj, CCmdTarget)
+END_MESSAGE_MAP()
 
 const char CDrawObj::kBaseVersion[] = "1.0   ";
 DWORD CDrawObj::s_nextUniqueVID = 1;
@@ -211,7 +214,7 @@ VersionTag CDrawObj::SerializeVersion(CArchive& ar, const VersionTag& own) {
   return stored;
 }
 
-void CDrawObj::Serialize(CArchive& ar) {
+void CDrawObj::Serialize(CQndArchive& ar) {
   SerializeVersion(ar, kBaseVersion);
   if (ar.IsStoring()) {
     ar << m_Rect;

@@ -6,17 +6,20 @@
 // declares every operation that plot objects override, in one fixed slot
 // order that subclasses follow and extend after.
 //
+// Objects receive commands (through their message maps) while they are the
+// last selected object of the view that routes them.
+//
 // Gesture state is shared by all objects: it is valid only while one mouse
 // gesture lasts (from a button press to its release).
 #include "platform/core/GdiRecords.h"
-#include "platform/core/Object.h"
 #include "platform/core/Rect.h"
 #include "platform/core/String.h"
 #include "platform/core/VersionTag.h"
 #include "platform/ui/Cursor.h"
+#include "platform/ui/CmdTarget.h"
+#include "suite/plotbase/QndArchive.h"
 #include "suite/plotbase/QndObList.h"
 
-class CArchive;
 class CDC;
 class CDraxelDoc;
 class CDraxelView;
@@ -44,8 +47,10 @@ constexpr int TOOL_SELECT_ASK_DOCUMENT = 1;
 constexpr int TOOL_UP_ARROW = 3;
 constexpr int TOOL_HIDE_TRACKER = 16;
 
-class CDrawObj : public CObject {
+class CDrawObj : public CCmdTarget {
   DECLARE_SERIAL(CDrawObj)
+  // Commands reach an object while it is its view's last selected one.
+  DECLARE_MESSAGE_MAP()
 
  public:
   enum TrackerState { normal, selected, active };
@@ -81,12 +86,10 @@ class CDrawObj : public CObject {
   virtual void CreateUniqueVID();
 
   // Look-ups.
-  // Collects the objects (this and below) that show data of the file: every
-  // object, or the given object of the given kind.
+  // Collects the objects (this and below) that show data of the file: the
+  // given object of the given kind (FindVokObject), or anything of the file (FindWell).
   virtual void FindVokObject(CQndObList& list, const char* file, const char* object, int kind);
   virtual void FindWell(CQndObList& list, const char* file);
-  virtual int MatchVokObject(const char* file, const char* object, int kind);
-  virtual int MatchWell(const char* file);
   // The first well met climbing from this object through its parents.
   virtual CDrawObj* GetParentWell();
   // The deepest object at the point (children before their parent), nullptr when none.
@@ -96,24 +99,13 @@ class CDrawObj : public CObject {
   // Sets the cursor for the point; FALSE when this object has none to set.
   virtual BOOL OnSetCursor(CDraxelView* view, UINT flags, const CPoint& point);
 
-  // Geometry and hit testing.
+  // Everything the object paints, its children included.
+  virtual CRect GetMaxRect();
+  virtual int MatchVokObject(const char* file, const char* object, int kind);
+  virtual int MatchWell(const char* file);
   virtual void SetRect(const CRect& rect);
   // Moves the body and every child by the offset.
   virtual void Move(const CPoint& offset);
-  // Handle 0 moves the whole object; 1 to 8 move the matching corner or edge.
-  virtual void MoveHandle(CDraxelView* view, int handle, const CPoint& delta);
-  // Everything the object paints, its children included.
-  virtual CRect GetMaxRect();
-  virtual int GetHandleCount();
-  // 1 top left, 2 top middle, 3 top right, 4 right middle, 5 bottom right,
-  // 6 bottom middle, 7 bottom left, 8 left middle.
-  virtual CPoint GetHandlePoint(int handle);
-  virtual CRect GetHandleRect(CDraxelView* view, int handle);
-  virtual HCURSOR GetHandleCursor(CDraxelView* view, UINT flags, int handle);
-  // A selected object's handle number, 0 inside the body, -1 elsewhere.
-  virtual int HitTest(CDraxelView* view, const CPoint& point);
-  // Whether the object meets the rectangle (rubber band).
-  virtual BOOL Intersects(const CRect& rect);
 
   // Depth scale: the depth per plot unit, passed to every child. anchorY is
   // the Y a caller keeps fixed (a track's head bottom).
@@ -133,12 +125,21 @@ class CDrawObj : public CObject {
   virtual int Properties(CDraxelView* view);
   virtual void SetSelect(CDraxelView* view, BOOL select);
 
-  // Drawing.
-  virtual void Draw(CDraxelView* view, CDC* dc);       // the children, in list order
-  virtual void DrawFill(CDraxelView* view, CDC* dc);   // before the bodies: the children's fills
-  virtual void DrawTracker(CDraxelView* view, CDC* dc, TrackerState state);
-  virtual void DrawFocus(CDraxelView* view);           // XOR outline of the dragged shape
-  virtual void DrawFocusObj(CDraxelView* view);
+  // Handles and hit testing.
+  virtual int GetHandleCount();
+  virtual HCURSOR GetHandleCursor(CDraxelView* view, UINT flags, int handle);
+  // 1 top left, 2 top middle, 3 top right, 4 right middle, 5 bottom right,
+  // 6 bottom middle, 7 bottom left, 8 left middle.
+  virtual CPoint GetHandlePoint(int handle);
+  virtual CRect GetHandleRect(CDraxelView* view, int handle);
+  // A selected object's handle number, 0 inside the body, -1 elsewhere.
+  virtual int HitTest(CDraxelView* view, const CPoint& point);
+  // Whether the object meets the rectangle (rubber band).
+  virtual BOOL Intersects(const CRect& rect);
+  // Handle 0 moves the whole object; 1 to 8 move the matching corner or edge.
+  virtual void MoveHandle(CDraxelView* view, int handle, const CPoint& delta);
+
+  // Repainting.
   // Repaints the object now (without a view: the main window's active view).
   virtual void InvalObj(CDraxelView* view);
   // Marks a plot-unit rectangle for repainting (without a view: in every view of the document).
@@ -146,24 +147,33 @@ class CDrawObj : public CObject {
   // Marks the whole object for repainting.
   virtual void Invalidate(CDraxelView* view = nullptr);
 
+  // Drawing.
+  virtual void Draw(CDraxelView* view, CDC* dc);       // the children, in list order
+  virtual void DrawFill(CDraxelView* view, CDC* dc);   // before the bodies: the children's fills
+  virtual void DrawFocus(CDraxelView* view);           // XOR outline of the dragged shape
+  virtual void DrawFocusObj(CDraxelView* view);
+  virtual void DrawTracker(CDraxelView* view, CDC* dc, TrackerState state);
+
   // Input (points in plot units).
   virtual void OnLButtonDown(CDraxelView* view, UINT flags, const CPoint& point);
-  virtual void OnMouseMove(CDraxelView* view, UINT flags, const CPoint& point);
   virtual void OnLButtonUp(CDraxelView* view, UINT flags, const CPoint& point);
+  virtual void OnMouseMove(CDraxelView* view, UINT flags, const CPoint& point);
   virtual void OnLButtonDblClk(CDraxelView* view, UINT flags, const CPoint& point);
   virtual void OnRButtonDown(CDraxelView* view, UINT flags, const CPoint& point);
-  virtual void OnKeyDown(CDraxelView* view, UINT key, UINT repeat, UINT flags);
-  // rect comes in as the empty rectangle at the mouse point; TRUE with a text.
-  virtual BOOL OnToolTip(CDraxelView* view, CRect& rect, CString& text);
 
   // Status bar during a gesture.
   virtual void InitStatusBar();
   virtual void ShowStatus();
   virtual void ReleaseStatusBar();
 
+  // rect comes in as the empty rectangle at the mouse point; TRUE with a text.
+  virtual BOOL OnToolTip(CDraxelView* view, CRect& rect, CString& text);
+  virtual void OnKeyDown(CDraxelView* view, UINT key, UINT repeat, UINT flags);
+
   // The base part (version, rectangle, names, codes, scale) and the child
   // list, children recreated by their class names; subclass fields follow.
-  void Serialize(CArchive& ar) override;
+  // The archive is a CQndArchive (the same type).
+  void Serialize(CQndArchive& ar) override;
 
   // ---- plain accessors ---------------------------------------------------
   const CRect& GetRect() const { return m_Rect; }

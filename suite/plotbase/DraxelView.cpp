@@ -44,6 +44,12 @@ CDraxelView::~CDraxelView() = default;
 
 CDraxelDoc* CDraxelView::GetDocument() const { return dynamic_cast<CDraxelDoc*>(m_pDocument); }
 
+BOOL CDraxelView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+  if (CCmdTarget::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+  if (CDrawObj* obj = GetLastSelected(); obj && obj->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+  return CScrollView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
 // ---- selection ----------------------------------------------------------
 
 void CDraxelView::SelectObj(CDrawObj* obj, BOOL add) {

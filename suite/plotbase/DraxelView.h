@@ -83,6 +83,9 @@ class CDraxelView : public CScrollView {
   // Reads an object list of the clipboard format; its objects belong to the caller.
   BOOL ReadClipboardObjects(COleDataObject& data, UINT format, std::vector<CDrawObj*>& objects);
 
+  // Commands go to this view, then to its last selected object, then to the document.
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
   // ---- gesture entry points (client points), also used by hosts and tests
   void OnLButtonDown(UINT nFlags, CPoint point);
   void OnMouseMove(UINT nFlags, CPoint point);

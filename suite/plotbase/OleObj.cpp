@@ -33,7 +33,7 @@ void COleObj::Draw(CDraxelView* view, CDC* dc) {
   CDrawObj::Draw(view, dc);
 }
 
-void COleObj::Serialize(CArchive& ar) {
+void COleObj::Serialize(CQndArchive& ar) {
   CDrawObj::Serialize(ar);
   SerializeVersion(ar, kVersion);
   if (ar.IsStoring()) {

@@ -20,7 +20,7 @@ class COleObj : public CDrawObj {
   virtual std::vector<std::pair<std::string, std::vector<BYTE>>> GetClipboardData() const;
 
   void Draw(CDraxelView* view, CDC* dc) override;
-  void Serialize(CArchive& ar) override;
+  void Serialize(CQndArchive& ar) override;
 
   static const char kVersion[];
 

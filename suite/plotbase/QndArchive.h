@@ -1,17 +1,14 @@
 #pragma once
-// CQndArchive: the archive every plot object's Serialize gets. It is the
-// framework's archive with the plot document it loads into or stores from.
+// CQndArchive: the archive every plot object's Serialize gets, constructed
+// as CQndArchive(file, mode, 4096, buffer), with the plot document it loads
+// into or stores from in m_pDocument. It is the framework's archive itself,
+// so Serialize(CQndArchive&) and Serialize(CArchive&) are one operation;
+// include this header rather than declaring the name.
 #include "platform/core/Archive.h"
 
 class CDraxelDoc;
 
-class CQndArchive : public CArchive {
- public:
-  CQndArchive(CFile* file, UINT mode, int bufferSize = 4096, void* buffer = nullptr);
+using CQndArchive = CArchive;
 
-  // The plot document of m_pDocument, nullptr when it is none.
-  CDraxelDoc* GetDraxelDoc() const;
-};
-
-// The plot document an archive carries (any archive, not only CQndArchive).
+// The plot document an archive carries, nullptr when it carries none.
 CDraxelDoc* ArchiveDocument(const CArchive& ar);

@@ -128,7 +128,7 @@ void CTableObj::Draw(CDraxelView* view, CDC* dc) {
   CDrawObj::Draw(view, dc);
 }
 
-void CTableObj::Serialize(CArchive& ar) {
+void CTableObj::Serialize(CQndArchive& ar) {
   CDrawObj::Serialize(ar);
   SerializeVersion(ar, kVersion);
   if (ar.IsStoring()) {

@@ -24,7 +24,7 @@ class CTableObj : public CDrawObj {
   void Draw(CDraxelView* view, CDC* dc) override;
   BOOL MatchWell(const char* file) override;
   int MatchVokObject(const char* file, const char* object, int kind) override;
-  void Serialize(CArchive& ar) override;
+  void Serialize(CQndArchive& ar) override;
 
   LOGFONT m_Font;
   COLORREF m_TextColor = 0;

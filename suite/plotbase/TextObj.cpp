@@ -66,7 +66,7 @@ void CTextObj::Draw(CDraxelView* view, CDC* dc) {
   CDrawObj::Draw(view, dc);
 }
 
-void CTextObj::Serialize(CArchive& ar) {
+void CTextObj::Serialize(CQndArchive& ar) {
   CDrawObj::Serialize(ar);
   SerializeVersion(ar, kVersion);
   if (ar.IsStoring()) {

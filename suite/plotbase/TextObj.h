@@ -22,7 +22,7 @@ class CTextObj : public CDrawObj {
 
   void Draw(CDraxelView* view, CDC* dc) override;
   BOOL MatchWell(const char* file) override;
-  void Serialize(CArchive& ar) override;
+  void Serialize(CQndArchive& ar) override;
 
   LOGFONT m_Font;
   COLORREF m_TextColor = 0;

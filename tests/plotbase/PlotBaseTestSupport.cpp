@@ -43,6 +43,10 @@ IMPLEMENT_DYNCREATE(CTestPlotDoc, CDraxelDoc)
 
 const char CTestPlotObj::kVersion[] = "2.00  ";
 
+BEGIN_MESSAGE_MAP(CTestPlotObj, CDrawObj)
+  ON_COMMAND(CTestPlotObj::kCommand, OnObjectCommand)
+END_MESSAGE_MAP()
+
 void CTestPlotObj::OnChildPosChange(CDrawObj* obj) {
   if (!m_bNotify) return;
   m_posChanges.push_back(obj);

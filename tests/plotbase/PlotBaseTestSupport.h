@@ -46,8 +46,14 @@ class CTestPlotObj : public CDrawObj {
   void Serialize(CArchive& ar) override;
 
   int m_nValue = 0;
+  int m_nCommands = 0;
   std::vector<CDrawObj*> m_posChanges;
   static const char kVersion[];
+  static constexpr UINT kCommand = 41042;
+
+ protected:
+  void OnObjectCommand() { ++m_nCommands; }
+  DECLARE_MESSAGE_MAP()
 };
 
 // A subclass further down the chain.

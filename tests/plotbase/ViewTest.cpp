@@ -164,6 +164,22 @@ TEST_F(ViewTest, CopyAndPasteObjectsThroughTheClipboard) {
   EXPECT_EQ(view->GetSelection().GetCount(), 0);
 }
 
+TEST_F(ViewTest, CommandsReachTheLastSelectedObject) {
+  auto* a = new CTestPlotObj(CRect(0, 0, 10, 10));
+  auto* b = new CTestPlotObj(CRect(20, 0, 30, 10));
+  doc->AddObj(a);
+  doc->AddObj(b);
+  EXPECT_FALSE(view->OnCmdMsg(CTestPlotObj::kCommand, 0, nullptr, nullptr));
+  view->SelectObj(a, FALSE);
+  view->SelectObj(b, TRUE);
+  EXPECT_TRUE(view->OnCmdMsg(CTestPlotObj::kCommand, 0, nullptr, nullptr));
+  EXPECT_EQ(b->m_nCommands, 1);
+  EXPECT_EQ(a->m_nCommands, 0);
+  // The view and the document still answer their own commands.
+  EXPECT_TRUE(view->OnCmdMsg(ID_EDIT_ENABLE, 0, nullptr, nullptr));
+  EXPECT_EQ(doc->m_bEditEnable, 0);
+}
+
 TEST_F(ViewTest, DepthScaleNamesAndOptions) {
   const int index = CDraxelMDIFrame::FindDepthScale(500);
   ASSERT_GE(index, 0);
