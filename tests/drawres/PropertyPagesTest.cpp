@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/MessageBox.h"
+#include "platform/core/ResourceRegistry.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/headless/ScriptedDialogRunner.h"
+#include "suite/drawres/BitmapFillListPage.h"
+#include "suite/drawres/CSPropertySheet.h"
+#include "suite/drawres/ColorPickerButton.h"
+#include "suite/drawres/DrawResIds.h"
+#include "suite/drawres/FillPatternBox.h"
+#include "suite/drawres/LineListPage.h"
+#include "suite/drawres/LinePen.h"
+#include "suite/drawres/LineStyleBox.h"
+#include "suite/drawres/LocationPage.h"
+#include "suite/drawres/MinFontPage.h"
+#include "suite/drawres/PlotDepthDialog.h"
+#include "suite/drawres/SymbolListPage.h"
+
+namespace {
+
+class DrawResDialogs : public ::testing::Test {
+ protected:
+  void TearDown() override { AfxScriptedDialogRunner().Clear(); }
+  CScriptedDialogRunner& Runner() { return AfxScriptedDialogRunner(); }
+  CScriptedMessageBox boxes;
+};
+
+template <typename T>
+T* Item(CWnd& page, UINT id) {
+  return dynamic_cast<T*>(page.GetDlgItem(static_cast<int>(id)));
+}
+
+TEST_F(DrawResDialogs, LocationPageTakesOnlyTheEdgesItsSwitchesFree) {
+  const CRect rect(100, 200, 300, 500);  // 25.4 mm from the left, 50.8 mm wide
+  CLocationPage page(rect, TRUE, FALSE);  // the left may move, the rest stays
+  CCSPropertySheet sheet("位置");
+  sheet.AddPage(&page);
+  DialogScript script;
+  script.Text(IDC_LOC_LEFT, "50.8").Text(IDC_LOC_WIDTH, "10").Text(IDC_LOC_TOP, "0").Text(IDC_LOC_HEIGHT, "1").Ok();
+  Runner().Script(IDD_LOCATION_PAGE, script);
+  EXPECT_EQ(sheet.DoModal(), IDOK);
+  EXPECT_EQ(page.GetRect(), CRect(200, 200, 400, 500));  // moved, same width, same top and height
+  const ShownDialog* shown = Runner().LastShown(IDD_LOCATION_PAGE);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(shown->Control(IDC_LOC_LEFT)->enabled);
+  EXPECT_FALSE(shown->Control(IDC_LOC_WIDTH)->enabled);
+  EXPECT_FALSE(shown->Control(IDC_LOC_TOP)->enabled);
+  EXPECT_FALSE(shown->Control(IDC_LOC_HEIGHT)->enabled);
+  EXPECT_EQ(shown->Control(IDC_LOC_LEFT)->text, "25.4");
+}
+
+TEST_F(DrawResDialogs, LocationPageWithEveryEdgeFreeRefusesAnEmptyWidth) {
+  CLocationPage page(CRect(0, 0, 100, 100), TRUE, TRUE, TRUE, TRUE);
+  CCSPropertySheet sheet("位置");
+  sheet.AddPage(&page);
+  DialogScript script;
+  script.Text(IDC_LOC_WIDTH, "0").Ok();  // refused: the sheet stays on the page
+  script.Do([](CWnd& p) { EXPECT_TRUE(p.IsWindowVisible()); });
+  script.Text(IDC_LOC_WIDTH, "2.54").Text(IDC_LOC_TOP, "2.54").Text(IDC_LOC_HEIGHT, "5.08").Ok();
+  Runner().Script(IDD_LOCATION_PAGE, script);
+  EXPECT_EQ(sheet.DoModal(), IDOK);
+  EXPECT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(page.GetRect(), CRect(0, 10, 10, 30));
+}
+
+struct Records {
+  LOGPEN head{PS_SOLID, CPoint(1, 0), 0};
+  LOGPEN fillPen{PS_DASH, CPoint(2, 0), 0x00FF00};
+  LOGSYMBOL headFill = MakeLogSymbol("SYSTEM", -1, 0xC0C0C0, 0xFFFFFF, SYMBOL_MODE_TRANSPARENT);
+  LOGSYMBOL result = MakeLogSymbol("SYSTEM", 0, 0xFF, 0xFFFFFF, SYMBOL_MODE_TRANSPARENT);
+};
+
+// A sheet as a curve's: lines, fills and fonts.
+struct CurveSheet {
+  explicit CurveSheet(Records& r) : sheet("曲线特性对话框") {
+    lines.AddLine(r.head, IDS_LABEL_LINE);
+    lines.AddLine(r.fillPen, IDS_LABEL_FILL);
+    fills.AddFill(r.headFill, IDS_LABEL_FILL);
+    fills.AddFill(r.result, IDS_LABEL_FILL);
+    LOGFONT font = DefaultGuiFont();
+    fonts.AddFont(IDS_LABEL_NAME, "GR", font, 0x112233);
+    fonts.AddFont(IDS_LABEL_UNIT, "012345", font, 0, 2, 0xEEEEEE);
+    sheet.AddPage(&lines);
+    sheet.AddPage(&fills);
+    sheet.AddPage(&fonts);
+  }
+  CCSPropertySheet sheet;
+  CLineListPage lines;
+  CBitmapFillListPage fills;
+  CMinFontPage fonts;
+};
+
+DialogScript EditEverything() {
+  DialogScript script;
+  script.Choose(IDC_ITEM_LIST, 1)  // the second pen
+      .Do([](CWnd& page) { Item<CColorPickerButton>(page, IDC_LINE_COLOR)->PickColour(0x0000FF); })
+      .Choose(IDC_LINE_STYLE, PS_DOT)
+      .Text(IDC_LINE_WIDTH, "3")
+      .Page(1)  // fills: the first becomes limestone, opaque
+      .Choose(IDC_FILL_GROUP, 1)
+      .Choose(IDC_FILL_PATTERN, 11)
+      .Check(IDC_FILL_TRANSPARENT, 0)
+      .Do([](CWnd& page) { Item<CColorPickerButton>(page, IDC_FILL_FORE)->PickColour(0x0000FF); })
+      .Page(2)  // fonts: the second record
+      .Choose(IDC_ITEM_LIST, 1)
+      .Text(IDC_FONT_TEXT, "9876")
+      .Text(IDC_FONT_HEIGHT, "20")
+      .Check(IDC_FONT_BOLD, 1)
+      .Do([](CWnd& page) { Item<CColorPickerButton>(page, IDC_FONT_COLOR)->PickColour(0x00AA00); });
+  return script;
+}
+
+TEST_F(DrawResDialogs, SheetOkWritesEveryEditedRecord) {
+  Records r;
+  CurveSheet s(r);
+  Runner().Script(IDD_LINE_LIST_PAGE, EditEverything().Ok());
+  EXPECT_EQ(s.sheet.DoModal(), IDOK);
+  EXPECT_EQ(r.head, (LOGPEN{PS_SOLID, CPoint(1, 0), 0}));
+  EXPECT_EQ(r.fillPen, (LOGPEN{PS_DOT, CPoint(3, 0), 0x0000FF}));
+  EXPECT_EQ(r.headFill, MakeLogSymbol("LITH", 10, 0x0000FF, 0xFFFFFF, SYMBOL_MODE_OPAQUE));
+  EXPECT_EQ(r.result, MakeLogSymbol("SYSTEM", 0, 0xFF, 0xFFFFFF, SYMBOL_MODE_TRANSPARENT));
+  s.fonts.OnOK();  // the owner commits again: nothing more changes
+  EXPECT_EQ(s.fonts.GetText(0), "GR");
+  EXPECT_EQ(s.fonts.GetText(1), "9876");
+  EXPECT_EQ(s.fonts.GetLogFont(1).lfHeight, -20);
+  EXPECT_EQ(s.fonts.GetLogFont(1).lfWeight, FW_BOLD);
+  EXPECT_EQ(s.fonts.GetColor(1), 0x00AA00u);
+  EXPECT_EQ(s.fonts.GetFont(1).nMode, 2);
+  EXPECT_EQ(s.fonts.GetFont(1).crBack, 0xEEEEEEu);
+  const ShownDialog* shown = Runner().LastShown(IDD_LINE_LIST_PAGE);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->pagesShown, (std::vector<UINT>{IDD_LINE_LIST_PAGE, IDD_FILL_LIST_PAGE, IDD_MIN_FONT_PAGE}));
+  EXPECT_EQ(shown->Control(IDC_ITEM_LIST)->items, (std::vector<std::string>{"线条", "填充"}));
+}
+
+TEST_F(DrawResDialogs, SheetCancelChangesNothing) {
+  Records r;
+  const Records before = r;
+  CurveSheet s(r);
+  Runner().Script(IDD_LINE_LIST_PAGE, EditEverything().Cancel());
+  EXPECT_EQ(s.sheet.DoModal(), IDCANCEL);
+  EXPECT_EQ(r.head, before.head);
+  EXPECT_EQ(r.fillPen, before.fillPen);
+  EXPECT_EQ(r.headFill, before.headFill);
+  s.fonts.OnOK();  // an owner committing after a cancelled sheet changes nothing either
+  EXPECT_EQ(s.fonts.GetText(1), "012345");
+  EXPECT_EQ(s.fonts.GetColor(0), 0x112233u);
+}
+
+TEST_F(DrawResDialogs, FontPageCommitsOnAPageTheSheetNeverShowed) {
+  CMinFontPage fonts;
+  LOGFONT font = DefaultGuiFont();
+  EXPECT_EQ(fonts.AddFont(7216, "抬头", font, 0xFF), 0);
+  fonts.OnOK();
+  fonts.OnOK();
+  EXPECT_EQ(fonts.GetText(0), "抬头");
+  EXPECT_EQ(fonts.GetColor(0), 0xFFu);
+  for (int i = 1; i < 4; ++i) EXPECT_EQ(fonts.AddFont(7217, "x", font, 0), i);
+  EXPECT_EQ(fonts.AddFont(7218, "1234", font, 0), -1);
+}
+
+TEST_F(DrawResDialogs, SymbolListPageReturnsTheChoice) {
+  CSymbolListPage lith("SWALL_CORE_LITH", IDS_LABEL_SYMBOL, 3);
+  CSymbolListPage oil("SWALL_CORE_OG", IDS_LABEL_FILL, 99);  // preset beyond the group
+  CCSPropertySheet sheet("取心特性");
+  sheet.AddPage(&lith);
+  sheet.AddPage(&oil);
+  DialogScript script;
+  script.Choose(IDC_SYMBOL_LIST, 8).Page(1).Ok();
+  Runner().Script(IDD_SYMBOL_LIST_PAGE, script);
+  EXPECT_EQ(sheet.DoModal(), IDOK);
+  EXPECT_EQ(lith.GetSelection(), 8);
+  EXPECT_EQ(oil.GetSelection(), 99);  // nothing chosen: the preset stays
+  const ShownDialog* shown = Runner().LastShown(IDD_SYMBOL_LIST_PAGE);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->Control(IDC_SYMBOL_LIST)->selection, 3);
+  EXPECT_EQ(shown->Control(IDC_SYMBOL_LIST)->items.size(), 18u);
+  EXPECT_EQ(shown->Control(IDC_SYMBOL_LIST)->items[8], "8 石灰岩");
+  EXPECT_EQ(lith.GetCaption(), "符号");
+}
+
+TEST_F(DrawResDialogs, DepthDialogRefusesATopBelowTheBottom) {
+  CPlotDepthDialog dialog(1000, 1100);
+  DialogScript script;
+  script.Text(IDC_DEPTH_TOP, "1200").Ok();
+  script.Text(IDC_DEPTH_TOP, "1100").Ok();  // equal: refused too
+  script.Text(IDC_DEPTH_TOP, "1050.5").Text(IDC_DEPTH_BOTTOM, "1300").Ok();
+  Runner().Script(IDD_PLOT_DEPTH, script);
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(boxes.Shown().size(), 2u);
+  EXPECT_EQ(boxes.Shown()[0].stringId, IDS_DEPTH_ORDER);
+  EXPECT_EQ(boxes.Shown()[0].Icon(), MB_ICONEXCLAMATION);
+  EXPECT_DOUBLE_EQ(dialog.m_TopDepth, 1050.5);
+  EXPECT_DOUBLE_EQ(dialog.m_BottomDepth, 1300);
+
+  CPlotDepthDialog cancelled(10, 20);
+  DialogScript cancel;
+  cancel.Text(IDC_DEPTH_TOP, "30").Ok().Cancel();
+  Runner().Script(IDD_PLOT_DEPTH, cancel);
+  EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
+  EXPECT_DOUBLE_EQ(cancelled.m_TopDepth, 10);
+}
+
+TEST_F(DrawResDialogs, StyleAndPatternListsIndexAsTheCallersExpect) {
+  CWnd parent;
+  ASSERT_TRUE(parent.Create(nullptr, "p", 0, CRect(0, 0, 10, 10), nullptr, 0));
+  CLineStyleBox styles;
+  ASSERT_TRUE(styles.Create("ComboBox", "", WS_CHILD | CBS_DROPDOWNLIST, CRect(), &parent, 6428));
+  styles.SetStyleKind(LINE_STYLE_KIND_PEN);
+  styles.Fill();
+  EXPECT_EQ(styles.GetCount(), 6);
+  EXPECT_TRUE(styles.SetLineStyle(PS_DASHDOT));
+  EXPECT_EQ(styles.GetLineStyle(), PS_DASHDOT);
+  styles.SetStyleKind(LINE_STYLE_KIND_LINE);
+  styles.Fill();
+  EXPECT_EQ(styles.GetCount(), CLinePen::GetStyleCount());
+  EXPECT_FALSE(styles.SetLineStyle(42));
+  EXPECT_EQ(styles.GetLineStyle(), -1);
+
+  CFillPatternBox patterns;
+  ASSERT_TRUE(patterns.Create("ComboBox", "", WS_CHILD | CBS_DROPDOWNLIST, CRect(), &parent, 6680));
+  patterns.SetGroup("LITH");
+  patterns.Fill();
+  EXPECT_EQ(patterns.GetCount(), 65);
+  EXPECT_TRUE(patterns.SetPattern(5));
+  EXPECT_EQ(patterns.GetCurSel(), 6);
+  EXPECT_EQ(patterns.GetPattern(), 5);
+  patterns.SetCurSel(0);
+  EXPECT_EQ(patterns.GetPattern(), -1);
+  styles.DestroyWindow();
+  patterns.DestroyWindow();
+  parent.DestroyWindow();
+}
+
+TEST_F(DrawResDialogs, ColourPickerTellsItsParentOfAPick) {
+  CColorPickerButton button;
+  CWnd parent;
+  ASSERT_TRUE(parent.Create(nullptr, "p", 0, CRect(0, 0, 10, 10), nullptr, 0));
+  ASSERT_TRUE(button.Create("Button", "", WS_CHILD, CRect(), &parent, 6425));
+  button.SetColour(0x123456);
+  EXPECT_EQ(button.GetColour(), 0x123456u);
+  button.PickColour(0xFF000000u | 0xABCDEF);  // the unused byte is dropped
+  EXPECT_EQ(button.GetColour(), 0xABCDEFu);
+  button.DestroyWindow();
+  parent.DestroyWindow();
+}
+
+}  // namespace
