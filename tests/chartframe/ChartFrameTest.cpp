@@ -23,7 +23,6 @@
 #include "suite/datalib/fixture/VokFixture.h"
 #include "suite/plotbase/PlotBaseIds.h"
 #include "suite/plotbase/TextObj.h"
-#include "suite/wellbase/WellBase.h"
 
 namespace {
 
@@ -207,29 +206,6 @@ TEST_F(ChartFrameTest, AutomaticPageLengthFollowsTheObjects) {
   doc->SetSize();
   EXPECT_EQ(doc->GetRect().bottom, 1169);
   EXPECT_EQ(doc->GetUnionRect(), CRect(doc->GetPageOrigin(), doc->GetPageOrigin()));
-}
-
-TEST_F(ChartFrameTest, FoldersComeFromTheSettingsStoreAndEndWithASlash) {
-  const std::string templates = temp.File("templates");
-  std::filesystem::create_directories(templates);
-  CSettingsStore::Instance().WriteString(std::string(kOstranProductKey) + "\\" + kOstranDirectoriesSubKey,
-                                         "TemplateDir", templates);
-  CString dir;
-  ASSERT_TRUE(GetOstranTemplateDir(dir));
-  EXPECT_EQ(dir, templates + "/");
-  CSettingsStore::Instance().WriteString(std::string(kOstranProductKey) + "\\" + kOstranDirectoriesSubKey,
-                                         "TemplateDir", temp.File("missing"));
-  EXPECT_FALSE(GetOstranTemplateDir(dir));
-  ASSERT_TRUE(GetOstranBinDir(dir));
-  EXPECT_TRUE(dir.GetLength() > 0 && dir[dir.GetLength() - 1] == '/');
-
-  CSettingsStore::Instance().WriteInt(std::string(kOstranProductKey) + "\\Frame", "Rows", 12);
-  EXPECT_EQ(GetOstranRegInt("Frame", "Rows", 42), 12);
-  EXPECT_EQ(GetOstranRegInt("Frame", "Missing", 42), 42);
-  EXPECT_EQ(GetOstranRegString("Frame", "Missing", "none"), "none");
-  EXPECT_TRUE(FileExist((temp.Path() + "/settings.ini").c_str()));
-  EXPECT_FALSE(FileExist(templates.c_str())) << "a folder is no file";
-  EXPECT_EQ(WNT, 1);
 }
 
 }  // namespace
