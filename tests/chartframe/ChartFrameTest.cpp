@@ -116,6 +116,21 @@ TEST_F(ChartFrameTest, DataUpdatesReachEveryOpenDocumentAfterTheCommand) {
   EXPECT_EQ(second->m_calls.back(), "file /w/W2.vok");
 }
 
+TEST_F(ChartFrameTest, DraggingShowsPositionAndSizeOnTheStatusBar) {
+  CRecordingChartDoc* doc = NewDoc();
+  POSITION pos = doc->GetFirstViewPosition();
+  auto* view = static_cast<CSembrinView*>(doc->GetNextView(pos));
+  view->MoveWindow(0, 0, 960, 960);
+  doc->AddObj(new CTextObj(CRect(100, 100, 200, 150), "t"));
+  auto client = [](int x, int y) { return CPoint(x * 96 / 100, y * 96 / 100); };
+  view->OnLButtonDown(0, client(150, 125));
+  view->OnMouseMove(MK_LBUTTON, client(250, 125));
+  EXPECT_EQ(main->m_wndStatusBar.GetPaneText(2), "位置(mm):   50.80,  25.40");
+  EXPECT_EQ(main->m_wndStatusBar.GetPaneText(3), "大小(mm):  25.40, 12.70");
+  view->OnLButtonUp(0, client(250, 125));
+  EXPECT_EQ(main->m_wndStatusBar.GetPaneText(2), "");
+}
+
 TEST_F(ChartFrameTest, ObjectUpdateRereadsTheBoundTextObjects) {
   const std::string file = temp.File("W1.vok");
   ASSERT_TRUE(CVokFixture(file).Const("EGL", 102.5f).Build());

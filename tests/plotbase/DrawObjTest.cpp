@@ -4,6 +4,7 @@
 #include "platform/core/Archive.h"
 #include "platform/core/MemFile.h"
 #include "platform/core/UserException.h"
+#include "platform/ui/WinMessages.h"
 #include "suite/plotbase/ClipRectObj.h"
 #include "suite/plotbase/PlotBaseIds.h"
 #include "suite/plotbase/QndArchive.h"
@@ -203,6 +204,30 @@ TEST_F(DrawObjTest, HandlesHitTestsAndHandleMoves) {
   EXPECT_EQ(obj.GetRect(), CRect(210, 100, 250, 180));
   obj.MoveHandle(nullptr, 0, CPoint(-10, 5));
   EXPECT_EQ(obj.GetRect(), CRect(200, 105, 240, 185));
+}
+
+TEST_F(DrawObjTest, ToolTipAndKeyMoves) {
+  auto* text = new CTextObj(CRect(100, 100, 200, 150), "t");
+  text->SetObjAliasName("Title");
+  doc.AddObj(text);
+  CRect rect(150, 120, 150, 120);
+  CString tip;
+  ASSERT_TRUE(doc.OnToolTip(nullptr, rect, tip));
+  EXPECT_EQ(tip, "Title");
+  EXPECT_EQ(rect, CRect(100, 100, 200, 150));
+  CRect outside(10, 10, 10, 10);
+  EXPECT_FALSE(doc.OnToolTip(nullptr, outside, tip));
+
+  text->OnKeyDown(nullptr, VK_RIGHT, 3, 0);
+  EXPECT_EQ(text->GetRect(), CRect(100, 100, 200, 150)) << "only a selected object moves";
+  text->SetSelect(nullptr, TRUE);
+  text->OnKeyDown(nullptr, VK_RIGHT, 3, 0);
+  text->OnKeyDown(nullptr, VK_UP, 1, 0);
+  EXPECT_EQ(text->GetRect(), CRect(103, 99, 203, 149));
+  EXPECT_EQ(doc.m_hints, (std::vector<int>{HINT_OBJECT_MOVED, HINT_OBJECT_MOVED}));
+  doc.m_bEditEnable = 0;
+  text->OnKeyDown(nullptr, VK_LEFT, 1, 0);
+  EXPECT_EQ(text->GetRect().left, 103) << "no editing while graphics editing is off";
 }
 
 TEST_F(DrawObjTest, FindWellAndLocateObject) {

@@ -4,6 +4,7 @@
 #include "platform/ui/FrameworkIds.h"
 #include "platform/core/ResourceRegistry.h"
 #include "platform/ui/Clipboard.h"
+#include "platform/os/Printer.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/WindowDC.h"
@@ -178,6 +179,22 @@ TEST_F(ViewTest, CommandsReachTheLastSelectedObject) {
   // The view and the document still answer their own commands.
   EXPECT_TRUE(view->OnCmdMsg(ID_EDIT_ENABLE, 0, nullptr, nullptr));
   EXPECT_EQ(doc->m_bEditEnable, 0);
+}
+
+TEST_F(ViewTest, PrintingDrawsEveryPageOfThePlot) {
+  CFixedPrinter noPrinter(std::nullopt);
+  doc->AddObj(new CClipRectObj(CRect(10, 1500, 60, 1600)));
+  doc->SetRect(CRect(0, 0, 827, 2400));
+  CRecordingDC printer(DcKind::Printer);
+  CPrintInfo info;
+  EXPECT_EQ(AfxPrintView(view, &printer, &info), 3);
+  EXPECT_EQ(printer.PageCount(), 3);
+  // Every page draws the objects; no tracker is drawn on paper.
+  view->SelectObj(doc->GetObjList().GetHeadObj(), FALSE);
+  CRecordingDC page(DcKind::Printer);
+  view->OnDraw(&page);
+  EXPECT_TRUE(page.OpsOfKind(DrawKind::FillRect).empty());
+  EXPECT_EQ(page.OpsOfKind(DrawKind::Rectangle).size(), 1u);
 }
 
 TEST_F(ViewTest, DepthScaleNamesAndOptions) {
