@@ -3,6 +3,7 @@
 #include "platform/core/MemoryException.h"
 #include "platform/core/StringArray.h"
 #include "platform/gdi/GdiDefs.h"
+#include "platform/gdi/RecordingDC.h"
 #include "suite/gridctrl/GridCellColorBtn.h"
 #include "suite/gridctrl/GridCellCombo.h"
 #include "suite/gridctrl/GridCtrl.h"
@@ -198,6 +199,49 @@ TEST(GridModel, GeometryFindsCellsAndFitsColumnsToTheirText) {
   grid.ScrollToRow(10);
   EXPECT_EQ(grid.GetCellFromPt(CPoint(2, y)), CCellID(10, 0));
   EXPECT_EQ(grid.GetTopleftNonFixedCell().row, 10);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GridModel, PastedFieldsLoseTheirBlanksWhenAsked) {
+  CGridCtrl grid;
+  Fill(grid, 2, 2);
+  EXPECT_TRUE(grid.PasteTextToGrid(CCellID(1, 0), " a \t b\n"));
+  EXPECT_EQ(grid.GetItemText(1, 0), " a ");
+  grid.m_bTrimPastedText = TRUE;
+  EXPECT_TRUE(grid.PasteTextToGrid(CCellID(1, 0), " c \t d\n"));
+  EXPECT_EQ(grid.GetItemText(1, 0), "c");
+  EXPECT_EQ(grid.GetItemText(1, 1), "d");
+  EXPECT_FALSE(grid.PasteTextToGrid(CCellID(1, 0), "c\td"));  // nothing changes
+}
+
+TEST(GridModel, DrawsEachCellInItsColoursWithItsFormat) {
+  CGridCtrl grid;
+  Fill(grid, 2, 2);
+  grid.GetDefaultCell(FALSE, FALSE)->SetBackClr(0x00E0FFFF);
+  grid.SetItemFormat(1, 1, 0x8826);
+  grid.SetSelectedRange(2, 0, 2, 0);
+  CRecordingDC dc;
+  grid.OnDraw(&dc);
+  std::vector<std::pair<std::string, COLORREF>> texts;
+  for (const RecordedOp* op : dc.OpsOfKind(DrawKind::TextOut)) texts.emplace_back(op->text, op->state.textColor);
+  ASSERT_EQ(texts.size(), 6u);
+  EXPECT_EQ(texts[3].first, "1.1");
+  EXPECT_EQ(texts[4], (std::pair<std::string, COLORREF>("2.0", 0xFFFFFF)));  // selected: highlight text
+  std::vector<COLORREF> backs;
+  for (const RecordedOp* op : dc.OpsOfKind(DrawKind::FillRect)) backs.push_back(op->brush->color);
+  ASSERT_EQ(backs.size(), 6u);
+  EXPECT_EQ(backs[3], 0x00E0FFFFu);
+  EXPECT_NE(backs[0], 0x00E0FFFFu);  // the header row
+  EXPECT_NE(backs[4], 0x00E0FFFFu);  // the selected cell
+  // Right-aligned: the text of (1, 1) ends near its cell's right edge.
+  CRect cell;
+  grid.GetCellRect(1, 1, &cell);
+  const RecordedOp* op = dc.OpsOfKind(DrawKind::TextOut)[3];
+  EXPECT_GT(op->point.x, cell.left + cell.Width() / 2);
+  EXPECT_TRUE(dc.SelectionRestored());
 }
 
 }  // namespace

@@ -1,0 +1,261 @@
+#include "HostTestSupport.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/init.h>
+
+#include "hosts/gui/host/GuiHost.h"
+#include "hosts/gui/host/GuiWindowHost.h"
+#include "hosts/gui/host/HostApplication.h"
+#include "hosts/gui/host/WindowPeer.h"
+#include "platform/core/ResourceRegistry.h"
+#include "platform/gdi/Brush.h"
+#include "platform/gdi/DC.h"
+#include "platform/gdi/Font.h"
+#include "platform/gdi/Pen.h"
+#include "platform/ui/CmdUI.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/FrameworkIds.h"
+#include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MenuResource.h"
+
+namespace hosttest {
+
+IMPLEMENT_DYNCREATE(CSceneDoc, CDocument)
+IMPLEMENT_DYNCREATE(CSceneView, CScrollView)
+
+BEGIN_MESSAGE_MAP(CSceneView, CScrollView)
+  ON_UPDATE_COMMAND_UI(ID_SCENE_DISABLED, OnUpdateDisabled)
+  ON_UPDATE_COMMAND_UI(ID_SCENE_CHECKED, OnUpdateChecked)
+  ON_COMMAND(ID_SCENE_PLAIN, OnPlain)
+END_MESSAGE_MAP()
+
+void CSceneView::OnInitialUpdate() {
+  SetScrollSizes(MM_ANISOTROPIC, CSize(800, 1100));
+  CScrollView::OnInitialUpdate();
+}
+
+void CSceneView::OnUpdateDisabled(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+void CSceneView::OnUpdateChecked(CCmdUI* pCmdUI) { pCmdUI->SetCheck(1); }
+
+void DrawScene(CDC* pDC) {
+  CBrush blue;
+  blue.CreateSolidBrush(RGB(40, 90, 200));
+  CPen red;
+  red.CreatePen(PS_SOLID, 3, RGB(200, 30, 30));
+  CBrush* oldBrush = pDC->SelectObject(&blue);
+  CPen* oldPen = pDC->SelectObject(&red);
+  pDC->Rectangle(20, 20, 180, 120);
+  pDC->Ellipse(220, 30, 330, 140);
+  pDC->MoveTo(20, 180);
+  pDC->LineTo(330, 220);
+  pDC->SelectObject(oldPen);
+  pDC->SelectObject(oldBrush);
+  CBrush green;
+  green.CreateSolidBrush(RGB(30, 160, 60));
+  pDC->FillRect(CRect(60, 240, 260, 300), &green);
+}
+
+namespace {
+
+pid_t g_xvfb = 0;
+bool g_ready = false;
+
+bool HasXvfb() {
+  const char* path = std::getenv("PATH");
+  std::string dirs = path ? path : "/usr/bin:/bin";
+  size_t start = 0;
+  while (start <= dirs.size()) {
+    const size_t end = dirs.find(':', start);
+    const std::string dir = dirs.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (!dir.empty() && access((dir + "/Xvfb").c_str(), X_OK) == 0) return true;
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return false;
+}
+
+// Xvfb picks a free display number and writes it to the pipe.
+bool StartXvfb() {
+  int fds[2];
+  if (pipe(fds) != 0) return false;
+  g_xvfb = fork();
+  if (g_xvfb < 0) return false;
+  if (g_xvfb == 0) {
+    close(fds[0]);
+    const int devnull = open("/dev/null", O_WRONLY);
+    if (devnull >= 0) {
+      dup2(devnull, STDOUT_FILENO);
+      dup2(devnull, STDERR_FILENO);
+    }
+    const std::string fd = std::to_string(fds[1]);
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+           static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(fds[1]);
+  std::string number;
+  char c = 0;
+  while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+  close(fds[0]);
+  if (number.empty()) return false;
+  setenv("DISPLAY", (":" + number).c_str(), 1);
+  setenv("GDK_BACKEND", "x11", 1);
+  setenv("NO_AT_BRIDGE", "1", 1);
+  setenv("GTK_A11Y", "none", 1);
+  return true;
+}
+
+class CTestApp : public wxApp {
+ public:
+  bool OnInit() override { return true; }
+};
+
+class DisplayEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    if (!HasXvfb() || !StartXvfb()) return;
+    wxApp::SetInstance(new CTestApp);
+    static int argc = 1;
+    static char name[] = "hosts_tests";
+    static char* argv[] = {name, nullptr};
+    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) return;
+    m_loop = std::make_unique<wxGUIEventLoop>();
+    wxEventLoopBase::SetActive(m_loop.get());
+    g_ready = true;
+  }
+
+  void TearDown() override {
+    if (g_ready) {
+      Pump(50);
+      wxEventLoopBase::SetActive(nullptr);
+      m_loop.reset();
+      wxEntryCleanup();
+    }
+    if (g_xvfb > 0) {
+      kill(g_xvfb, SIGTERM);
+      waitpid(g_xvfb, nullptr, 0);
+    }
+  }
+
+ private:
+  std::unique_ptr<wxGUIEventLoop> m_loop;
+};
+
+const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new DisplayEnvironment);
+
+void RegisterSceneResources() {
+  ResourceRegistry& registry = ResourceRegistry::Instance();
+  registry.AddString(0, IDR_SCENE, "\nScene\nScene\nScene files (*.scn)\n.scn\nScene.Document\nScene");
+  MenuResource menu;
+  menu.items.push_back({"&File", 0, 0, {{"&Open...\tCtrl+O", ID_FILE_OPEN, 0, {}}, {"", 0, MF_SEPARATOR, {}},
+                                         {"E&xit", ID_APP_EXIT, 0, {}}}});
+  menu.items.push_back({"&Scene", 0, 0, {{"&Disabled", ID_SCENE_DISABLED, 0, {}},
+                                          {"&Checked", ID_SCENE_CHECKED, 0, {}},
+                                          {"&Plain", ID_SCENE_PLAIN, 0, {}}}});
+  registry.Add(0, ResourceType::Menu, IDR_SCENE, menu);
+  registry.Add(0, ResourceType::Menu, IDR_HOST_MAINFRAME, menu);
+}
+
+}  // namespace
+
+bool DisplayReady() { return g_ready; }
+
+void Pump(int milliseconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+  do {
+    while (loop && loop->Pending()) loop->Dispatch();
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();
+    if (CGuiHost* host = CGuiHost::Instance()) host->RunIdle();
+    wxMilliSleep(5);
+  } while (std::chrono::steady_clock::now() < end);
+}
+
+bool PumpUntil(const std::function<bool()>& condition, int milliseconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() >= end) return false;
+    Pump(20);
+  }
+  return true;
+}
+
+void HostTest::SetUp() {
+  if (!DisplayReady()) GTEST_SKIP() << "Xvfb is not installed";
+  RegisterSceneResources();
+  m_host = std::make_unique<CGuiHost>();
+  m_app = std::make_unique<CHostApplication>();
+  ASSERT_TRUE(m_app->InitInstance());
+  m_template = new CMultiDocTemplate(IDR_SCENE, RUNTIME_CLASS(CSceneDoc), RUNTIME_CLASS(CMDIChildWnd),
+                                     RUNTIME_CLASS(CSceneView));
+  m_app->AddDocTemplate(m_template);
+  Pump();
+}
+
+void HostTest::TearDown() {
+  if (!m_app) return;
+  if (CWnd* main = m_app->m_pMainWnd) main->DestroyWindow();
+  Pump(50);
+  m_app.reset();
+  m_host.reset();
+  ResourceRegistry::Instance().Reset();
+}
+
+CSceneView* HostTest::OpenScene() {
+  CDocument* doc = m_template->OpenDocumentFile(nullptr);
+  if (!doc) return nullptr;
+  POSITION pos = doc->GetFirstViewPosition();
+  auto* view = dynamic_cast<CSceneView*>(doc->GetNextView(pos));
+  Pump();
+  return view;
+}
+
+CWindowPeer* HostTest::PeerOf(CWnd* wnd) const { return m_host->Windows().FindPeer(wnd); }
+
+wxWindow* HostTest::WidgetOf(CWnd* wnd) const {
+  CWindowPeer* peer = PeerOf(wnd);
+  return peer ? peer->Widget() : nullptr;
+}
+
+std::string HostTest::ScreenshotPath(const std::string& name) {
+  return std::string(CORVANE_SCREENSHOT_DIR) + "/" + name;
+}
+
+double DifferingShare(const wxImage& a, const wxImage& b, int tolerance) {
+  if (!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize()) return 1.0;
+  const unsigned char* pa = a.GetData();
+  const unsigned char* pb = b.GetData();
+  const long pixels = static_cast<long>(a.GetWidth()) * a.GetHeight();
+  long differing = 0;
+  for (long i = 0; i < pixels; ++i) {
+    for (int c = 0; c < 3; ++c) {
+      if (std::abs(pa[i * 3 + c] - pb[i * 3 + c]) > tolerance) {
+        ++differing;
+        break;
+      }
+    }
+  }
+  return pixels ? static_cast<double>(differing) / static_cast<double>(pixels) : 1.0;
+}
+
+}  // namespace hosttest
+
+// GTK, GLib, fontconfig and the X libraries keep process-wide caches that
+// they never free; our own objects are allocated elsewhere and still reported.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libgtk-3.so\nleak:libgdk-3.so\nleak:libglib-2.0.so\nleak:libgobject-2.0.so\n"
+         "leak:libgio-2.0.so\nleak:libfontconfig.so\nleak:libcairo.so\nleak:libpango-1.0.so\n"
+         "leak:libpangoft2-1.0.so\nleak:libX11.so\nleak:libatk-bridge-2.0.so\nleak:libdbus-1.so\n";
+}

@@ -1,0 +1,80 @@
+#pragma once
+// Runs the GUI host under a private Xvfb display that the test process
+// starts itself (tests skip when Xvfb is not installed), with one wx
+// application for the process and a small document type whose view paints
+// a fixed scene.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <wx/image.h>
+
+#include "hosts/gui/host/GuiHost.h"
+#include "hosts/gui/host/HostApplication.h"
+#include "platform/ui/Document.h"
+#include "platform/ui/ScrollView.h"
+
+class CMultiDocTemplate;
+class CWindowPeer;
+class CWnd;
+class wxWindow;
+
+namespace hosttest {
+
+constexpr UINT IDR_SCENE = 300;
+constexpr UINT ID_SCENE_DISABLED = 32801;
+constexpr UINT ID_SCENE_CHECKED = 32802;
+constexpr UINT ID_SCENE_PLAIN = 32803;
+
+// Whether the display came up (false: no Xvfb here).
+bool DisplayReady();
+
+// Runs the toolkit's events and the host's idle time for a while.
+void Pump(int milliseconds = 150);
+// Pumps until the condition holds or the time runs out.
+bool PumpUntil(const std::function<bool()>& condition, int milliseconds = 3000);
+
+// The scene both the screen and the PNG backend paint.
+void DrawScene(CDC* pDC);
+
+class CSceneDoc : public CDocument {
+  DECLARE_DYNCREATE(CSceneDoc)
+};
+
+class CSceneView : public CScrollView {
+  DECLARE_DYNCREATE(CSceneView)
+
+ public:
+  void OnDraw(CDC* pDC) override { DrawScene(pDC); }
+  void OnInitialUpdate() override;
+  int m_plainRuns = 0;
+
+ protected:
+  afx_msg void OnUpdateDisabled(CCmdUI* pCmdUI);
+  afx_msg void OnUpdateChecked(CCmdUI* pCmdUI);
+  afx_msg void OnPlain() { ++m_plainRuns; }
+  DECLARE_MESSAGE_MAP()
+};
+
+// A host application with the scene document type and the frame's menus.
+class HostTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  CSceneView* OpenScene();
+  CWindowPeer* PeerOf(CWnd* wnd) const;
+  wxWindow* WidgetOf(CWnd* wnd) const;
+  static std::string ScreenshotPath(const std::string& name);
+
+  std::unique_ptr<CGuiHost> m_host;
+  std::unique_ptr<CHostApplication> m_app;
+  CMultiDocTemplate* m_template = nullptr;
+};
+
+// Share of pixels whose channels differ by more than tolerance.
+double DifferingShare(const wxImage& a, const wxImage& b, int tolerance);
+
+}  // namespace hosttest
