@@ -55,6 +55,7 @@ std::unique_ptr<CGridCellBase> CGridCtrl::NewCell(int, int) const {
 BOOL CGridCtrl::SetRowCount(int nRows) {
   if (nRows < 0) return FALSE;
   CheckCellCount(nRows, m_nCols);
+  CancelEditing();
   try {
     const int old = GetRowCount();
     if (nRows < old) {
@@ -74,7 +75,6 @@ BOOL CGridCtrl::SetRowCount(int nRows) {
   }
   if (m_nFixedRows > nRows) m_nFixedRows = nRows;
   if (m_idCurrentCell.row >= nRows) m_idCurrentCell = CCellID();
-  if (m_idEditing.row >= nRows) m_idEditing = CCellID();
   ClampScroll();
   return TRUE;
 }
@@ -82,6 +82,7 @@ BOOL CGridCtrl::SetRowCount(int nRows) {
 BOOL CGridCtrl::SetColumnCount(int nCols) {
   if (nCols < 0) return FALSE;
   CheckCellCount(GetRowCount(), nCols);
+  CancelEditing();
   try {
     for (size_t r = 0; r < m_rows.size(); ++r) {
       Row& row = m_rows[r];
@@ -98,7 +99,6 @@ BOOL CGridCtrl::SetColumnCount(int nCols) {
   m_nCols = nCols;
   if (m_nFixedCols > nCols) m_nFixedCols = nCols;
   if (m_idCurrentCell.col >= nCols) m_idCurrentCell = CCellID();
-  if (m_idEditing.col >= nCols) m_idEditing = CCellID();
   ClampScroll();
   return TRUE;
 }
@@ -122,6 +122,7 @@ BOOL CGridCtrl::SetFixedColumnCount(int nFixedCols) {
 int CGridCtrl::InsertRow(const char* strHeading, int nRow) {
   if (m_nCols < 1 || nRow < -1 || nRow >= GetRowCount()) return -1;
   CheckCellCount(GetRowCount() + 1LL, m_nCols);
+  CancelEditing();
   const int at = nRow < 0 ? GetRowCount() : nRow;
   Row row;
   for (int c = 0; c < m_nCols; ++c) row.push_back(NewCell(at, c));
@@ -130,7 +131,6 @@ int CGridCtrl::InsertRow(const char* strHeading, int nRow) {
   m_rowHeights.insert(m_rowHeights.begin() + at, kDefaultRowHeight);
   if (at < m_nFixedRows) ++m_nFixedRows;
   if (m_idCurrentCell.IsValid() && m_idCurrentCell.row >= at) ++m_idCurrentCell.row;
-  CancelEditing();
   return at;
 }
 
@@ -152,6 +152,7 @@ BOOL CGridCtrl::DeleteRow(int nRow) {
 int CGridCtrl::InsertColumn(const char* strHeading, UINT nFormat, int nColumn) {
   if (nColumn < -1 || nColumn >= m_nCols) return -1;
   CheckCellCount(GetRowCount(), m_nCols + 1LL);
+  CancelEditing();
   const int at = nColumn < 0 ? m_nCols : nColumn;
   for (size_t r = 0; r < m_rows.size(); ++r) {
     m_rows[r].insert(m_rows[r].begin() + at, NewCell(static_cast<int>(r), at));
@@ -164,7 +165,6 @@ int CGridCtrl::InsertColumn(const char* strHeading, UINT nFormat, int nColumn) {
     m_rows[0][static_cast<size_t>(at)]->SetFormat(nFormat);
   }
   if (m_idCurrentCell.IsValid() && m_idCurrentCell.col >= at) ++m_idCurrentCell.col;
-  CancelEditing();
   return at;
 }
 
@@ -263,8 +263,9 @@ UINT CGridCtrl::GetItemFormat(int nRow, int nCol) const {
 BOOL CGridCtrl::SetItemState(int nRow, int nCol, UINT state) {
   CGridCellBase* cell = GetCell(nRow, nCol);
   if (!cell) return FALSE;
-  // The fixed bits follow the cell's place, not what a caller passes back.
-  cell->SetState(state & ~(GVIS_FIXED | GVIS_FIXEDROW | GVIS_FIXEDCOL));
+  // The fixed bits follow the cell's place and the focus is the grid's, not
+  // what a caller passes back from GetItemState.
+  cell->SetState(state & ~(GVIS_FIXED | GVIS_FIXEDROW | GVIS_FIXEDCOL | GVIS_FOCUSED));
   return TRUE;
 }
 

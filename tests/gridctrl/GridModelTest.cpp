@@ -112,8 +112,11 @@ TEST(GridModel, ColourCellsReadTheirTextAsAColour) {
 TEST(GridModel, ReadOnlyAndFixedCellsAreNotEdited) {
   CGridCtrl grid;
   Fill(grid, 2, 2);
+  grid.ClickCell(1, 1);
   grid.SetItemState(1, 1, grid.GetItemState(1, 1) | GVIS_READONLY);
   EXPECT_FALSE(grid.EditCellText(1, 1, "x"));
+  grid.ClickCell(2, 0);  // the focus moves on; the read-only bit stays
+  EXPECT_EQ(grid.GetItemState(1, 1) & (GVIS_FOCUSED | GVIS_READONLY), GVIS_READONLY);
   EXPECT_FALSE(grid.EditCellText(0, 1, "x"));
   EXPECT_EQ(grid.GetItemText(1, 1), "1.1");
   EXPECT_TRUE(grid.EditCellText(2, 1, "x"));
