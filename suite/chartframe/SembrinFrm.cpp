@@ -11,6 +11,11 @@ IMPLEMENT_DYNCREATE(CSembrinFrm, CDraxelMDIFrame)
 namespace {
 const UINT g_fileUpdate = RegisterWindowMessage("VokFileUpdate");
 const UINT g_objectUpdate = RegisterWindowMessage("VokObjectUpdate");
+// The toolkit's request to rebuild a toolbar after its reset.
+const UINT g_resetToolbar = RegisterWindowMessage("BCGM_RESETTOOLBAR");
+// Ids of the frame's own bars, inside the framework's control-bar range.
+constexpr UINT kChartBarId = AFX_IDW_TOOLBAR + 5;
+constexpr UINT kViewBarId = AFX_IDW_TOOLBAR + 6;
 }  // namespace
 
 UINT VokFileUpdateMessage() { return g_fileUpdate; }
@@ -23,6 +28,7 @@ BEGIN_MESSAGE_MAP(CSembrinFrm, CDraxelMDIFrame)
   ON_WM_DESTROY()
   ON_REGISTERED_MESSAGE(g_fileUpdate, OnVokFileUpdate)
   ON_REGISTERED_MESSAGE(g_objectUpdate, OnVokObjectUpdate)
+  ON_REGISTERED_MESSAGE(g_resetToolbar, OnToolbarReset)
 END_MESSAGE_MAP()
 
 CSembrinFrm::CSembrinFrm() = default;
@@ -37,7 +43,9 @@ int CSembrinFrm::OnCreate(LPCREATESTRUCT lpcs) {
   if (CDraxelMDIFrame::OnCreate(lpcs) == -1) return -1;
   static const UINT indicators[] = {ID_SEPARATOR, ID_SEPARATOR, ID_SEPARATOR, ID_SEPARATOR};
   if (!m_wndStatusBar.Create(this) || !m_wndStatusBar.SetIndicators(indicators, 4)) return -1;
-  if (!m_wndChartBar.Create(this) || !m_wndViewBar.Create(this)) return -1;
+  if (!m_wndChartBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP, kChartBarId) ||
+      !m_wndViewBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP, kViewBarId))
+    return -1;
   EnableDocking(CBRS_ALIGN_ANY);
   DockControlBar(&m_wndChartBar);
   DockControlBarLeftOf(&m_wndViewBar, &m_wndChartBar);

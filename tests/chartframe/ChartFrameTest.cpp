@@ -23,6 +23,7 @@
 #include "suite/datalib/fixture/VokFixture.h"
 #include "suite/plotbase/PlotBaseIds.h"
 #include "suite/plotbase/TextObj.h"
+#include "suite/plotbase/Undo.h"
 
 namespace {
 
@@ -62,6 +63,12 @@ class CRecordingChartDoc : public CSembrinDoc {
   std::vector<std::string> m_calls;
 };
 IMPLEMENT_DYNCREATE(CRecordingChartDoc, CSembrinDoc)
+
+// A chart-frame document with undo, as the plot document is built.
+class CUndoChartDoc : public CSembrinDoc, public CUndo {
+  DECLARE_DYNCREATE(CUndoChartDoc)
+};
+IMPLEMENT_DYNCREATE(CUndoChartDoc, CSembrinDoc)
 
 constexpr UINT kTemplateId = 3610;
 
@@ -206,6 +213,21 @@ TEST_F(ChartFrameTest, InitialDepthIsTheUnionOfTheCurves) {
   EXPECT_DOUBLE_EQ(top, 1200);
   EXPECT_DOUBLE_EQ(bottom, 2500);
   EXPECT_FALSE(doc->GetInitDepth(temp.File("none.vok").c_str(), top, bottom));
+}
+
+TEST_F(ChartFrameTest, UndoKeepsTheWellNameList) {
+  CUndoChartDoc doc;
+  doc.AddWellName("/w/W1.vok", nullptr);
+  doc.ResetHistory();
+  doc.AddObj(new CTextObj(CRect(0, 0, 10, 10), "x"));
+  doc.CheckPoint(IDS_UNDO_ADD_OBJECT);
+  ASSERT_TRUE(doc.Undo());
+  EXPECT_EQ(doc.GetObjList().GetCount(), 0);
+  ASSERT_EQ(doc.GetWellNames().size(), 1u);
+  EXPECT_EQ(doc.GetWellNames()[0]->m_WellName, "/w/W1.vok");
+  ASSERT_TRUE(doc.Redo());
+  EXPECT_EQ(doc.GetObjList().GetCount(), 1);
+  EXPECT_EQ(doc.GetWellNames().size(), 1u);
 }
 
 TEST_F(ChartFrameTest, AutomaticPageLengthFollowsTheObjects) {
