@@ -1,8 +1,6 @@
 // The view paints through the Cairo image context onto its window: what the
 // screen shows matches the PNG backend's image of the same scene.
 #include <wx/window.h>
-#include <wx/toplevel.h>
-#include <cstdio>
 
 #include "HostTestSupport.h"
 #include "hosts/gui/host/ScreenCapture.h"
@@ -42,14 +40,6 @@ TEST_F(ViewPaintTest, ScreenShowsWhatThePngBackendDraws) {
   ASSERT_TRUE(PumpUntil([&] { return canvas->IsShownOnScreen() && canvas->BackBuffer() != nullptr; }));
   Pump(300);
 
-  {
-    wxWindow* top = wxGetTopLevelParent(canvas);
-    const wxRect r = top->GetScreenRect();
-    const wxPoint o = canvas->ClientToScreen(wxPoint(0, 0));
-    printf("DBG top %d,%d %dx%d canvas origin %d,%d client %dx%d\n", r.x, r.y, r.width, r.height, o.x, o.y,
-           canvas->GetClientSize().x, canvas->GetClientSize().y);
-    CaptureScreen(wxRect(0, 0, 1280, 1024)).SaveFile(ScreenshotPath("hosts-dbg-full.png"), wxBITMAP_TYPE_PNG);
-  }
   const wxImage screen = CaptureWindow(canvas);
   ASSERT_TRUE(screen.IsOk());
   const wxImage expected = PngBackendImage(view, canvas->GetClientSize());

@@ -1,0 +1,82 @@
+#include "hosts/gui/host/ChildFrameWindow.h"
+
+#include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/Document.h"
+#include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/PopupMenuHost.h"
+#include "platform/ui/View.h"
+
+CChildFrameWindow::CChildFrameWindow(wxMDIParentFrame* parent, CMDIChildWnd* child)
+    : wxMDIChildFrame(parent, wxID_ANY, wxString()), CWindowPeer(child) {
+  Bind(wxEVT_CLOSE_WINDOW, &CChildFrameWindow::OnCloseEvent, this);
+  Bind(wxEVT_ACTIVATE, &CChildFrameWindow::OnActivateEvent, this);
+  Bind(wxEVT_SIZE, &CChildFrameWindow::OnSizeEvent, this);
+}
+
+void CChildFrameWindow::ResolveMenu() {
+  auto* child = static_cast<CMDIChildWnd*>(Model());
+  CView* view = child->GetActiveView();
+  for (CWnd* w : child->Children()) {
+    if (!view) view = dynamic_cast<CView*>(w);
+  }
+  CDocument* doc = view ? view->GetDocument() : nullptr;
+  if (!doc) return;
+  m_menuResolved = true;
+  if (CDocTemplate* docTemplate = doc->GetDocTemplate()) m_menus.Load(docTemplate->GetResourceId());
+}
+
+void CChildFrameWindow::UpdateMenus() {
+  if (!m_menuResolved) ResolveMenu();
+  if (!m_menus.HasMenu()) return;
+  auto* child = static_cast<CMDIChildWnd*>(Model());
+  CWnd* target = child->GetMDIFrame() ? static_cast<CWnd*>(child->GetMDIFrame()) : child;
+  if (wxMenuBar* made = m_menus.Update(AfxMenuUpdateTarget(target))) SetMenuBar(made);
+}
+
+void CChildFrameWindow::SyncFromModel() {
+  SyncTextAndState();
+  // A frame without a title of its own shows its document's.
+  CString text;
+  Model()->GetWindowText(text);
+  if (text.IsEmpty()) {
+    if (CView* view = static_cast<CMDIChildWnd*>(Model())->GetActiveView(); view && view->GetDocument()) {
+      text = view->GetDocument()->GetTitle();
+    }
+  }
+  if (GetTitle().utf8_string() != text.str()) SetTitle(wxString::FromUTF8(text.str()));
+  UpdateMenus();
+  const bool visible = (Model()->GetStyle() & WS_VISIBLE) != 0;
+  if (visible && !IsShown()) {
+    Show(true);
+    Activate();
+  }
+  auto* child = static_cast<CMDIChildWnd*>(Model());
+  if (CMDIFrameWnd* main = child->GetMDIFrame(); main && main->MDIGetActive() == child && visible) {
+    if (GetMDIParent() && GetMDIParent()->GetActiveChild() != this) Activate();
+  }
+}
+
+void CChildFrameWindow::OnCloseEvent(wxCloseEvent& event) {
+  CWnd* model = Model();
+  const HWND handle = model->m_hWnd;
+  if (handle) model->SendMessage(WM_CLOSE);
+  if (CWnd::FromHandle(handle) && event.CanVeto()) {
+    event.Veto();
+    return;
+  }
+  if (CWnd::FromHandle(handle)) Destroy();
+}
+
+void CChildFrameWindow::OnActivateEvent(wxActivateEvent& event) {
+  event.Skip();
+  auto* child = static_cast<CMDIChildWnd*>(Model());
+  if (!event.GetActive() || !child->m_hWnd) return;
+  if (CMDIFrameWnd* main = child->GetMDIFrame(); main && main->MDIGetActive() != child) child->MDIActivate();
+}
+
+void CChildFrameWindow::OnSizeEvent(wxSizeEvent& event) {
+  event.Skip();
+  const wxSize size = GetClientSize();
+  ReportGeometry(CRect(0, 0, size.x, size.y));
+}

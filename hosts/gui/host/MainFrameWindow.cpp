@@ -1,0 +1,95 @@
+#include "hosts/gui/host/MainFrameWindow.h"
+
+#include "hosts/gui/host/ChildFrameWindow.h"
+#include "hosts/gui/host/CommandIds.h"
+#include "platform/ui/FrameWnd.h"
+#include "platform/ui/PopupMenuHost.h"
+#include "platform/ui/WinApp.h"
+
+namespace {
+std::function<void(UINT)> g_unhandled;
+}
+
+void CMainFrameWindow::SetUnhandledCommand(std::function<void(UINT)> handler) { g_unhandled = std::move(handler); }
+
+void RunHostCommand(UINT id) {
+  CWinApp* app = AfxGetApp();
+  const BOOL handled = app ? app->RunCommand(id) : FALSE;
+  if (!handled && g_unhandled) {
+    g_unhandled(id);
+    if (app) app->RunIdle();
+  }
+}
+
+CMainFrameWindow::CMainFrameWindow(CFrameWnd* frame)
+    : wxMDIParentFrame(nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxSize(1000, 720),
+                       wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU),
+      CWindowPeer(frame) {
+  Bind(wxEVT_MENU_OPEN, &CMainFrameWindow::OnMenuOpen, this);
+  Bind(wxEVT_CLOSE_WINDOW, &CMainFrameWindow::OnCloseEvent, this);
+  Bind(wxEVT_MENU, &CMainFrameWindow::OnMenuEvent, this);
+  Bind(wxEVT_TOOL, &CMainFrameWindow::OnMenuEvent, this);
+  Bind(wxEVT_SIZE, &CMainFrameWindow::OnMoveOrSize, this);
+  Bind(wxEVT_MOVE, &CMainFrameWindow::OnMoveOrSize, this);
+}
+
+CFrameWnd* CMainFrameWindow::Frame() const { return static_cast<CFrameWnd*>(Model()); }
+
+BOOL CMainFrameWindow::SetMenuResource(UINT nIDResource) {
+  if (!m_menus.Load(nIDResource)) return FALSE;
+  UpdateMenus();
+  return TRUE;
+}
+
+void CMainFrameWindow::UpdateMenus() {
+  if (wxMenuBar* made = m_menus.Update(AfxMenuUpdateTarget(Model()))) SetMenuBar(made);
+}
+
+void CMainFrameWindow::OnMenuOpen(wxMenuEvent& event) {
+  event.Skip();
+  UpdateMenus();
+  if (auto* child = dynamic_cast<CChildFrameWindow*>(GetActiveChild())) child->UpdateMenus();
+}
+
+void CMainFrameWindow::SyncFromModel() {
+  SyncTextAndState();
+  UpdateMenus();
+  const bool visible = (Model()->GetStyle() & WS_VISIBLE) != 0;
+  if (visible && !IsShown()) {
+    if (!m_placed) Centre();
+    m_placed = true;
+    Show(true);
+    if (Model()->IsZoomed()) Maximize(true);
+  } else if (!visible && IsShown()) {
+    Show(false);
+  }
+}
+
+void CMainFrameWindow::ModelDestroyed() { Destroy(); }
+
+void CMainFrameWindow::OnCloseEvent(wxCloseEvent& event) {
+  CWnd* model = Model();
+  const HWND handle = model->m_hWnd;
+  if (handle) model->SendMessage(WM_CLOSE);
+  // The frame stays while the framework keeps its window (a document refused to close).
+  if (CWnd::FromHandle(handle) && event.CanVeto()) {
+    event.Veto();
+    return;
+  }
+  if (CWnd::FromHandle(handle)) Destroy();
+}
+
+void CMainFrameWindow::OnMenuEvent(wxCommandEvent& event) {
+  const UINT command = CommandOfToolkitId(event.GetId());
+  if (command == 0) {
+    event.Skip();
+    return;
+  }
+  RunHostCommand(command);
+}
+
+void CMainFrameWindow::OnMoveOrSize(wxEvent& event) {
+  event.Skip();
+  const wxRect rect = GetRect();
+  ReportGeometry(CRect(rect.x, rect.y, rect.GetRight() + 1, rect.GetBottom() + 1));
+}

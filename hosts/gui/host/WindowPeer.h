@@ -1,0 +1,40 @@
+#pragma once
+// The toolkit side of one framework window: a wx window that shows a CWnd
+// and forwards what the user does to it. The framework's model is the
+// master of text, visibility and enabling; the toolkit is the master of
+// the geometry it lays out itself.
+#include "platform/core/Rect.h"
+
+class CRecordingDC;
+class CWnd;
+class wxWindow;
+
+class CWindowPeer {
+ public:
+  explicit CWindowPeer(CWnd* model) : m_model(model) {}
+  virtual ~CWindowPeer();
+  CWindowPeer(const CWindowPeer&) = delete;
+  CWindowPeer& operator=(const CWindowPeer&) = delete;
+
+  CWnd* Model() const { return m_model; }
+  virtual wxWindow* Widget() = 0;
+
+  // The model changed: shown, hidden, enabled, retitled or moved.
+  virtual void SyncFromModel();
+  virtual void Invalidate(const CRect* rect);
+  // What a window context of the model drew (paint: inside WM_PAINT).
+  virtual void Drawn(const CRecordingDC&, bool) {}
+  // The model is gone: the widget goes too.
+  virtual void ModelDestroyed();
+
+ protected:
+  // Tells the model the size the toolkit gave the widget; the model's
+  // echo of the change is not sent back.
+  void ReportGeometry(const CRect& rect);
+  bool IsReporting() const { return m_reporting; }
+  void SyncTextAndState();
+
+ private:
+  CWnd* m_model;
+  bool m_reporting = false;
+};
