@@ -54,7 +54,13 @@ int CDrawObj::CreateObj(const char* name, const CRect& rect, CDrawObj* parent, C
   return 1;
 }
 
-void CDrawObj::Remove() { delete this; }
+void CDrawObj::Remove() {
+  // Nothing may keep pointing at a destroyed object.
+  if (m_pParentObj) m_pParentObj->GetObjList().RemoveObj(this);
+  else if (m_pDocument) m_pDocument->GetObjList().RemoveObj(this);
+  if (m_pDocument) m_pDocument->DeselectInAllViews(this);
+  delete this;
+}
 
 void CDrawObj::SetDocument(CDraxelDoc* doc) {
   m_pDocument = doc;

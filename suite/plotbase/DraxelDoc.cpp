@@ -158,10 +158,10 @@ void CDraxelDoc::OnMethodChange(const CMethodInfor& method) { m_MethodInfor = me
 
 // ---- views --------------------------------------------------------------
 
-void CDraxelDoc::DeselectInAllViews() {
+void CDraxelDoc::DeselectInAllViews(CDrawObj* obj) {
   POSITION pos = GetFirstViewPosition();
   while (pos) {
-    if (auto* view = dynamic_cast<CDraxelView*>(GetNextView(pos))) view->DeSelectObj(nullptr);
+    if (auto* view = dynamic_cast<CDraxelView*>(GetNextView(pos))) view->DeSelectObj(obj);
   }
 }
 

@@ -118,7 +118,8 @@ class CDraxelDoc : public CDocument {
   void LoadFrom(const std::vector<BYTE>& bytes);
 
   // ---- views
-  void DeselectInAllViews();
+  // Takes obj (every object when nullptr) out of the selection of every plot view.
+  void DeselectInAllViews(CDrawObj* obj = nullptr);
   void SelectInAllViews(CDrawObj* obj, BOOL add);
   void UpdateAllPlotViews(LPARAM hint, CObject* hintObj = nullptr) { UpdateAllViews(nullptr, hint, hintObj); }
 

@@ -68,10 +68,10 @@ void CDraxelView::SelectObj(CDrawObj* obj, BOOL add) {
 
 void CDraxelView::DeSelectObj(CDrawObj* obj) {
   if (obj) {
+    if (m_pCurrentObj == obj) m_pCurrentObj = nullptr;
     if (!m_selection.RemoveObj(obj)) return;
     obj->SetSelect(this, FALSE);
     obj->Invalidate(this);
-    if (m_pCurrentObj == obj) m_pCurrentObj = nullptr;
     return;
   }
   while (!m_selection.IsEmpty()) {

@@ -36,27 +36,28 @@ BOOL CTextObj::MatchWell(const char* file) {
 void CTextObj::RefreshData() {
   const bool bound = !m_WellName.IsEmpty() && m_WellName != "########";
   CVokIO io(m_WellName);
-  const bool open = bound && io.Open(VOK_OPEN_READ);
+  // The file is read only when the text asks for one of its values.
+  const bool open = bound && m_Text.Find('{') >= 0 && io.Open(VOK_OPEN_READ);
   CString out;
   int pos = 0;
   while (pos < m_Text.GetLength()) {
-    const int open_brace = m_Text.Find('{', pos);
-    const int close_brace = open_brace < 0 ? -1 : m_Text.Find('}', open_brace + 1);
-    if (close_brace < 0) {
+    const int openBrace = m_Text.Find('{', pos);
+    const int closeBrace = openBrace < 0 ? -1 : m_Text.Find('}', openBrace + 1);
+    if (closeBrace < 0) {
       out += m_Text.Mid(pos);
       break;
     }
-    out += m_Text.Mid(pos, open_brace - pos);
-    const CString name = m_Text.Mid(open_brace + 1, close_brace - open_brace - 1);
+    out += m_Text.Mid(pos, openBrace - pos);
+    const CString name = m_Text.Mid(openBrace + 1, closeBrace - openBrace - 1);
     float value = 0;
     if (!bound) {
-      out += m_Text.Mid(open_brace, close_brace - open_brace + 1);
+      out += m_Text.Mid(openBrace, closeBrace - openBrace + 1);
     } else if (name.CompareNoCase("WELL") == 0) {
       out += corvane::FileTitle(m_WellName.str());
     } else if (open && io.ReadConstValue(name, value)) {
       out += dtos(value);
     }
-    pos = close_brace + 1;
+    pos = closeBrace + 1;
   }
   m_DisplayText = out;
 }

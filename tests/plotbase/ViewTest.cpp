@@ -124,6 +124,22 @@ TEST_F(ViewTest, DeleteRemovesTheSelectionAndRecordsACheckPoint) {
   EXPECT_EQ(doc->GetObjList().GetCount(), 1);
 }
 
+TEST_F(ViewTest, RemovingAnObjectLeavesNoPointerToIt) {
+  auto* parent = new CTextObj(CRect(0, 0, 100, 100), "p");
+  auto* child = new CTextObj(CRect(10, 10, 20, 20), "c");
+  parent->AddObj(child, 0);
+  doc->AddObj(parent);
+  view->SelectObj(child, FALSE);
+  child->Remove();
+  EXPECT_EQ(parent->GetObjList().GetCount(), 0);
+  EXPECT_EQ(view->GetSelection().GetCount(), 0);
+  EXPECT_EQ(view->GetCurrentObj(), nullptr);
+  view->SelectObj(parent, FALSE);
+  parent->Remove();
+  EXPECT_EQ(doc->GetObjList().GetCount(), 0);
+  EXPECT_EQ(view->GetSelection().GetCount(), 0);
+}
+
 TEST_F(ViewTest, PaintingDrawsEveryTopLevelObject) {
   doc->AddObj(new CClipRectObj(CRect(10, 10, 60, 60)));
   doc->AddObj(new CClipRectObj(CRect(100, 10, 160, 60)));
