@@ -4,6 +4,7 @@
 #include "platform/core/Archive.h"
 #include "platform/core/MemFile.h"
 #include "platform/core/UserException.h"
+#include "platform/gdi/RecordingDC.h"
 #include "platform/ui/WinMessages.h"
 #include "suite/plotbase/ClipRectObj.h"
 #include "suite/plotbase/PlotBaseIds.h"
@@ -259,6 +260,25 @@ TEST(PlotHelpers, DtosWritesShortDecimalText) {
   for (const Case& c : {Case{500, "500"}, Case{0.125, "0.125"}, Case{-3.5, "-3.5"}, Case{0, "0"},
                         Case{-0.0000001, "0"}, Case{1e-6, "0.000001"}, Case{2500.25, "2500.25"}})
     EXPECT_EQ(dtos(c.value), c.text) << c.value;
+}
+
+TEST(PlotHelpers, PlotTextCentresTheTextInItsFontAndColour) {
+  CRecordingDC dc;
+  LOGFONT font = DefaultGuiFont();
+  font.lfHeight = -20;
+  PlotText(&dc, "GR", CRect(0, 0, 200, 40), font, RGB(255, 0, 0));
+  const auto texts = dc.OpsOfKind(DrawKind::TextOut);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0]->text, "GR");
+  EXPECT_EQ(texts[0]->state.textColor, RGB(255, 0, 0));
+  EXPECT_EQ(texts[0]->state.font.lfHeight, -20);
+  EXPECT_EQ(texts[0]->state.bkMode, TRANSPARENT);
+  EXPECT_GT(texts[0]->point.x, 0);
+  EXPECT_LT(texts[0]->point.x, 100);
+  EXPECT_TRUE(dc.SelectionRestored());
+  EXPECT_EQ(dc.GetTextColor(), 0u) << "the colour goes back";
+  PlotText(&dc, "", CRect(0, 0, 10, 10), font, 0);
+  EXPECT_EQ(dc.OpsOfKind(DrawKind::TextOut).size(), 1u);
 }
 
 TEST(PlotHelpers, LPtoHIMMGivesHundredthsOfAMillimetre) {
