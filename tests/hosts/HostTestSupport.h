@@ -55,6 +55,7 @@ class CSceneView : public CScrollView {
   afx_msg void OnUpdateDisabled(CCmdUI* pCmdUI);
   afx_msg void OnUpdateChecked(CCmdUI* pCmdUI);
   afx_msg void OnPlain() { ++m_plainRuns; }
+  afx_msg void OnChecked() {}
   DECLARE_MESSAGE_MAP()
 };
 

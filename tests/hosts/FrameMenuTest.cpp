@@ -1,0 +1,79 @@
+// The main frame opens with the menus of its resource; idle-time update
+// handlers drive the real menu items; choosing an item runs its command.
+#include <wx/frame.h>
+#include <wx/mdi.h>
+#include <wx/menu.h>
+
+#include "HostTestSupport.h"
+#include "hosts/gui/host/CommandIds.h"
+#include "platform/ui/FrameworkIds.h"
+#include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/MDIFrameWnd.h"
+
+namespace hosttest {
+namespace {
+
+using FrameMenuTest = HostTest;
+
+wxMenuItem* ItemOf(wxFrame* frame, UINT command) {
+  wxMenuBar* bar = frame ? frame->GetMenuBar() : nullptr;
+  return bar ? bar->FindItem(ToolkitIdOf(command)) : nullptr;
+}
+
+TEST_F(FrameMenuTest, FrameOpensWithTheMenusOfItsResource) {
+  auto* frame = dynamic_cast<wxFrame*>(WidgetOf(m_app->m_pMainWnd));
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return frame->IsShownOnScreen(); }));
+  wxMenuBar* bar = frame->GetMenuBar();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->GetMenuCount(), 2u);
+  EXPECT_EQ(bar->GetMenuLabelText(0), "File");
+  EXPECT_EQ(bar->GetMenuLabelText(1), "Scene");
+  wxMenuItem* open = ItemOf(frame, ID_FILE_OPEN);
+  ASSERT_NE(open, nullptr);
+  EXPECT_EQ(open->GetItemLabelText(), "Open...");
+  EXPECT_TRUE(open->GetAccel() != nullptr);
+  EXPECT_EQ(bar->GetMenu(0)->GetMenuItemCount(), 3u);
+  EXPECT_TRUE(bar->GetMenu(0)->FindItemByPosition(1)->IsSeparator());
+  EXPECT_EQ(frame->GetTitle(), "Corvane");
+}
+
+TEST_F(FrameMenuTest, UpdateHandlersDriveTheItemsOfTheActiveView) {
+  auto* mainFrame = dynamic_cast<wxFrame*>(WidgetOf(m_app->m_pMainWnd));
+  ASSERT_NE(mainFrame, nullptr);
+  Pump();
+  // No view yet: commands nobody handles are disabled.
+  ASSERT_NE(ItemOf(mainFrame, ID_SCENE_PLAIN), nullptr);
+  EXPECT_FALSE(ItemOf(mainFrame, ID_SCENE_PLAIN)->IsEnabled());
+
+  CSceneView* view = OpenScene();
+  ASSERT_NE(view, nullptr);
+  auto* child = dynamic_cast<wxFrame*>(WidgetOf(view->GetParentFrame()));
+  ASSERT_NE(child, nullptr);
+  Pump();
+  for (wxFrame* frame : {mainFrame, child}) {
+    SCOPED_TRACE(frame == child ? "child frame" : "main frame");
+    wxMenuItem* disabled = ItemOf(frame, ID_SCENE_DISABLED);
+    wxMenuItem* checked = ItemOf(frame, ID_SCENE_CHECKED);
+    wxMenuItem* plain = ItemOf(frame, ID_SCENE_PLAIN);
+    ASSERT_TRUE(disabled && checked && plain);
+    EXPECT_FALSE(disabled->IsEnabled());
+    EXPECT_TRUE(checked->IsEnabled());
+    EXPECT_TRUE(checked->IsCheckable() && checked->IsChecked());
+    EXPECT_TRUE(plain->IsEnabled());
+  }
+}
+
+TEST_F(FrameMenuTest, ChoosingAnItemRunsItsCommandOnTheView) {
+  CSceneView* view = OpenScene();
+  ASSERT_NE(view, nullptr);
+  auto* child = dynamic_cast<wxFrame*>(WidgetOf(view->GetParentFrame()));
+  ASSERT_NE(child, nullptr);
+  wxCommandEvent choice(wxEVT_MENU, ToolkitIdOf(ID_SCENE_PLAIN));
+  choice.SetEventObject(child);
+  child->ProcessWindowEvent(choice);
+  EXPECT_EQ(view->m_plainRuns, 1);
+}
+
+}  // namespace
+}  // namespace hosttest
