@@ -260,3 +260,9 @@ CString dtos(double value);
 void PlotText(CDC* dc, const CString& text, const CRect& rect, const LOGFONT& font, COLORREF color);
 // Plot units (0.01 inch) to hundredths of a millimetre, each value rounded.
 CRect LPtoHIMM(const CRect& rect);
+// Points a polyline draws at most in one call; longer lines go in pieces
+// that share their end points, so the line stays whole.
+constexpr int kPolylinePiece = 3000;
+// Draws a polyline of plot-unit points; while WNT is 0 the points are first
+// converted to page units with the document's LPtoPP (doc may be nullptr).
+void PlotPolyline(CDC* dc, const CPoint* points, int count, const CDraxelDoc* doc);

@@ -2,7 +2,12 @@
 
 #include "platform/gdi/DC.h"
 #include "platform/gdi/SelectGuard.h"
+#include <algorithm>
+#include <vector>
+
 #include "suite/plotbase/DrawObj.h"
+#include "suite/plotbase/DraxelDoc.h"
+#include "suite/wellbase/WellBase.h"
 
 CString dtos(double value) {
   if (!std::isfinite(value)) return CString(std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf"));
@@ -44,4 +49,16 @@ CRect LPtoHIMM(const CRect& rect) {
   // One plot unit is 0.254 mm, i.e. 25.4 hundredths of a millimetre.
   auto convert = [](LONG v) { return static_cast<LONG>(CDrawObj::Round(v * 25.4)); };
   return CRect(convert(rect.left), convert(rect.top), convert(rect.right), convert(rect.bottom));
+}
+
+void PlotPolyline(CDC* dc, const CPoint* points, int count, const CDraxelDoc* doc) {
+  if (!dc || !points || count < 2) return;
+  std::vector<CPoint> converted;
+  if (WNT == 0 && doc) {
+    converted.assign(points, points + count);
+    doc->LPtoPP(converted.data(), count);
+    points = converted.data();
+  }
+  for (int start = 0; start < count - 1; start += kPolylinePiece - 1)
+    dc->Polyline(points + start, std::min(kPolylinePiece, count - start));
 }

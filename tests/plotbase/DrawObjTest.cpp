@@ -11,6 +11,7 @@
 #include "suite/plotbase/QndArchive.h"
 #include "suite/plotbase/TableObj.h"
 #include "suite/plotbase/TextObj.h"
+#include "suite/wellbase/WellBase.h"
 
 namespace {
 
@@ -279,6 +280,32 @@ TEST(PlotHelpers, PlotTextCentresTheTextInItsFontAndColour) {
   EXPECT_EQ(dc.GetTextColor(), 0u) << "the colour goes back";
   PlotText(&dc, "", CRect(0, 0, 10, 10), font, 0);
   EXPECT_EQ(dc.OpsOfKind(DrawKind::TextOut).size(), 1u);
+}
+
+TEST_F(DrawObjTest, LongPolylinesGoInPiecesAndPageUnitsWhileWNTIsZero) {
+  std::vector<CPoint> points;
+  for (int i = 0; i < 7000; ++i) points.emplace_back(i % 100, 1000 + i);
+  CRecordingDC dc;
+  PlotPolyline(&dc, points.data(), static_cast<int>(points.size()), &doc);
+  auto pieces = dc.OpsOfKind(DrawKind::Polyline);
+  ASSERT_EQ(pieces.size(), 3u);
+  EXPECT_EQ(pieces[0]->points.size(), 3000u);
+  EXPECT_EQ(pieces[1]->points.front(), points[2999]) << "pieces share their end points";
+  EXPECT_EQ(pieces[2]->points.back(), points.back());
+  size_t drawn = 0;
+  for (const auto* piece : pieces) drawn += piece->points.size() - 1;
+  EXPECT_EQ(drawn, points.size() - 1);
+
+  doc.SetPageOffset(1000);
+  WNT = 0;
+  CRecordingDC page;
+  PlotPolyline(&page, points.data(), 2, &doc);
+  WNT = 1;
+  ASSERT_EQ(page.OpsOfKind(DrawKind::Polyline).size(), 1u);
+  EXPECT_EQ(page.OpsOfKind(DrawKind::Polyline)[0]->points[0], CPoint(0, 0));
+  CRecordingDC plot;
+  PlotPolyline(&plot, points.data(), 2, &doc);
+  EXPECT_EQ(plot.OpsOfKind(DrawKind::Polyline)[0]->points[0], CPoint(0, 1000));
 }
 
 TEST(PlotHelpers, LPtoHIMMGivesHundredthsOfAMillimetre) {

@@ -213,6 +213,18 @@ TEST_F(ViewTest, PrintingDrawsEveryPageOfThePlot) {
   EXPECT_EQ(page.OpsOfKind(DrawKind::Rectangle).size(), 1u);
 }
 
+TEST_F(ViewTest, DragsOutsideTheWindowScrollIt) {
+  view->MoveWindow(0, 0, 96, 96);  // one inch: plot units 0 to 100
+  doc->SetRect(CRect(0, 0, 800, 1200));
+  view->ResetScrollSizes();
+  EXPECT_FALSE(view->DoScroll(CPoint(50, 50)));
+  EXPECT_TRUE(view->DoScroll(CPoint(50, 150)));
+  EXPECT_EQ(view->GetScrollPosition().y, 51);
+  EXPECT_TRUE(view->GetVisiblePlotRect().PtInRect(CPoint(50, 150)));
+  EXPECT_TRUE(view->DoScroll(CPoint(50, 10)));
+  EXPECT_EQ(view->GetScrollPosition().y, 10);
+}
+
 TEST_F(ViewTest, DepthScaleNamesAndOptions) {
   const int index = CDraxelMDIFrame::FindDepthScale(500);
   ASSERT_GE(index, 0);
