@@ -1,21 +1,15 @@
-// The sidewall-core symbols: lithologies as small framed samples of the
-// "LITH" fills, and oil/gas shows as a circle filled by the grade of the show.
+// The sidewall-core symbols: lithologies as small framed samples drawn as
+// the "LITH" fills are, and oil/gas shows as a circle filled by the grade
+// of the show.
 // Every core symbol has the size of symbol 0 of "SWALL_CORE_OG".
-#include <cstring>
-
-#include "suite/drawres/LithologyRecipe.h"
+#include "suite/drawres/PatternMotifs.h"
 #include "suite/drawres/SymbolEntry.h"
+
+using namespace motif;
 
 namespace {
 
 constexpr int kSize = 16;
-
-const LithologyRecipe* RecipeNamed(const char* name) {
-  for (const LithologyRecipe& recipe : LithologyRecipes()) {
-    if (std::strcmp(recipe.name, name) == 0) return &recipe;
-  }
-  return nullptr;
-}
 
 // The part of a circle of radius 7 around the symbol's centre.
 bool InCircle(int x, int y) {
@@ -28,7 +22,7 @@ bool OnCircle(int x, int y) {
   const int dx = 2 * x - (kSize - 1);
   const int dy = 2 * y - (kSize - 1);
   const int d = dx * dx + dy * dy;
-  return d <= 14 * 14 && d >= 11 * 11;
+  return d <= 14 * 14 && d >= 12 * 12;
 }
 
 // A show of the given grade: the filled share of the circle, in quarters,
@@ -47,23 +41,45 @@ SymbolBitmap Show(int quarters) {
 }  // namespace
 
 std::vector<SymbolEntry> BuildCoreLithologySymbols() {
-  static const char* const kNames[] = {
-      "泥岩", "粉砂岩", "泥质粉砂岩", "细砂岩", "中砂岩", "粗砂岩", "含砾砂岩", "砾岩", "石灰岩",
-      "白云岩", "泥灰岩", "页岩", "煤", "石膏岩", "盐岩", "凝灰岩", "玄武岩", "花岗岩",
+  // The same conventions as the fills, drawn finer so that a few marks fit
+  // inside the frame.
+  struct Recipe {
+    const char* name;
+    void (*draw)(SymbolBitmap&);
+  };
+  static const Recipe kRecipes[] = {
+      {"泥岩", [](SymbolBitmap& b) { Lattice(b, 8, 4, 0, 1, true, Dash(5)); }},
+      {"粉砂岩", [](SymbolBitmap& b) { Lattice(b, 6, 4, 0, 1, true, DotPair()); }},
+      {"泥质粉砂岩", [](SymbolBitmap& b) { Lattice(b, 8, 8, 0, 1, true, Dash(5)); Lattice(b, 6, 8, 1, 5, true, DotPair()); }},
+      {"细砂岩", [](SymbolBitmap& b) { Lattice(b, 3, 3, 0, 0, true, Dot(1)); }},
+      {"中砂岩", [](SymbolBitmap& b) { Lattice(b, 5, 4, 0, 1, true, Dot(2)); }},
+      {"粗砂岩", [](SymbolBitmap& b) { Lattice(b, 6, 5, 0, 1, true, Dot(3)); }},
+      {"含砾砂岩", [](SymbolBitmap& b) { b.Circle(4, 4, 2); b.Circle(9, 9, 2); Lattice(b, 5, 5, 2, 2, false, Dot(1)); }},
+      {"砾岩", [](SymbolBitmap& b) { Lattice(b, 6, 6, 2, 2, true, Ring(2)); }},
+      {"石灰岩", [](SymbolBitmap& b) { Bricks(b, 3, 6, 1); }},
+      {"白云岩", [](SymbolBitmap& b) { SlantBricks(b, 4, 6, 1); }},
+      {"泥灰岩", [](SymbolBitmap& b) { Rules(b, 4, 1); Lattice(b, 6, 8, 0, 1, true, Tick(4)); Lattice(b, 6, 8, 2, 7, true, Dash(3)); }},
+      {"页岩", [](SymbolBitmap& b) { Lattice(b, 8, 2, 0, 0, true, Dash(6)); }},
+      {"煤", [](SymbolBitmap& b) { b.Fill(); }},
+      {"石膏岩", [](SymbolBitmap& b) { Diagonals(b, 6, true); Diagonals(b, 6, false); }},
+      {"盐岩", [](SymbolBitmap& b) { Grid(b, 4); }},
+      {"凝灰岩", [](SymbolBitmap& b) { Lattice(b, 6, 5, 0, 1, true, Vee(5, false)); }},
+      {"玄武岩", [](SymbolBitmap& b) { Lattice(b, 6, 5, 0, 1, true, Vee(5, true)); }},
+      {"花岗岩", [](SymbolBitmap& b) { Lattice(b, 6, 5, 1, 1, true, Plus(1)); }},
   };
   std::vector<SymbolEntry> symbols;
-  for (const char* name : kNames) {
+  for (const Recipe& recipe : kRecipes) {
+    // Drawn on a larger sheet, of which the inside of the frame shows a window.
+    SymbolBitmap sheet(32, 32);
+    recipe.draw(sheet);
     SymbolBitmap b(kSize, kSize);
-    if (const LithologyRecipe* recipe = RecipeNamed(name)) recipe->draw(b);
-    // A clear ring inside the frame keeps the sample readable at this size.
-    for (int i = 0; i < kSize; ++i) {
-      for (int j : {1, kSize - 2}) {
-        b.Clear(i, j);
-        b.Clear(j, i);
+    for (int y = 2; y < kSize - 2; ++y) {
+      for (int x = 2; x < kSize - 2; ++x) {
+        if (sheet.Test(x, y)) b.Set(x, y);
       }
     }
     b.Frame(0, 0, kSize, kSize);
-    symbols.push_back({name, std::move(b)});
+    symbols.push_back({recipe.name, std::move(b)});
   }
   return symbols;
 }

@@ -7,6 +7,7 @@
 class CDC;
 class CBitmapBrush;
 class CLinePen;
+struct LOGSYMBOL;
 
 // Which part of the area between two lines FillCurve fills, seen from the
 // first line: 0 the part to its left (where the second line lies left of
@@ -35,3 +36,4 @@ void DrawHorLine(int x1, int x2, int y, CLinePen* pen, CDC* dc);
 // The whole symbol of the brush once, one cell per device cell, its
 // top-left corner at (x, y).
 void DrawSymbol(CDC* dc, int x, int y, CBitmapBrush* symbol);
+void DrawSymbol(CDC* dc, int x, int y, const LOGSYMBOL& symbol);

@@ -2,7 +2,6 @@
 // circles for gravels, dashes for muds and shales, bricks for limestones,
 // oblique bricks for dolomites, black for coal, ticks and crosses for
 // volcanic and plutonic rocks, waves for metamorphic rocks.
-#include "suite/drawres/LithologyRecipe.h"
 #include "suite/drawres/PatternMotifs.h"
 #include "suite/drawres/SymbolEntry.h"
 
@@ -12,11 +11,17 @@ namespace {
 
 constexpr int kTile = 32;
 
+struct LithologyRecipe {
+  const char* name;
+  void (*draw)(SymbolBitmap&);
+};
+
 // Marks centred in the bricks of Bricks(b, 8, 16, 0).
 void InBricks(SymbolBitmap& b, const Mark& mark) { Lattice(b, 16, 8, 8, 4, true, mark); }
 // Marks between the dash rows of mudstone-like patterns.
 void MudDashes(SymbolBitmap& b) { Lattice(b, 16, 8, 0, 1, true, Dash(10)); }
 void SandDots(SymbolBitmap& b) { Lattice(b, 8, 8, 2, 5, true, Dot(2)); }
+
 
 const std::vector<LithologyRecipe> kRecipes = {
     {"实心", [](SymbolBitmap& b) { b.Fill(); }},
@@ -25,7 +30,7 @@ const std::vector<LithologyRecipe> kRecipes = {
     {"粗砂岩", [](SymbolBitmap& b) { Lattice(b, 8, 8, 3, 3, true, Dot(3)); }},
     {"中砂岩", [](SymbolBitmap& b) { Lattice(b, 8, 8, 3, 3, true, Dot(2)); }},
     {"细砂岩", [](SymbolBitmap& b) { Lattice(b, 4, 4, 1, 1, true, Dot(1)); }},
-    {"粉砂岩", [](SymbolBitmap& b) { Lattice(b, 4, 8, 1, 3, false, Dot(1)); Lattice(b, 4, 8, 3, 7, false, Dot(1)); }},
+    {"粉砂岩", [](SymbolBitmap& b) { Lattice(b, 8, 4, 1, 1, true, DotPair()); }},
     {"泥质粉砂岩", [](SymbolBitmap& b) { Lattice(b, 16, 16, 0, 2, true, Dash(10)); Lattice(b, 4, 16, 1, 10, false, Dot(1)); }},
     {"泥岩", [](SymbolBitmap& b) { MudDashes(b); }},
     {"页岩", [](SymbolBitmap& b) { Lattice(b, 16, 4, 0, 1, true, Dash(12)); }},
@@ -102,8 +107,6 @@ const std::vector<LithologyRecipe> kRecipes = {
 };
 
 }  // namespace
-
-const std::vector<LithologyRecipe>& LithologyRecipes() { return kRecipes; }
 
 std::vector<SymbolEntry> BuildLithologySymbols() {
   std::vector<SymbolEntry> symbols;

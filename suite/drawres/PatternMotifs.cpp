@@ -15,6 +15,13 @@ Mark Dot(int size) {
   return [size](SymbolBitmap& b, int x, int y) { b.Block(x, y, size, size); };
 }
 
+Mark DotPair() {
+  return [](SymbolBitmap& b, int x, int y) {
+    b.Set(x, y);
+    b.Set(x + 2, y);
+  };
+}
+
 Mark Dash(int length) {
   return [length](SymbolBitmap& b, int x, int y) { b.HLine(x, x + length - 1, y); };
 }

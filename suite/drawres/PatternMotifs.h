@@ -14,6 +14,7 @@ void Lattice(SymbolBitmap& b, int sx, int sy, int x0, int y0, bool stagger, cons
 
 // Single marks, drawn with (x, y) as their top-left or centre as named.
 Mark Dot(int size);                 // size x size block at top-left
+Mark DotPair();                     // two grains side by side: silt
 Mark Dash(int length);              // horizontal run from (x, y)
 Mark Ring(int radius);              // circle around (x, y)
 Mark Triangle(int size, bool solid);  // apex at (x, y), base size wide below it

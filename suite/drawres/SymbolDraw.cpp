@@ -13,3 +13,8 @@ void DrawSymbol(CDC* dc, int x, int y, CBitmapBrush* symbol) {
   FillBox(x, y, x + size.cx, y + size.cy, symbol, dc);
   dc->SetBrushOrg(savedOrigin);
 }
+
+void DrawSymbol(CDC* dc, int x, int y, const LOGSYMBOL& symbol) {
+  CBitmapBrush brush(symbol, dc);
+  DrawSymbol(dc, x, y, &brush);
+}

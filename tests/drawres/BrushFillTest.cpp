@@ -234,6 +234,8 @@ TEST(DrawSymbol, PaintsTheSymbolCells) {
     }
   }
   EXPECT_EQ(dc.GetPixel(21, 7), kWhite);  // one tile only
+  DrawSymbol(&dc, 20, 7, MakeLogSymbol("SWALL_CORE_OG", 0, kBlue, kWhite, SYMBOL_MODE_TRANSPARENT));
+  EXPECT_EQ(dc.GetPixel(27, 14), kBlue);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Renders every "LITH" and "RESULT" pattern into one PNG sheet in the build
-// tree, for people to look at, and checks that each cell shows its pattern.
+// Renders every "LITH" and "RESULT" pattern, and the core symbols, into one
+// PNG sheet in the build tree, for people to look at, and checks that each
+// cell shows its pattern.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,17 +38,17 @@ void DrawLithology(CImageDC& dc, int index, const Cell& cell) {
   Label(dc, cell, index, GetSymbolLib()->GetSymbolName("LITH", index));
 }
 
-// A result icon enlarged three times, beside it at its own size.
-void DrawResult(CImageDC& dc, int code, const Cell& cell) {
-  const SymbolBitmap* icon = GetSymbolLib()->GetSymbolBitmap("RESULT", code);
+// An icon enlarged three times, beside it at its own size.
+void DrawIcon(CImageDC& dc, const char* group, int code, const Cell& cell) {
+  const SymbolBitmap* icon = GetSymbolLib()->GetSymbolBitmap(group, code);
   for (int y = 0; y < icon->Height(); ++y) {
     for (int x = 0; x < icon->Width(); ++x) {
       if (icon->Test(x, y)) dc.FillSolidRect(cell.left + x * 3, cell.top + y * 3, 3, 3, 0x0000C0);
     }
   }
-  CBitmapBrush brush(MakeLogSymbol("RESULT", code, 0x0000C0, 0xFFFFFF, SYMBOL_MODE_TRANSPARENT), &dc);
+  CBitmapBrush brush(MakeLogSymbol(group, code, 0x0000C0, 0xFFFFFF, SYMBOL_MODE_TRANSPARENT), &dc);
   DrawSymbol(&dc, cell.left + 60, cell.top + 16, &brush);
-  Label(dc, cell, code, GetSymbolLib()->GetSymbolName("RESULT", code));
+  Label(dc, cell, code, GetSymbolLib()->GetSymbolName(group, code));
 }
 
 bool HasBothColours(const CImageDC& dc, const Cell& cell, int w, int h, COLORREF ink) {
@@ -63,12 +64,16 @@ bool HasBothColours(const CImageDC& dc, const Cell& cell, int w, int h, COLORREF
   return inked && blank;
 }
 
+int RowsFor(int count) { return (count + kColumns - 1) / kColumns; }
+
 TEST(PatternSheet, EveryLithologyAndResultPatternIsRenderedIntoOnePng) {
   const CSymbolLib* lib = GetSymbolLib();
   const int lith = lib->GetSymbolCount("LITH");
   const int results = lib->GetSymbolCount("RESULT");
-  const int lithRows = (lith + kColumns - 1) / kColumns;
-  const int rows = lithRows + (results + kColumns - 1) / kColumns;
+  const int lithRows = RowsFor(lith);
+  const char* const kIconGroups[] = {"RESULT", "SWALL_CORE_LITH", "SWALL_CORE_OG"};
+  int rows = lithRows;
+  for (const char* group : kIconGroups) rows += RowsFor(lib->GetSymbolCount(group));
   CImageDC dc(kColumns * kCellW + 8, rows * kCellH + 8);
   dc.SetAntialias(false);
   CFont font;
@@ -78,7 +83,12 @@ TEST(PatternSheet, EveryLithologyAndResultPatternIsRenderedIntoOnePng) {
   dc.SetBkMode(TRANSPARENT);
 
   for (int i = 0; i < lith; ++i) DrawLithology(dc, i, CellAt(i / kColumns, i % kColumns));
-  for (int c = 0; c < results; ++c) DrawResult(dc, c, CellAt(lithRows + c / kColumns, c % kColumns));
+  int firstRow = lithRows;
+  for (const char* group : kIconGroups) {
+    const int n = lib->GetSymbolCount(group);
+    for (int c = 0; c < n; ++c) DrawIcon(dc, group, c, CellAt(firstRow + c / kColumns, c % kColumns));
+    firstRow += RowsFor(n);
+  }
 
   for (int i = 0; i < lith; ++i) {
     const bool solid = lib->GetSymbolBitmap("LITH", i)->SetCount() == 32 * 32;

@@ -44,8 +44,26 @@ TEST(SymbolLib, MissingGroupsAnswerEmpty) {
   EXPECT_EQ(lib->GetGroupIndex("lith"), lib->GetGroupIndex("LITH"));
 }
 
+// The tile's rows under the shift that makes them smallest: two fills that
+// differ only by where the tile starts get the same form.
+std::vector<std::uint32_t> CanonicalForm(const SymbolBitmap& b) {
+  std::vector<std::uint32_t> best;
+  for (int dy = 0; dy < b.Height(); ++dy) {
+    for (int dx = 0; dx < b.Width(); ++dx) {
+      std::vector<std::uint32_t> rows;
+      for (int y = 0; y < b.Height(); ++y) {
+        const std::uint32_t row = b.Row((y + dy) % b.Height());
+        rows.push_back(dx == 0 ? row : (row << dx) | (row >> (32 - dx)));
+      }
+      if (best.empty() || rows < best) best = rows;
+    }
+  }
+  return best;
+}
+
 TEST(SymbolLib, LithologyPatternsAreTellableApart) {
-  // Apart from the two solid ones (plain solid and coal) no two fills look alike.
+  // Apart from the two solid ones (plain solid and coal) no two fills look
+  // alike, wherever their tiles start.
   const CSymbolLib* lib = GetSymbolLib();
   std::set<std::vector<std::uint32_t>> seen;
   int solid = 0;
@@ -56,9 +74,7 @@ TEST(SymbolLib, LithologyPatternsAreTellableApart) {
       ++solid;
       continue;
     }
-    std::vector<std::uint32_t> rows;
-    for (int y = 0; y < b->Height(); ++y) rows.push_back(b->Row(y));
-    EXPECT_TRUE(seen.insert(rows).second) << "LITH " << i << " repeats another pattern";
+    EXPECT_TRUE(seen.insert(CanonicalForm(*b)).second) << "LITH " << i << " repeats another pattern";
   }
   EXPECT_EQ(solid, 2);
 }
