@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "PlotBaseTestSupport.h"
+#include "platform/gdi/RecordingDC.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/FileDialogHost.h"
+#include "suite/datalib/DefaultTableManager.h"
+#include "suite/datalib/VokUpdateHub.h"
+#include "suite/datalib/fixture/VokFixture.h"
 #include "suite/plotbase/BXFileDialog.h"
 #include "suite/plotbase/DepthSlider.h"
 #include "suite/plotbase/MethodInfor.h"
+#include "suite/plotbase/PlotBaseIds.h"
+#include "suite/plotbase/TableObj.h"
 #include "suite/plotbase/TextClipboard.h"
 
 namespace {
@@ -37,6 +45,40 @@ TEST_F(ToolsTest, GetParentWellClimbsToTheFirstWell) {
   delete well;
 }
 
+TEST_F(ToolsTest, TableObjectShowsTheRecordsOfItsDataFileTable) {
+  using Manager = CDefaultTableManager;
+  const std::string file = env.temp.File("W1.vok");
+  std::vector<unsigned char> records(2 * 12, 0);
+  const std::int32_t numbers[] = {1, 2};
+  const float depths[] = {1001.5f, 1003.25f};
+  for (int i = 0; i < 2; ++i) {
+    std::memcpy(records.data() + i * 12, &numbers[i], 4);
+    std::memcpy(records.data() + i * 12 + 4, &depths[i], 4);
+    std::memcpy(records.data() + i * 12 + 8, i == 0 ? "Sand" : "Clay", 4);
+  }
+  ASSERT_TRUE(CVokFixture(file)
+                  .Definition(Manager::MakeTable("Swall_Core", "Cores",
+                                                 {Manager::MakeField("No", "Number", "INT", 4),
+                                                  Manager::MakeField("Depth", "Depth", "FLOAT", 4),
+                                                  Manager::MakeField("Lith", "Lithology", "STRING", 4)}))
+                  .Table("Swall_Core", "", records)
+                  .Build());
+  CTableObj table(CRect(0, 0, 300, 90), "Swall_Core");
+  table.SetWellName(file.c_str());
+  ASSERT_EQ(table.GetRows().size(), 3u);
+  EXPECT_EQ(table.GetRows()[0][1], "Depth");
+  EXPECT_EQ(table.GetRows()[1][0], "1");
+  EXPECT_EQ(table.GetRows()[1][1], "1001.5");
+  EXPECT_EQ(table.GetRows()[2][2], "Clay");
+  EXPECT_EQ(table.MatchVokObject(file.c_str(), "SWALL_CORE", VOK_UPDATE_TABLE), 1);
+  EXPECT_EQ(table.MatchVokObject(file.c_str(), "Other", VOK_UPDATE_TABLE), 0);
+  CRecordingDC dc;
+  table.Draw(nullptr, &dc);
+  EXPECT_EQ(dc.OpsOfKind(DrawKind::TextOut).size(), 9u);
+  table.SetWellName("");
+  EXPECT_TRUE(table.GetRows().empty());
+}
+
 TEST_F(ToolsTest, TextClipboardRoundTrip) {
   EXPECT_TRUE(CTextClipboard::SetText("85.3", nullptr));
   EXPECT_EQ(CTextClipboard::GetTextLength(nullptr), 4);
@@ -62,6 +104,34 @@ TEST_F(ToolsTest, DepthSliderSnapsAndClampsTheSelection) {
   slider.GetSelectDepth(top, bottom);
   EXPECT_DOUBLE_EQ(top, 1060);
   EXPECT_DOUBLE_EQ(bottom, 1080);
+}
+
+TEST_F(ToolsTest, DepthSliderEndsFollowTheMouse) {
+  CWnd parent;
+  ASSERT_TRUE(parent.Create(nullptr, "page", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 100), nullptr, 0));
+  CDepthSlider slider;
+  ASSERT_TRUE(slider.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 212, 20), &parent, IDC_DEPTH_SLIDER));
+  slider.SetStartEndDepth(1000, 1200, 1);
+  slider.SetSelectDepth(1000, 1200);
+  // The track is 200 pixels from x = 6: one depth unit per pixel.
+  slider.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(56, 10));
+  slider.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(56, 10));
+  double top = 0, bottom = 0;
+  slider.GetSelectDepth(top, bottom);
+  EXPECT_DOUBLE_EQ(top, 1050);
+  EXPECT_DOUBLE_EQ(bottom, 1200);
+  slider.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(200, 10));
+  slider.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(10, 10));  // not past the top end
+  slider.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+  slider.GetSelectDepth(top, bottom);
+  EXPECT_DOUBLE_EQ(top, 1050);
+  EXPECT_DOUBLE_EQ(bottom, 1050);
+  slider.EnableWindow(FALSE);
+  slider.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(6, 10));
+  slider.GetSelectDepth(top, bottom);
+  EXPECT_DOUBLE_EQ(top, 1050) << "a disabled slider does not move";
+  slider.DestroyWindow();
+  parent.DestroyWindow();
 }
 
 TEST_F(ToolsTest, FileDialogGoesThroughTheScriptedHost) {
