@@ -122,9 +122,9 @@ BOOL CSembrinDoc::LoadTemplateFile(const char* path, int flag) {
   CMagicScope magic(*this, IsChartTemplatePath(path));
   CFile file;
   if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite)) return FALSE;
-  if (flag == 1) DeleteContents();
   CWellNameList kept;
   kept.swap(m_WellNames);
+  if (flag == 1) DeleteContents();
   BOOL loaded = FALSE;
   try {
     CQndArchive ar(&file, CArchive::load | CArchive::bNoFlushOnDelete);

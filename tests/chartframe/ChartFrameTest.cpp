@@ -162,9 +162,11 @@ TEST_F(ChartFrameTest, BodyKeepsObjectsAndWellNamesAndChecksTheMagic) {
   ASSERT_TRUE(doc->OnSaveDocument(path.c_str()));
 
   CRecordingChartDoc copy;
+  copy.AddWellName("/w/Own.vok", nullptr);
   ASSERT_TRUE(copy.LoadTemplateFile(path.c_str(), 1));
   ASSERT_EQ(copy.GetObjList().GetCount(), 1);
-  EXPECT_TRUE(copy.GetWellNames().empty()) << "a template carries no data files";
+  ASSERT_EQ(copy.GetWellNames().size(), 1u) << "a template carries no data files";
+  EXPECT_EQ(copy.GetWellNames()[0]->m_WellName, "/w/Own.vok");
   ASSERT_TRUE(copy.OnOpenDocument(path.c_str()));
   ASSERT_EQ(copy.GetWellNames().size(), 1u);
   const CWellNameEntry& entry = *copy.GetWellNames()[0];
