@@ -19,17 +19,11 @@ std::map<UINT, std::string>& FormatNames() {
   return names;
 }
 
-struct GlobalBlock {
-  std::vector<BYTE> bytes;
-};
-
 // Blocks handed to the clipboard while it is open, freed when it closes.
 std::vector<HGLOBAL>& ClipboardBlocks() {
   static std::vector<HGLOBAL> blocks;
   return blocks;
 }
-
-GlobalBlock* Block(HGLOBAL h) { return reinterpret_cast<GlobalBlock*>(h); }
 
 }  // namespace
 
@@ -70,28 +64,6 @@ IClipboard& AfxClipboard() {
 
 void AfxSetClipboard(IClipboard* clipboard) { g_clipboard = clipboard; }
 
-HGLOBAL GlobalAlloc(UINT flags, size_t bytes) {
-  auto* block = new GlobalBlock;
-  block->bytes.assign(bytes, 0);
-  (void)flags;  // blocks are always zeroed and movable
-  return reinterpret_cast<HGLOBAL>(block);
-}
-
-void* GlobalLock(HGLOBAL block) {
-  if (!block) return nullptr;
-  auto& bytes = Block(block)->bytes;
-  return bytes.empty() ? static_cast<void*>(&bytes) : bytes.data();
-}
-
-BOOL GlobalUnlock(HGLOBAL block) { return block ? TRUE : FALSE; }
-
-size_t GlobalSize(HGLOBAL block) { return block ? Block(block)->bytes.size() : 0; }
-
-HGLOBAL GlobalFree(HGLOBAL block) {
-  delete Block(block);
-  return nullptr;
-}
-
 namespace {
 bool g_open = false;
 std::map<UINT, std::vector<BYTE>> g_pending;
@@ -120,7 +92,9 @@ BOOL EmptyClipboard() {
 
 HGLOBAL SetClipboardData(UINT format, HGLOBAL data) {
   if (!g_open || !data) return nullptr;
-  g_pending[format] = Block(data)->bytes;
+  const auto* bytes = static_cast<const BYTE*>(GlobalLock(data));
+  g_pending[format].assign(bytes, bytes + GlobalSize(data));
+  GlobalUnlock(data);
   ClipboardBlocks().push_back(data);  // the clipboard owns it now
   return data;
 }
@@ -133,7 +107,8 @@ HGLOBAL GetClipboardData(UINT format) {
   else if (!g_emptied) bytes = AfxClipboard().GetData(format);
   if (!bytes) return nullptr;
   HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes->size());
-  std::memcpy(Block(block)->bytes.data(), bytes->data(), bytes->size());
+  if (!bytes->empty()) std::memcpy(GlobalLock(block), bytes->data(), bytes->size());
+  GlobalUnlock(block);
   ClipboardBlocks().push_back(block);
   return block;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/GlobalMemory.h"
 #include "platform/core/WinTypes.h"
 
 constexpr UINT CF_TEXT = 1;
@@ -43,18 +44,6 @@ class CInProcessClipboard : public IClipboard {
 IClipboard& AfxClipboard();
 void AfxSetClipboard(IClipboard* clipboard);  // nullptr restores the in-process one
 
-// Global memory blocks, as clipboard data travels in them.
-struct HGLOBAL__;
-using HGLOBAL = HGLOBAL__*;
-constexpr UINT GMEM_MOVEABLE = 0x0002;
-constexpr UINT GMEM_SHARE = 0x2000;
-constexpr UINT GMEM_DDESHARE = GMEM_SHARE;
-constexpr UINT GMEM_ZEROINIT = 0x0040;
-HGLOBAL GlobalAlloc(UINT flags, size_t bytes);
-void* GlobalLock(HGLOBAL block);
-BOOL GlobalUnlock(HGLOBAL block);
-size_t GlobalSize(HGLOBAL block);
-HGLOBAL GlobalFree(HGLOBAL block);  // nullptr when freed
 
 // The system calls: data given to SetClipboardData belongs to the clipboard.
 BOOL OpenClipboard(void* owner);

@@ -102,10 +102,11 @@ TEST(SharedFile, ArchiveThroughAGlobalBlock) {
   EXPECT_EQ(out.GetAllocatedSize(), 4096u);
   HGLOBAL block = out.Detach();
   ASSERT_TRUE(block);
-  EXPECT_EQ(block->size(), 10u);
+  EXPECT_EQ(GlobalSize(block), 10u);
 
   CSharedFile in;
   in.SetHandle(block);
+  GlobalFree(block);  // the file keeps its own copy
   CArchive ar(&in, CArchive::load);
   CString name;
   int value = 0;
