@@ -98,13 +98,14 @@ BOOL CDocument::OnNewDocument() {
 
 BOOL CDocument::OnOpenDocument(const char* lpszPathName) {
   CFile file;
-  if (!file.Open(lpszPathName, CFile::modeRead | CFile::shareDenyWrite)) {
+  if (!lpszPathName || !file.Open(lpszPathName, CFile::modeRead | CFile::shareDenyWrite)) {
     AfxMessageBox(framework_text::kFailedToOpen, MB_ICONEXCLAMATION);
     return FALSE;
   }
   DeleteContents();
   try {
     CArchive ar(&file, CArchive::load | CArchive::bNoFlushOnDelete);
+    ar.m_pDocument = this;
     Serialize(ar);
     ar.Close();
   } catch (const CUserException&) {
@@ -133,6 +134,7 @@ BOOL CDocument::OnSaveDocument(const char* lpszPathName) {
   bool written = false;
   try {
     CArchive ar(&file, CArchive::store | CArchive::bNoFlushOnDelete);
+    ar.m_pDocument = this;
     Serialize(ar);
     ar.Close();
     file.Close();

@@ -110,7 +110,6 @@ class CDraxelDoc : public CDocument {
   void Serialize(CArchive& ar) override;
   BOOL OnNewDocument() override;
   BOOL OnOpenDocument(const char* lpszPathName) override;
-  BOOL OnSaveDocument(const char* lpszPathName) override;
   // Deletes every object; views drop their selections first.
   void DeleteContents() override;
   // Writes or reads the whole document through Serialize (undo snapshots and tests).

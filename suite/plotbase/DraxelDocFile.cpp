@@ -60,64 +60,9 @@ BOOL CDraxelDoc::OnNewDocument() {
 }
 
 BOOL CDraxelDoc::OnOpenDocument(const char* lpszPathName) {
-  CFile file;
-  if (!lpszPathName || !file.Open(lpszPathName, CFile::modeRead | CFile::shareDenyWrite)) {
-    AfxMessageBox(framework_text::kFailedToOpen, MB_ICONEXCLAMATION);
-    return FALSE;
-  }
-  DeleteContents();
-  try {
-    CQndArchive ar(&file, CArchive::load | CArchive::bNoFlushOnDelete);
-    ar.m_pDocument = this;
-    Serialize(ar);
-    ar.Close();
-  } catch (const CUserException&) {
-    // The reader has told the user already.
-    file.Abort();
-    DeleteContents();
-    return FALSE;
-  } catch (const std::exception&) {
-    file.Abort();
-    DeleteContents();
-    AfxMessageBox(framework_text::kFailedToOpen, MB_ICONEXCLAMATION);
-    return FALSE;
-  }
-  SetModifiedFlag(FALSE);
+  if (!CDocument::OnOpenDocument(lpszPathName)) return FALSE;
+  // A freshly read plot starts a new undo history.
   if (auto* undo = dynamic_cast<CUndo*>(this)) undo->ResetHistory();
-  return TRUE;
-}
-
-BOOL CDraxelDoc::OnSaveDocument(const char* lpszPathName) {
-  const std::string target = lpszPathName ? lpszPathName : "";
-  // Written beside the target first, so a failed save keeps the old file.
-  const std::string temp = target + ".saving";
-  CFile file;
-  if (target.empty() || !file.Open(temp.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive)) {
-    AfxMessageBox(framework_text::kFailedToSave, MB_ICONEXCLAMATION);
-    return FALSE;
-  }
-  bool written = false;
-  try {
-    CQndArchive ar(&file, CArchive::store | CArchive::bNoFlushOnDelete);
-    ar.m_pDocument = this;
-    Serialize(ar);
-    ar.Close();
-    file.Close();
-    written = true;
-  } catch (const CUserException&) {
-    file.Abort();
-  } catch (const std::exception&) {
-    file.Abort();
-    AfxMessageBox(framework_text::kFailedToSave, MB_ICONEXCLAMATION);
-  }
-  std::error_code ec;
-  if (written) std::filesystem::rename(temp, target, ec);
-  if (!written || ec) {
-    std::filesystem::remove(temp, ec);
-    if (written) AfxMessageBox(framework_text::kFailedToSave, MB_ICONEXCLAMATION);
-    return FALSE;
-  }
-  SetModifiedFlag(FALSE);
   return TRUE;
 }
 
