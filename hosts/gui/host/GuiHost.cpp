@@ -2,8 +2,16 @@
 
 #include <wx/app.h>
 #include <wx/image.h>
+#include <wx/toplevel.h>
 
 #include "hosts/gui/host/ChildFrameWindow.h"
+#include "hosts/gui/host/ControlPeer.h"
+#include "hosts/gui/host/DialogPanel.h"
+#include "hosts/gui/host/DialogWindow.h"
+#include "hosts/gui/host/GuiClipboard.h"
+#include "hosts/gui/host/GuiDialogRunner.h"
+#include "hosts/gui/host/GuiPopupMenu.h"
+#include "hosts/gui/host/SheetWindow.h"
 #include "hosts/gui/host/GuiCursorHost.h"
 #include "hosts/gui/host/GuiFileDialog.h"
 #include "hosts/gui/host/GuiMessageBox.h"
@@ -11,7 +19,9 @@
 #include "hosts/gui/host/MainFrameWindow.h"
 #include "hosts/gui/host/StatusBarPeer.h"
 #include "hosts/gui/host/WindowCanvas.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/PropertySheet.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/StatusBar.h"
@@ -19,14 +29,28 @@
 #include "platform/ui/WinApp.h"
 
 namespace {
+
 CGuiHost* g_host = nullptr;
+
+// The top-level widget of a dialog's owner, else the application's top window.
+wxWindow* OwnerWidget(CWnd* wnd) {
+  CGuiWindowHost* host = CGuiWindowHost::Instance();
+  for (CWnd* w = wnd->GetOwner(); w && host; w = w->GetParent()) {
+    if (CWindowPeer* peer = host->FindPeer(w)) return wxGetTopLevelParent(peer->Widget());
+  }
+  return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
 }
+
+}  // namespace
 
 CGuiHost::CGuiHost()
     : m_windows(std::make_unique<CGuiWindowHost>()),
       m_cursors(std::make_unique<CGuiCursorHost>()),
       m_messageBox(std::make_unique<CGuiMessageBox>()),
-      m_fileDialog(std::make_unique<CGuiFileDialog>()) {
+      m_fileDialog(std::make_unique<CGuiFileDialog>()),
+      m_dialogs(std::make_unique<CGuiDialogRunner>()),
+      m_popups(std::make_unique<CGuiPopupMenu>()),
+      m_clipboard(std::make_unique<CGuiClipboard>()) {
   g_host = this;
   if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxInitAllImageHandlers();
   InstallPeerFactories();
@@ -35,11 +59,17 @@ CGuiHost::CGuiHost()
   m_previousMessageBox = CMessageBoxService::GetHost();
   CMessageBoxService::SetHost(m_messageBox.get());
   AfxSetFileDialogHost(m_fileDialog.get());
+  AfxSetDialogRunner(m_dialogs.get());
+  AfxSetPopupMenuHost(m_popups.get());
+  AfxSetClipboard(m_clipboard.get());
   if (wxTheApp) wxTheApp->Bind(wxEVT_IDLE, &CGuiHost::OnIdle, this);
 }
 
 CGuiHost::~CGuiHost() {
   if (wxTheApp) wxTheApp->Unbind(wxEVT_IDLE, &CGuiHost::OnIdle, this);
+  AfxSetClipboard(nullptr);
+  AfxSetPopupMenuHost(nullptr);
+  AfxSetDialogRunner(nullptr);
   AfxSetFileDialogHost(nullptr);
   if (CMessageBoxService::GetHost() == m_messageBox.get()) CMessageBoxService::SetHost(m_previousMessageBox);
   AfxSetCursorHost(nullptr);
@@ -50,6 +80,27 @@ CGuiHost::~CGuiHost() {
 CGuiHost* CGuiHost::Instance() { return g_host; }
 
 void CGuiHost::InstallPeerFactories() {
+  // Asked last: any other window inside a dialog or frame is painted by the framework.
+  m_windows->AddPeerFactory([](CWnd* wnd, CWindowPeer* parent) -> CWindowPeer* {
+    if (!parent || !(wnd->GetStyle() & WS_CHILD)) return nullptr;
+    if (!dynamic_cast<CDialogWindow*>(parent) && !dynamic_cast<CDialogPanel*>(parent)) return nullptr;
+    if (CWindowPeer* control = CControlPeer::Make(wnd, parent->Widget())) return control;
+    return new CWindowCanvas(parent->Widget(), wnd);
+  });
+  m_windows->AddPeerFactory([](CWnd* wnd, CWindowPeer* parent) -> CWindowPeer* {
+    auto* dialog = dynamic_cast<CDialog*>(wnd);
+    if (!dialog) return nullptr;
+    if (!parent) return new CDialogWindow(OwnerWidget(dialog), dialog);
+    if (auto* sheet = dynamic_cast<CSheetWindow*>(parent)) {
+      wxWindow* area = sheet->PageArea(dynamic_cast<CPropertyPage*>(dialog));
+      return area ? new CDialogPanel(area, dialog) : nullptr;
+    }
+    return new CDialogPanel(parent->Widget(), dialog);
+  });
+  m_windows->AddPeerFactory([](CWnd* wnd, CWindowPeer* parent) -> CWindowPeer* {
+    auto* sheet = dynamic_cast<CPropertySheet*>(wnd);
+    return sheet && !parent ? new CSheetWindow(OwnerWidget(sheet), sheet) : nullptr;
+  });
   m_windows->AddPeerFactory([](CWnd* wnd, CWindowPeer* parent) -> CWindowPeer* {
     auto* frame = dynamic_cast<CFrameWnd*>(wnd);
     if (!frame || parent || dynamic_cast<CMDIChildWnd*>(wnd)) return nullptr;
@@ -78,6 +129,7 @@ void CGuiHost::RunIdle() {
     AfxPumpPostedMessages();
   }
   m_windows->SyncAll();
+  m_dialogs->CloseEndedDialogs();
 }
 
 void CGuiHost::OnIdle(wxIdleEvent& event) {

@@ -1,13 +1,16 @@
 #pragma once
 // Installs the framework's host services on wxWidgets for the life of the
-// object: windows, cursors, message boxes, file dialogs (and, as they come,
-// dialogs, menus and the clipboard); runs posted messages and idle updates
-// from the toolkit's idle time. Needs a running wxApp.
+// object: windows, cursors, message boxes, file dialogs, modal dialogs and
+// property sheets, popup menus and the clipboard; runs posted messages and
+// idle updates from the toolkit's idle time. Needs a running wxApp.
 #include <memory>
 
+class CGuiClipboard;
 class CGuiCursorHost;
+class CGuiDialogRunner;
 class CGuiFileDialog;
 class CGuiMessageBox;
+class CGuiPopupMenu;
 class CGuiWindowHost;
 class IMessageBoxHost;
 class wxIdleEvent;
@@ -34,5 +37,8 @@ class CGuiHost {
   std::unique_ptr<CGuiCursorHost> m_cursors;
   std::unique_ptr<CGuiMessageBox> m_messageBox;
   std::unique_ptr<CGuiFileDialog> m_fileDialog;
+  std::unique_ptr<CGuiDialogRunner> m_dialogs;
+  std::unique_ptr<CGuiPopupMenu> m_popups;
+  std::unique_ptr<CGuiClipboard> m_clipboard;
   IMessageBoxHost* m_previousMessageBox = nullptr;
 };

@@ -95,6 +95,13 @@ CView* CWindowCanvas::View() const { return dynamic_cast<CView*>(Model()); }
 
 void CWindowCanvas::SyncFromModel() {
   CWindowPeer::SyncFromModel();
+  // A view fills its frame; any other window sits where its model puts it.
+  if (!View()) {
+    const CRect& placement = Model()->GetPlacement();
+    const wxRect wanted(placement.left, placement.top, std::max<int>(1, placement.Width()),
+                        std::max<int>(1, placement.Height()));
+    if (GetRect() != wanted) SetSize(wanted);
+  }
   SyncScrollBars();
 }
 
@@ -158,7 +165,7 @@ void CWindowCanvas::OnPaintEvent(wxPaintEvent&) {
 
 void CWindowCanvas::OnSizeEvent(wxSizeEvent& event) {
   const wxSize size = GetClientSize();
-  ReportGeometry(CRect(0, 0, size.x, size.y));
+  if (View()) ReportGeometry(CRect(0, 0, size.x, size.y));
   m_modelDirty = true;
   SyncScrollBars();
   Refresh(false);

@@ -46,3 +46,9 @@ CWindowPeer::~CWindowPeer() {
   if (CGuiWindowHost* host = CGuiWindowHost::Instance()) host->Forget(this);
   if (CGuiCursorHost* cursors = CGuiCursorHost::Instance()) cursors->WindowGone(this);
 }
+
+wxString ModelText(const CWnd* wnd) {
+  CString text;
+  wnd->GetWindowText(text);
+  return wxString::FromUTF8(text.str());
+}

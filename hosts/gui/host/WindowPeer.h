@@ -3,6 +3,10 @@
 // and forwards what the user does to it. The framework's model is the
 // master of text, visibility and enabling; the toolkit is the master of
 // the geometry it lays out itself.
+#include <string>
+
+#include <wx/string.h>
+
 #include "platform/core/Rect.h"
 
 class CRecordingDC;
@@ -38,3 +42,6 @@ class CWindowPeer {
   CWnd* m_model;
   bool m_reporting = false;
 };
+
+// A window's text for the toolkit.
+wxString ModelText(const CWnd* wnd);

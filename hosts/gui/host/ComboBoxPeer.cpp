@@ -1,0 +1,72 @@
+#include "hosts/gui/host/ComboBoxPeer.h"
+
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/sizer.h>
+
+#include "platform/ui/ComboBox.h"
+
+namespace {
+
+// The closed combo's height: the template gives the open list's.
+wxSize ClosedSize(const CComboBox* combo) { return wxSize(ModelSize(combo).x, -1); }
+
+}  // namespace
+
+wxArrayString ComboItems(const CComboBox* combo) {
+  wxArrayString items;
+  for (int i = 0; i < combo->GetCount(); ++i) {
+    CString text;
+    combo->GetLBText(i, text);
+    items.Add(wxString::FromUTF8(text.str()));
+  }
+  return items;
+}
+
+CComboBoxPeer::CComboBoxPeer(wxWindow* parent, CComboBox* combo)
+    : wxPanel(parent, wxID_ANY, ModelPosition(combo), ModelSize(combo)), CControlPeer(combo) {
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  if (combo->IsDropDownList()) {
+    m_choice = new wxChoice(this, wxID_ANY, wxDefaultPosition, ClosedSize(combo), ComboItems(combo));
+    m_choice->Bind(wxEVT_CHOICE, [this, combo](wxCommandEvent& event) {
+      UserAction action(*this);
+      combo->ChooseItem(event.GetSelection());
+    });
+    sizer->Add(m_choice, 0, wxEXPAND);
+  } else {
+    m_combo = new wxComboBox(this, wxID_ANY, ModelText(combo), wxDefaultPosition, ClosedSize(combo),
+                             ComboItems(combo));
+    m_combo->Bind(wxEVT_COMBOBOX, [this, combo](wxCommandEvent& event) {
+      UserAction action(*this);
+      combo->ChooseItem(event.GetSelection());
+    });
+    m_combo->Bind(wxEVT_TEXT, [this, combo](wxCommandEvent&) {
+      if (m_combo->GetValue() == ModelText(combo)) return;
+      UserAction action(*this);
+      combo->TypeText(m_combo->GetValue().utf8_string().c_str());
+    });
+    sizer->Add(m_combo, 0, wxEXPAND);
+  }
+  TrackFocus(Picker());
+  SetSizer(sizer);
+}
+
+wxWindow* CComboBoxPeer::Picker() const {
+  return m_choice ? static_cast<wxWindow*>(m_choice) : static_cast<wxWindow*>(m_combo);
+}
+
+void CComboBoxPeer::SyncContent() {
+  auto* combo = static_cast<CComboBox*>(Model());
+  const wxArrayString items = ComboItems(combo);
+  if (m_choice) {
+    if (m_choice->GetStrings() != items) m_choice->Set(items);
+    if (m_choice->GetSelection() != combo->GetCurSel()) m_choice->SetSelection(combo->GetCurSel());
+    return;
+  }
+  if (m_combo->GetStrings() != items) m_combo->Set(items);
+  if (combo->GetCurSel() >= 0 && m_combo->GetSelection() != combo->GetCurSel()) {
+    m_combo->SetSelection(combo->GetCurSel());
+  }
+  const wxString text = ModelText(combo);
+  if (m_combo->GetValue() != text) m_combo->ChangeValue(text);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// A combo box: a drop-down list shows as a choice, a drop-down as an
+// editable combo. Picking an item or typing goes to the model.
+#include <wx/panel.h>
+
+#include "hosts/gui/host/ControlPeer.h"
+
+class CComboBox;
+class wxChoice;
+class wxComboBox;
+
+class CComboBoxPeer : public wxPanel, public CControlPeer {
+ public:
+  CComboBoxPeer(wxWindow* parent, CComboBox* combo);
+  wxWindow* Widget() override { return this; }
+  // The widget the user picks in.
+  wxWindow* Picker() const;
+
+ protected:
+  void SyncContent() override;
+
+ private:
+  wxChoice* m_choice = nullptr;
+  wxComboBox* m_combo = nullptr;
+};
+
+// The model's items as the toolkit lists them.
+class wxArrayString;
+wxArrayString ComboItems(const CComboBox* combo);

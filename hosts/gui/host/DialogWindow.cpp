@@ -1,0 +1,32 @@
+#include "hosts/gui/host/DialogWindow.h"
+
+#include "hosts/gui/host/DialogKeys.h"
+#include "hosts/gui/host/GuiDialogRunner.h"
+#include "platform/core/MessageBox.h"
+#include "platform/ui/Dialog.h"
+
+CDialogWindow::CDialogWindow(wxWindow* parent, CDialog* dialog)
+    : wxDialog(parent, wxID_ANY, ModelText(dialog), wxDefaultPosition, wxDefaultSize, wxCAPTION | wxCLOSE_BOX),
+      CWindowPeer(dialog) {
+  SetFont(wxFont(9, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+  SetClientSize(std::max<int>(1, dialog->GetPlacement().Width()), std::max<int>(1, dialog->GetPlacement().Height()));
+  Bind(wxEVT_CLOSE_WINDOW, [dialog](wxCloseEvent& event) {
+    if (event.CanVeto()) event.Veto();
+    if (dialog->m_hWnd) dialog->PressButton(IDCANCEL);
+    if (CGuiDialogRunner* runner = CGuiDialogRunner::Instance()) runner->CloseEndedDialogs();
+  });
+  Bind(wxEVT_CHAR_HOOK, [dialog](wxKeyEvent& event) {
+    if (!PreTranslateDialogKey(event, dialog)) {
+      event.Skip();
+      return;
+    }
+    if (CGuiDialogRunner* runner = CGuiDialogRunner::Instance()) runner->CloseEndedDialogs();
+  });
+}
+
+void CDialogWindow::SyncFromModel() {
+  SyncTextAndState();
+  if (m_modal) return;
+  const bool visible = (Model()->GetStyle() & WS_VISIBLE) != 0;
+  if (IsShown() != visible) Show(visible);
+}

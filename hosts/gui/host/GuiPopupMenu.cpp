@@ -1,0 +1,43 @@
+#include "hosts/gui/host/GuiPopupMenu.h"
+
+#include <memory>
+
+#include <wx/app.h>
+#include <wx/menu.h>
+#include <wx/window.h>
+
+#include "hosts/gui/host/CommandIds.h"
+#include "hosts/gui/host/GuiWindowHost.h"
+#include "hosts/gui/host/MenuBuilder.h"
+#include "hosts/gui/host/WindowPeer.h"
+#include "platform/ui/Wnd.h"
+
+namespace {
+
+// The owner, or its nearest ancestor that the screen shows.
+CWindowPeer* ShownPeer(CWnd* owner) {
+  CGuiWindowHost* host = CGuiWindowHost::Instance();
+  for (CWnd* w = owner; w && host; w = w->GetParent()) {
+    if (CWindowPeer* peer = host->FindPeer(w)) return peer;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+UINT CGuiPopupMenu::Track(const CMenu& menu, UINT, CPoint screenPoint, CWnd* owner) {
+  CWindowPeer* peer = ShownPeer(owner);
+  wxWindow* widget = peer ? peer->Widget() : (wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
+  if (!widget) return 0;
+  CMenuBuilder builder;
+  std::unique_ptr<wxMenu> popup(builder.BuildMenu(menu));
+  // Framework screen points are placed by the model; the widget of the same window takes client points.
+  wxPoint at = wxDefaultPosition;
+  if (peer && (screenPoint.x != -1 || screenPoint.y != -1)) {
+    CPoint client = screenPoint;
+    peer->Model()->ScreenToClient(&client);
+    at = wxPoint(client.x, client.y);
+  }
+  const int chosen = widget->GetPopupMenuSelectionFromUser(*popup, at);
+  return chosen == wxID_NONE ? 0 : CommandOfToolkitId(chosen);
+}
