@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/core/LastError.h"
 #include "platform/core/PathUtil.h"
 
 IMPLEMENT_DYNAMIC(CFile, CObject)
@@ -34,6 +35,7 @@ BOOL CFile::Open(const char* path, UINT flags, CFileException* error) {
   Abort();
   m_strFileName = path;
   if (!path || !*path) {
+    SetLastError(ENOENT);
     if (error) *error = CFileException(CFileException::badPath, 0, path);
     return FALSE;
   }
@@ -44,6 +46,7 @@ BOOL CFile::Open(const char* path, UINT flags, CFileException* error) {
   if (!m_file && mayCreate && errno == ENOENT) m_file = std::fopen(native.c_str(), "w+b");
   if (!m_file) {
     const int osError = errno;
+    SetLastError(static_cast<DWORD>(osError));
     if (error) *error = CFileException(CFileException::OsErrorToCause(osError), osError, path);
     return FALSE;
   }
@@ -51,6 +54,7 @@ BOOL CFile::Open(const char* path, UINT flags, CFileException* error) {
   if (fstat(fileno(m_file), &info) == 0 && S_ISDIR(info.st_mode)) {
     std::fclose(m_file);
     m_file = nullptr;
+    SetLastError(EISDIR);
     if (error) *error = CFileException(CFileException::accessDenied, EISDIR, path);
     return FALSE;
   }

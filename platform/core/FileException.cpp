@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/core/LastError.h"
+
 IMPLEMENT_DYNAMIC(CFileException, CException)
 
 namespace {
@@ -66,5 +68,7 @@ int CFileException::OsErrorToCause(int osError) {
 }
 
 void AfxThrowFileException(int cause, LONG osError, const char* fileName) {
+  // A failure without an errno still leaves a last error, as the system's file calls do.
+  SetLastError(osError != 0 ? static_cast<DWORD>(osError) : static_cast<DWORD>(EIO));
   throw CFileException(cause, osError, fileName);
 }

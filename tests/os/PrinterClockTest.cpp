@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <locale>
+#include <string>
 
 #include "platform/os/Clock.h"
 #include "platform/os/Printer.h"
@@ -35,6 +37,45 @@ TEST(Clock, FixedClockFormatsAndSleepsWithoutWaiting) {
   Sleep(2000);
   EXPECT_EQ(clock.Sleeps(), (std::vector<DWORD>{100, 2000}));
   EXPECT_EQ(ClockService::Clock().Now(), 1700000002);
+}
+
+// Day and month names from a locale other than the classic one.
+class GermanNames : public std::time_put<char> {
+ protected:
+  iter_type do_put(iter_type out, std::ios_base& io, char fill, const std::tm* t, char format,
+                   char modifier) const override {
+    static const char* const kDays[] = {"Sonntag", "Montag", "Dienstag", "Mittwoch",
+                                        "Donnerstag", "Freitag", "Samstag"};
+    static const char* const kMonths[] = {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli",
+                                          "August", "September", "Oktober", "November", "Dezember"};
+    const char* name = format == 'A' ? kDays[t->tm_wday] : format == 'B' ? kMonths[t->tm_mon] : nullptr;
+    if (!name) return std::time_put<char>::do_put(out, io, fill, t, format, modifier);
+    for (const char* c = name; *c; ++c) *out++ = *c;
+    return out;
+  }
+};
+
+TEST(Clock, ZoneAndNamesAreInjectable) {
+  CFixedClock clock(1700000000);  // 2023-11-14 22:13:20 UTC
+  struct Case {
+    long offset;
+    const char* english;
+  };
+  const Case cases[] = {
+      {0, "22:13, Tuesday, November 14, 2023"},
+      {8 * 3600, "06:13, Wednesday, November 15, 2023"},
+      {-23 * 3600, "23:13, Monday, November 13, 2023"},
+  };
+  for (const Case& c : cases) {
+    clock.SetUtcOffset(c.offset);
+    EXPECT_EQ(FormatCurrentTime(), c.english) << c.offset;
+  }
+  clock.Set(1702000000);  // 2023-12-08 01:46:40 UTC
+  clock.SetUtcOffset(0);
+  ClockService::SetTimeLocale(std::locale(std::locale::classic(), new GermanNames));
+  EXPECT_EQ(FormatCurrentTime(), "01:46, Freitag, Dezember 08, 2023");
+  ClockService::SetTimeLocale(std::locale::classic());
+  EXPECT_EQ(FormatCurrentTime(), "01:46, Friday, December 08, 2023");
 }
 
 }  // namespace

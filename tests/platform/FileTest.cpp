@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include "TempFolder.h"
 #include "TestNode.h"
 #include "platform/core/Archive.h"
 #include "platform/core/File.h"
+#include "platform/core/LastError.h"
 #include "platform/core/MemFile.h"
 #include "platform/core/SharedFile.h"
 #include "platform/core/StdioFile.h"
@@ -38,6 +42,37 @@ TEST(File, OpenFailureIsAResultWithItsCause) {
   EXPECT_THROW(CFile(temp.Path("none/x").c_str(), CFile::modeRead), CFileException);
   char c;
   EXPECT_THROW(file.Read(&c, 1), CFileException);
+}
+
+// Callers report a caught file exception only when the last error is set.
+TEST(File, FailuresLeaveTheLastErrorSet) {
+  TempFolder temp;
+  CFile file;
+  struct Case {
+    const char* what;
+    std::function<void()> fail;
+    DWORD expected;
+  };
+  const std::vector<Case> cases = {
+      {"missing file", [&] { file.Open(temp.Path("missing.cvf").c_str(), CFile::modeRead); }, ENOENT},
+      {"missing folder", [&] { file.Open(temp.Path("none/x.cvf").c_str(), CFile::modeCreate | CFile::modeWrite); }, ENOENT},
+      {"a folder", [&] { file.Open(temp.Path().c_str(), CFile::modeRead); }, EISDIR},
+      {"empty path", [&] { file.Open("", CFile::modeRead); }, ENOENT},
+      {"read unopened", [&] {
+         char c;
+         try { file.Read(&c, 1); } catch (const CFileException&) {}
+       }, EIO},
+  };
+  for (const Case& c : cases) {
+    SetLastError(0);
+    c.fail();
+    EXPECT_EQ(GetLastError(), c.expected) << c.what;
+  }
+  SetLastError(0);
+  ASSERT_TRUE(file.Open(temp.Path("made.bin").c_str(), CFile::modeCreate | CFile::modeWrite));
+  file.Write("x", 1);
+  file.Close();
+  EXPECT_EQ(GetLastError(), 0u);
 }
 
 TEST(File, WritesSeeksAndKeepsOrTruncates) {
