@@ -94,32 +94,29 @@ CCairoDC::DPoint CCairoDC::ToStrokeDevice(CPoint p, double width) const {
   return d;
 }
 
-void CCairoDC::RectPath(cairo_t* cr, const CRect& logical, bool forStroke, double width) const {
-  DPoint a = ToDevice(logical.TopLeft());
-  DPoint b = ToDevice(logical.BottomRight());
+void CCairoDC::DeviceBox(const CRect& logical, bool forStroke, double width, DPoint& a, DPoint& b) const {
+  a = ToDevice(logical.TopLeft());
+  b = ToDevice(logical.BottomRight());
   if (a.x > b.x) std::swap(a.x, b.x);
   if (a.y > b.y) std::swap(a.y, b.y);
   if (forStroke && m_raster) {
-    // The outline covers the pixels from left to right - 1.
     const double inset = static_cast<long>(std::lround(width)) % 2 == 1 ? 0.5 : 0.0;
     a.x += inset;
     a.y += inset;
     b.x -= 1 - inset;
     b.y -= 1 - inset;
   }
+}
+
+void CCairoDC::RectPath(cairo_t* cr, const CRect& logical, bool forStroke, double width) const {
+  DPoint a{}, b{};
+  DeviceBox(logical, forStroke, width, a, b);
   cairo_rectangle(cr, a.x, a.y, b.x - a.x, b.y - a.y);
 }
 
 void CCairoDC::EllipsePath(cairo_t* cr, const CRect& logical, bool forStroke, double width) const {
-  DPoint a = ToDevice(logical.TopLeft());
-  DPoint b = ToDevice(logical.BottomRight());
-  if (forStroke && m_raster) {
-    const double inset = static_cast<long>(std::lround(width)) % 2 == 1 ? 0.5 : 0.0;
-    a.x += inset;
-    a.y += inset;
-    b.x -= 1 - inset;
-    b.y -= 1 - inset;
-  }
+  DPoint a{}, b{};
+  DeviceBox(logical, forStroke, width, a, b);
   const double rx = std::fabs(b.x - a.x) / 2;
   const double ry = std::fabs(b.y - a.y) / 2;
   if (rx <= 0 || ry <= 0) return;

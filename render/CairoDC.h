@@ -64,6 +64,9 @@ class CCairoDC : public CDC {
   // Geometry in device space.
   DPoint ToDevice(CPoint p) const;
   DPoint ToStrokeDevice(CPoint p, double width) const;
+  // The rectangle's device corners, ordered; stroked on a raster, the
+  // outline's centre line so that it covers the pixels up to right - 1.
+  void DeviceBox(const CRect& logical, bool forStroke, double width, DPoint& a, DPoint& b) const;
   void RectPath(cairo_t* cr, const CRect& logical, bool forStroke, double width) const;
   void EllipsePath(cairo_t* cr, const CRect& logical, bool forStroke, double width) const;
   void LinePath(cairo_t* cr, std::span<const CPoint> points, double width, bool first, bool last) const;

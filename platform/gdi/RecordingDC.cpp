@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "platform/gdi/DrawingAttributes.h"
 #include "platform/gdi/TextMetricsModel.h"
 
 namespace {
@@ -70,25 +71,9 @@ std::unique_ptr<CDC> CRecordingDC::CreateCompatibleDC() {
 void CRecordingDC::BitmapSelected(CBitmap* bitmap) { m_deviceSize = bitmap->GetBitmapDimension(); }
 
 RecordedState CRecordingDC::Snapshot() const {
-  const DcState& s = State();
   RecordedState r;
-  r.pen = s.pen;
-  r.brush = s.brush;
-  r.font = s.font;
-  r.textColor = s.textColor;
-  r.bkColor = s.bkColor;
-  r.bkMode = s.bkMode;
-  r.textAlign = s.textAlign;
-  r.rop2 = s.rop2;
-  r.polyFillMode = s.polyFillMode;
-  r.brushOrg = s.brushOrg;
-  r.mapMode = s.mapMode;
-  r.windowOrg = s.windowOrg;
-  r.viewportOrg = s.viewportOrg;
-  r.windowExt = s.windowExt;
-  r.viewportExt = s.viewportExt;
+  CopyDrawingAttributes(State(), r);
   GetClipBox(&r.clipBox);
-  r.clip = s.clip;
   r.saveDepth = SavedDepth();
   return r;
 }

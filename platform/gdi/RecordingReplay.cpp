@@ -1,26 +1,12 @@
 #include "platform/gdi/RecordingReplay.h"
 
+#include "platform/gdi/DrawingAttributes.h"
+
 namespace {
 
 DcState StateOf(const RecordedOp& op) {
-  const RecordedState& r = op.state;
   DcState s;
-  s.pen = r.pen;
-  s.brush = r.brush;
-  s.font = r.font;
-  s.textColor = r.textColor;
-  s.bkColor = r.bkColor;
-  s.bkMode = r.bkMode;
-  s.textAlign = r.textAlign;
-  s.rop2 = r.rop2;
-  s.polyFillMode = r.polyFillMode;
-  s.brushOrg = r.brushOrg;
-  s.mapMode = r.mapMode;
-  s.windowOrg = r.windowOrg;
-  s.viewportOrg = r.viewportOrg;
-  s.windowExt = r.windowExt;
-  s.viewportExt = r.viewportExt;
-  s.clip = r.clip;
+  CopyDrawingAttributes(op.state, s);
   return s;
 }
 

@@ -116,6 +116,19 @@ class CMenuItemCmdUI : public CCmdUI {
   MenuItemInfo& m_item;
 };
 
+// Sets the item's state bits under mask from flags (which also say whether
+// the item is found by command or position); the previous bits, or the
+// error value when there is no such item.
+UINT ReplaceItemFlags(HMENU h, UINT item, UINT flags, UINT mask) {
+  MenuData* data = nullptr;
+  size_t index = 0;
+  if (!Locate(h, item, flags, data, index)) return kMenuError;
+  UINT& itemFlags = data->items[index].flags;
+  const UINT previous = itemFlags & mask;
+  itemFlags = (itemFlags & ~mask) | (flags & mask);
+  return previous;
+}
+
 }  // namespace
 
 CMenu::~CMenu() {
@@ -270,23 +283,11 @@ BOOL CMenu::RemoveMenu(UINT nPosition, UINT nFlags) {
 }
 
 UINT CMenu::CheckMenuItem(UINT nIDCheckItem, UINT nCheck) {
-  MenuData* data = nullptr;
-  size_t index = 0;
-  if (!Locate(m_hMenu, nIDCheckItem, nCheck, data, index)) return kMenuError;
-  UINT& flags = data->items[index].flags;
-  const UINT previous = flags & MF_CHECKED;
-  flags = (flags & ~MF_CHECKED) | (nCheck & MF_CHECKED);
-  return previous;
+  return ReplaceItemFlags(m_hMenu, nIDCheckItem, nCheck, MF_CHECKED);
 }
 
 UINT CMenu::EnableMenuItem(UINT nIDEnableItem, UINT nEnable) {
-  MenuData* data = nullptr;
-  size_t index = 0;
-  if (!Locate(m_hMenu, nIDEnableItem, nEnable, data, index)) return kMenuError;
-  UINT& flags = data->items[index].flags;
-  const UINT previous = flags & (MF_GRAYED | MF_DISABLED);
-  flags = (flags & ~(MF_GRAYED | MF_DISABLED)) | (nEnable & (MF_GRAYED | MF_DISABLED));
-  return previous;
+  return ReplaceItemFlags(m_hMenu, nIDEnableItem, nEnable, MF_GRAYED | MF_DISABLED);
 }
 
 BOOL CMenu::SetItemImage(UINT nID, int image) {
