@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "platform/gdi/DC.h"
@@ -42,6 +43,55 @@ size_t PreviousCharStart(std::string_view text, size_t end) {
     if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) break;
   }
   return i;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The pieces a line may break between: runs of blanks, runs of other
+// single-byte characters (words), and each multi-byte character on its own,
+// since ideographic text breaks between any two characters.
+std::vector<std::string_view> BreakUnits(std::string_view line) {
+  std::vector<std::string_view> units;
+  size_t i = 0;
+  while (i < line.size()) {
+    const unsigned char lead = static_cast<unsigned char>(line[i]);
+    size_t end = i + 1;
+    if (lead >= 0x80) {
+      while (end < line.size() && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) ++end;
+    } else {
+      const bool blank = IsBlank(line[i]);
+      while (end < line.size() && static_cast<unsigned char>(line[end]) < 0x80 && IsBlank(line[end]) == blank) {
+        ++end;
+      }
+    }
+    units.push_back(line.substr(i, end - i));
+    i = end;
+  }
+  return units;
+}
+
+// Breaks a line so that each piece fits the width, as DT_WORDBREAK does:
+// blanks at a break are dropped, and a word wider than the width stays whole.
+std::vector<std::string> WrapLine(std::string_view line, int width,
+                                  const std::function<int(std::string_view)>& measure) {
+  std::vector<std::string> out;
+  std::string current;
+  std::string blanks;  // blanks waiting between the current text and the next word
+  for (std::string_view unit : BreakUnits(line)) {
+    if (IsBlank(unit.front())) {
+      if (!current.empty()) blanks += unit;
+      continue;
+    }
+    std::string candidate = current + blanks + std::string(unit);
+    if (!current.empty() && measure(candidate) > width) {
+      out.push_back(current);
+      candidate = std::string(unit);
+    }
+    current = std::move(candidate);
+    blanks.clear();
+  }
+  out.push_back(current);
+  return out;
 }
 
 }  // namespace
@@ -91,9 +141,16 @@ int CDC::DrawText(const char* text, int length, CRect* rect, UINT format) {
   if (length < 0) length = static_cast<int>(std::char_traits<char>::length(text));
   std::string shown(text, static_cast<size_t>(length));
   if (!(format & DT_NOPREFIX)) shown = StripPrefixes(shown);
+  const bool singleLine = (format & DT_SINGLELINE) != 0;
+  const bool wordBreak = (format & DT_WORDBREAK) != 0 && !singleLine;
+  const auto measure = [this](std::string_view piece) { return MeasureText(piece).cx; };
   std::vector<std::string> lines;
-  for (std::string_view line : SplitLines(shown, (format & DT_SINGLELINE) != 0)) {
-    lines.push_back((format & DT_END_ELLIPSIS) ? FitWithEllipsis(line, rect->Width()) : std::string(line));
+  for (std::string_view line : SplitLines(shown, singleLine)) {
+    if (wordBreak) {
+      for (std::string& piece : WrapLine(line, rect->Width(), measure)) lines.push_back(std::move(piece));
+    } else {
+      lines.push_back((format & DT_END_ELLIPSIS) ? FitWithEllipsis(line, rect->Width()) : std::string(line));
+    }
   }
   const int lineHeight = MeasureFont().tmHeight;
   std::vector<int> widths;
@@ -104,7 +161,8 @@ int CDC::DrawText(const char* text, int length, CRect* rect, UINT format) {
   }
   const int height = lineHeight * static_cast<int>(lines.size());
   if (format & DT_CALCRECT) {
-    rect->right = rect->left + widest;
+    // Broken lines keep the given width unless a word is wider.
+    rect->right = rect->left + (wordBreak && lines.size() > 1 ? std::max(widest, rect->Width()) : widest);
     rect->bottom = rect->top + height;
     return height;
   }

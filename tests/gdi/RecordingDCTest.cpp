@@ -194,6 +194,45 @@ TEST(RecordingDC, DrawTextShortensWithAnEllipsisAndHonoursPrefixes) {
   EXPECT_EQ(dc.Describe(), expected);
 }
 
+// DT_WORDBREAK: lines break at blanks or between ideographs to fit the
+// width; a single word wider than the box stays whole and widens the
+// calculated rectangle.
+TEST(RecordingDC, DrawTextBreaksWordsToTheWidth) {
+  const LOGFONT lf = Font(-10);
+  CFont font;
+  font.CreateFontIndirect(&lf);
+  struct Case {
+    const char* text;
+    std::vector<std::string> drawn;  // at x 0, one line every 10 units
+    CRect calculated;
+  };
+  const std::vector<Case> cases = {
+      {"one two three", {"one two", "three"}, CRect(0, 0, 40, 20)},
+      {"abcdefghijkl", {"abcdefghijkl"}, CRect(0, 0, 60, 10)},
+      {"ab  cd", {"ab  cd"}, CRect(0, 0, 30, 10)},
+      {"ab cd    efghij", {"ab cd", "efghij"}, CRect(0, 0, 40, 20)},
+      {"\xE6\xB7\xB1\xE5\xBA\xA6\xE5\x80\xBC\xE6\xB7\xB1\xE5\xBA\xA6\xE5\x80\xBC",
+       {"\xE6\xB7\xB1\xE5\xBA\xA6\xE5\x80\xBC\xE6\xB7\xB1", "\xE5\xBA\xA6\xE5\x80\xBC"},
+       CRect(0, 0, 40, 20)},
+      {"ab\ncd efgh ijkl", {"ab", "cd efgh", "ijkl"}, CRect(0, 0, 40, 30)},
+  };
+  for (const Case& c : cases) {
+    CRecordingDC dc;
+    CSelectGuard<CFont> select(dc, &font);
+    CRect calc(0, 0, 40, 0);
+    const int height = dc.DrawText(CString(c.text), &calc, DT_WORDBREAK | DT_CALCRECT | DT_NOPREFIX);
+    EXPECT_EQ(calc, c.calculated) << c.text;
+    EXPECT_EQ(height, c.calculated.Height()) << c.text;
+    CRect box(0, 0, 40, 100);
+    dc.DrawText(CString(c.text), &box, DT_WORDBREAK | DT_NOPREFIX);
+    std::vector<std::string> expected;
+    for (size_t i = 0; i < c.drawn.size(); ++i) {
+      expected.push_back("TextOut (0," + std::to_string(10 * i) + ") \"" + c.drawn[i] + "\"");
+    }
+    EXPECT_EQ(dc.Describe(), expected) << c.text;
+  }
+}
+
 TEST(RecordingDC, UpdateCurrentPositionTextAdvances) {
   CRecordingDC dc;
   const LOGFONT lf = Font(-10);
