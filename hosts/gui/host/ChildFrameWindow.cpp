@@ -15,6 +15,7 @@ CChildFrameWindow::CChildFrameWindow(wxMDIParentFrame* parent, CMDIChildWnd* chi
 }
 
 void CChildFrameWindow::ResolveMenu() {
+  if (!Model()) return;
   auto* child = static_cast<CMDIChildWnd*>(Model());
   CView* view = child->GetActiveView();
   for (CWnd* w : child->Children()) {
@@ -27,6 +28,7 @@ void CChildFrameWindow::ResolveMenu() {
 }
 
 void CChildFrameWindow::UpdateMenus() {
+  if (!Model()) return;
   if (!m_menuResolved) ResolveMenu();
   if (!m_menus.HasMenu()) return;
   auto* child = static_cast<CMDIChildWnd*>(Model());
@@ -35,6 +37,7 @@ void CChildFrameWindow::UpdateMenus() {
 }
 
 void CChildFrameWindow::SyncFromModel() {
+  if (!Model()) return;
   SyncTextAndState();
   // A frame without a title of its own shows its document's.
   CString text;
@@ -59,6 +62,10 @@ void CChildFrameWindow::SyncFromModel() {
 
 void CChildFrameWindow::OnCloseEvent(wxCloseEvent& event) {
   CWnd* model = Model();
+  if (!model) {
+    event.Skip();
+    return;
+  }
   const HWND handle = model->m_hWnd;
   if (handle) model->SendMessage(WM_CLOSE);
   if (CWnd::FromHandle(handle) && event.CanVeto()) {
@@ -71,7 +78,7 @@ void CChildFrameWindow::OnCloseEvent(wxCloseEvent& event) {
 void CChildFrameWindow::OnActivateEvent(wxActivateEvent& event) {
   event.Skip();
   auto* child = static_cast<CMDIChildWnd*>(Model());
-  if (!event.GetActive() || !child->m_hWnd) return;
+  if (!event.GetActive() || !child || !child->m_hWnd) return;
   if (CMDIFrameWnd* main = child->GetMDIFrame(); main && main->MDIGetActive() != child) child->MDIActivate();
 }
 

@@ -10,13 +10,18 @@ CDialogWindow::CDialogWindow(wxWindow* parent, CDialog* dialog)
       CWindowPeer(dialog) {
   SetFont(wxFont(9, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
   SetClientSize(std::max<int>(1, dialog->GetPlacement().Width()), std::max<int>(1, dialog->GetPlacement().Height()));
-  Bind(wxEVT_CLOSE_WINDOW, [dialog](wxCloseEvent& event) {
+  Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
+    auto* model = static_cast<CDialog*>(Model());
+    if (!model) {
+      event.Skip();
+      return;
+    }
     if (event.CanVeto()) event.Veto();
-    if (dialog->m_hWnd) dialog->PressButton(IDCANCEL);
+    if (model->m_hWnd) model->PressButton(IDCANCEL);
     if (CGuiDialogRunner* runner = CGuiDialogRunner::Instance()) runner->CloseEndedDialogs();
   });
-  Bind(wxEVT_CHAR_HOOK, [dialog](wxKeyEvent& event) {
-    if (!PreTranslateDialogKey(event, dialog)) {
+  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+    if (!Model() || !PreTranslateDialogKey(event, Model())) {
       event.Skip();
       return;
     }
@@ -26,7 +31,7 @@ CDialogWindow::CDialogWindow(wxWindow* parent, CDialog* dialog)
 
 void CDialogWindow::SyncFromModel() {
   SyncTextAndState();
-  if (m_modal) return;
+  if (m_modal || !Model()) return;
   const bool visible = (Model()->GetStyle() & WS_VISIBLE) != 0;
   if (IsShown() != visible) Show(visible);
 }

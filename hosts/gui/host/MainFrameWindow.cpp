@@ -1,9 +1,19 @@
 #include "hosts/gui/host/MainFrameWindow.h"
 
+#include <vector>
+
 #include "hosts/gui/host/ChildFrameWindow.h"
 #include "hosts/gui/host/CommandIds.h"
+#include "hosts/gui/host/InputTranslation.h"
+#include "platform/core/ResourceRegistry.h"
+#include "platform/ui/Accelerator.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/Document.h"
 #include "platform/ui/FrameWnd.h"
+#include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/PopupMenuHost.h"
+#include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
 
 namespace {
@@ -26,6 +36,7 @@ CMainFrameWindow::CMainFrameWindow(CFrameWnd* frame)
                        wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU),
       CWindowPeer(frame) {
   Bind(wxEVT_MENU_OPEN, &CMainFrameWindow::OnMenuOpen, this);
+  Bind(wxEVT_CHAR_HOOK, &CMainFrameWindow::OnCharHook, this);
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrameWindow::OnCloseEvent, this);
   Bind(wxEVT_MENU, &CMainFrameWindow::OnMenuEvent, this);
   Bind(wxEVT_TOOL, &CMainFrameWindow::OnMenuEvent, this);
@@ -36,12 +47,14 @@ CMainFrameWindow::CMainFrameWindow(CFrameWnd* frame)
 CFrameWnd* CMainFrameWindow::Frame() const { return static_cast<CFrameWnd*>(Model()); }
 
 BOOL CMainFrameWindow::SetMenuResource(UINT nIDResource) {
+  m_resourceId = nIDResource;
   if (!m_menus.Load(nIDResource)) return FALSE;
   UpdateMenus();
   return TRUE;
 }
 
 void CMainFrameWindow::UpdateMenus() {
+  if (!Model()) return;
   if (wxMenuBar* made = m_menus.Update(AfxMenuUpdateTarget(Model()))) SetMenuBar(made);
 }
 
@@ -52,6 +65,7 @@ void CMainFrameWindow::OnMenuOpen(wxMenuEvent& event) {
 }
 
 void CMainFrameWindow::SyncFromModel() {
+  if (!Model()) return;
   SyncTextAndState();
   UpdateMenus();
   const bool visible = (Model()->GetStyle() & WS_VISIBLE) != 0;
@@ -65,10 +79,12 @@ void CMainFrameWindow::SyncFromModel() {
   }
 }
 
-void CMainFrameWindow::ModelDestroyed() { Destroy(); }
-
 void CMainFrameWindow::OnCloseEvent(wxCloseEvent& event) {
   CWnd* model = Model();
+  if (!model) {
+    event.Skip();
+    return;
+  }
   const HWND handle = model->m_hWnd;
   if (handle) model->SendMessage(WM_CLOSE);
   // The frame stays while the framework keeps its window (a document refused to close).
@@ -81,7 +97,7 @@ void CMainFrameWindow::OnCloseEvent(wxCloseEvent& event) {
 
 void CMainFrameWindow::OnMenuEvent(wxCommandEvent& event) {
   const UINT command = CommandOfToolkitId(event.GetId());
-  if (command == 0) {
+  if (command == 0 || !Model()) {
     event.Skip();
     return;
   }
@@ -92,4 +108,41 @@ void CMainFrameWindow::OnMoveOrSize(wxEvent& event) {
   event.Skip();
   const wxRect rect = GetRect();
   ReportGeometry(CRect(rect.x, rect.y, rect.GetRight() + 1, rect.GetBottom() + 1));
+}
+
+void CMainFrameWindow::OnCharHook(wxKeyEvent& event) {
+  if (!Model() || !TranslateKey(event)) event.Skip();
+}
+
+bool CMainFrameWindow::TranslateKey(const wxKeyEvent& event) {
+  const UINT vk = VirtualKeyOf(event);
+  if (vk == 0) return false;
+  RecordModifierKeys(event);
+  CWnd* focus = CWnd::GetFocus();
+  CWnd* target = focus && (focus == Model() || Model()->IsChild(focus)) ? focus : Model();
+  MSG msg{target->m_hWnd, WM_KEYDOWN, vk, 1};
+  if (CWnd::WalkPreTranslateTree(Model()->m_hWnd, &msg)) return true;
+  if (!TranslateAccelerators(msg)) return false;
+  if (CWinApp* app = AfxGetApp()) app->RunIdle();
+  return true;
+}
+
+bool CMainFrameWindow::TranslateAccelerators(MSG& msg) {
+  std::vector<UINT> tables;
+  if (auto* mdi = dynamic_cast<CMDIFrameWnd*>(Frame())) {
+    if (CMDIChildWnd* child = mdi->MDIGetActive()) {
+      CView* view = child->GetActiveView();
+      CDocument* doc = view ? view->GetDocument() : nullptr;
+      if (doc && doc->GetDocTemplate()) tables.push_back(doc->GetDocTemplate()->GetResourceId());
+    }
+  }
+  if (m_resourceId) tables.push_back(m_resourceId);
+  for (const UINT id : tables) {
+    const HINSTANCE module = AfxFindResourceHandle(id, ResourceType::Accelerator);
+    if (module < 0) continue;
+    if (HACCEL table = LoadAccelerators(module, id); table && TranslateAccelerator(Model()->m_hWnd, table, &msg)) {
+      return true;
+    }
+  }
+  return false;
 }

@@ -8,6 +8,7 @@
 
 #include "hosts/gui/host/MenuBuilder.h"
 #include "hosts/gui/host/WindowPeer.h"
+#include "platform/ui/WinMessages.h"
 
 class CFrameWnd;
 
@@ -17,7 +18,6 @@ class CMainFrameWindow : public wxMDIParentFrame, public CWindowPeer {
 
   wxWindow* Widget() override { return this; }
   void SyncFromModel() override;
-  void ModelDestroyed() override;
   CFrameWnd* Frame() const;
   // The menu bar shows this menu resource, updated at idle.
   BOOL SetMenuResource(UINT nIDResource);
@@ -32,7 +32,14 @@ class CMainFrameWindow : public wxMDIParentFrame, public CWindowPeer {
   void OnMenuEvent(wxCommandEvent& event);
   void OnMoveOrSize(wxEvent& event);
   void OnMenuOpen(wxMenuEvent& event);
+  void OnCharHook(wxKeyEvent& event);
+  // Keys go through the framework's pre-translation from the window with
+  // the focus, then the accelerators of the active document type and of the
+  // frame; true when one of them used the key.
+  bool TranslateKey(const wxKeyEvent& event);
+  bool TranslateAccelerators(MSG& msg);
   CFrameMenus m_menus;
+  UINT m_resourceId = 0;
   bool m_placed = false;
 };
 

@@ -10,6 +10,13 @@ bool IsSeparator(const MenuItemInfo& item) { return (item.flags & MF_SEPARATOR) 
 bool IsEnabled(const MenuItemInfo& item) { return (item.flags & (MF_GRAYED | MF_DISABLED)) == 0; }
 bool IsChecked(const MenuItemInfo& item) { return (item.flags & MF_CHECKED) != 0; }
 
+// Accelerators are the framework's tables, translated as keys arrive; the
+// text after the tab would make the toolkit take the keys a second time.
+wxString ItemText(const std::string& text) {
+  const size_t tab = text.find('\t');
+  return wxString::FromUTF8(tab == std::string::npos ? text : text.substr(0, tab));
+}
+
 }  // namespace
 
 void CMenuBuilder::NoteCheckedItems(const CMenu& model) {
@@ -24,7 +31,7 @@ void CMenuBuilder::NoteCheckedItems(const CMenu& model) {
 
 void CMenuBuilder::Fill(const CMenu& model, wxMenu& menu) {
   for (const MenuItemInfo& item : model.Items()) {
-    const wxString text = wxString::FromUTF8(item.text);
+    const wxString text = ItemText(item.text);
     if (item.popup) {
       menu.AppendSubMenu(BuildMenu(*CMenu::FromHandle(item.popup)), text);
     } else if (IsSeparator(item) || item.id == 0) {
@@ -56,7 +63,7 @@ void CMenuBuilder::FillMenuBar(const CMenu& model, wxMenuBar& target) {
   wxMenuBar* bar = &target;
   while (bar->GetMenuCount() > 0) delete bar->Remove(0);
   for (const MenuItemInfo& item : model.Items()) {
-    const wxString text = wxString::FromUTF8(item.text);
+    const wxString text = ItemText(item.text);
     if (item.popup) {
       bar->Append(BuildMenu(*CMenu::FromHandle(item.popup)), text);
     } else if (!IsSeparator(item) && item.id) {
@@ -81,7 +88,7 @@ void CMenuBuilder::ApplyStates(const CMenu& model, wxMenu& menu) {
     if (IsSeparator(item) || item.id == 0) continue;
     if (target->IsEnabled() != IsEnabled(item)) target->Enable(IsEnabled(item));
     if (target->IsCheckable() && target->IsChecked() != IsChecked(item)) target->Check(IsChecked(item));
-    const wxString text = wxString::FromUTF8(item.text);
+    const wxString text = ItemText(item.text);
     if (target->GetItemLabel() != text) target->SetItemLabel(text);
   }
 }

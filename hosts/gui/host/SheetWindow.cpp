@@ -62,16 +62,22 @@ CSheetWindow::CSheetWindow(wxWindow* parent, CPropertySheet* sheet)
   if (m_apply) m_apply->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Press(PSBTN_APPLYNOW); });
   m_tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGING, [this](wxBookCtrlEvent& event) {
     CPropertySheet* model = Sheet();
-    if (event.GetSelection() == model->GetActiveIndex()) return;
+    if (!model || event.GetSelection() == model->GetActiveIndex()) return;
     // The page being left validates its data; a refusal keeps the user there.
     if (!model->SetActivePage(event.GetSelection())) event.Veto();
   });
   Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
+    if (!Sheet()) {
+      event.Skip();
+      return;
+    }
     if (event.CanVeto()) event.Veto();
     Press(PSBTN_CANCEL);
   });
   Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-    if (event.GetKeyCode() == WXK_ESCAPE) {
+    if (!Sheet()) {
+      event.Skip();
+    } else if (event.GetKeyCode() == WXK_ESCAPE) {
       Press(PSBTN_CANCEL);
     } else if (CPropertyPage* page = Sheet()->GetActivePage(); !PreTranslateDialogKey(event, page)) {
       event.Skip();
@@ -82,6 +88,7 @@ CSheetWindow::CSheetWindow(wxWindow* parent, CPropertySheet* sheet)
 CPropertySheet* CSheetWindow::Sheet() const { return static_cast<CPropertySheet*>(Model()); }
 
 wxWindow* CSheetWindow::PageArea(const CPropertyPage* page) const {
+  if (!Sheet()) return nullptr;
   const int index = Sheet()->GetPageIndex(const_cast<CPropertyPage*>(page));
   return index >= 0 && index < static_cast<int>(m_areas.size()) ? m_areas[static_cast<size_t>(index)] : nullptr;
 }
@@ -95,6 +102,7 @@ wxButton* CSheetWindow::Button(int psbtn) const {
 }
 
 void CSheetWindow::Press(int psbtn) {
+  if (!Sheet()) return;
   Sheet()->PressButton(psbtn);
   if (CGuiDialogRunner* runner = CGuiDialogRunner::Instance()) runner->CloseEndedDialogs();
 }
@@ -102,6 +110,7 @@ void CSheetWindow::Press(int psbtn) {
 void CSheetWindow::SyncFromModel() {
   SyncTextAndState();
   CPropertySheet* sheet = Sheet();
+  if (!sheet) return;
   const int active = sheet->GetActiveIndex();
   if (active >= 0 && m_tabs->GetSelection() != active) m_tabs->ChangeSelection(static_cast<size_t>(active));
   if (m_apply) {

@@ -35,7 +35,7 @@ void CStatusBarPeer::SyncFromModel() {
   }
 }
 
-void CStatusBarPeer::ModelDestroyed() {
+void CStatusBarPeer::DestroyWidget() {
   if (auto* frame = dynamic_cast<wxFrame*>(GetParent()); frame && frame->GetStatusBar() == this) {
     frame->SetStatusBar(nullptr);
   }

@@ -14,5 +14,5 @@ class CStatusBarPeer : public wxStatusBar, public CWindowPeer {
   wxWindow* Widget() override { return this; }
   void SyncFromModel() override;
   void Invalidate(const CRect*) override { SyncFromModel(); }
-  void ModelDestroyed() override;
+  void DestroyWidget() override;
 };

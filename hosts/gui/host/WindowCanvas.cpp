@@ -94,6 +94,7 @@ CWindowCanvas::~CWindowCanvas() = default;
 CView* CWindowCanvas::View() const { return dynamic_cast<CView*>(Model()); }
 
 void CWindowCanvas::SyncFromModel() {
+  if (!Model()) return;
   CWindowPeer::SyncFromModel();
   // A view fills its frame; any other window sits where its model puts it.
   if (!View()) {
@@ -228,11 +229,9 @@ void CWindowCanvas::OnWheelEvent(wxMouseEvent& event) {
 }
 
 void CWindowCanvas::SendKeyMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  // The top-level window pre-translated the key already (frames and dialogs hook keys first).
   CWnd* view = Model();
-  if (!view || !view->m_hWnd) return;
-  MSG msg{view->m_hWnd, message, wParam, lParam};
-  if (CWnd::WalkPreTranslateTree(nullptr, &msg)) return;
-  view->SendMessage(message, wParam, lParam);
+  if (view && view->m_hWnd) view->SendMessage(message, wParam, lParam);
 }
 
 void CWindowCanvas::OnKeyDownEvent(wxKeyEvent& event) {

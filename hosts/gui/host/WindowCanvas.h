@@ -47,7 +47,6 @@ class CWindowCanvas : public wxWindow, public CWindowPeer {
   void OnCaptureLost(wxMouseCaptureLostEvent& event);
   void OnFocusEvent(wxFocusEvent& event);
 
-  // Sends a message through the pre-translation of the window and its frames.
   void SendKeyMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void SendContextMenu(wxPoint screen);
   void UpdateCursor();

@@ -8,6 +8,7 @@
 #include "platform/ui/Wnd.h"
 
 void CWindowPeer::SyncTextAndState() {
+  if (!m_model) return;
   wxWindow* widget = Widget();
   CString text;
   m_model->GetWindowText(text);
@@ -19,6 +20,7 @@ void CWindowPeer::SyncTextAndState() {
 }
 
 void CWindowPeer::SyncFromModel() {
+  if (!m_model) return;
   SyncTextAndState();
   const bool visible = (m_model->GetStyle() & WS_VISIBLE) != 0;
   if (Widget()->IsShown() != visible) Widget()->Show(visible);
@@ -33,10 +35,15 @@ void CWindowPeer::Invalidate(const CRect* rect) {
   }
 }
 
-void CWindowPeer::ModelDestroyed() { Widget()->Destroy(); }
+void CWindowPeer::ModelDestroyed() {
+  m_model = nullptr;
+  DestroyWidget();
+}
+
+void CWindowPeer::DestroyWidget() { Widget()->Destroy(); }
 
 void CWindowPeer::ReportGeometry(const CRect& rect) {
-  if (m_model->GetPlacement() == rect) return;
+  if (!m_model || !m_model->m_hWnd || m_model->GetPlacement() == rect) return;
   m_reporting = true;
   m_model->MoveWindow(rect.left, rect.top, rect.Width(), rect.Height(), TRUE);
   m_reporting = false;

@@ -20,6 +20,7 @@ class CWindowPeer {
   CWindowPeer(const CWindowPeer&) = delete;
   CWindowPeer& operator=(const CWindowPeer&) = delete;
 
+  // nullptr once the model is gone (a top-level widget outlives it until the toolkit deletes it).
   CWnd* Model() const { return m_model; }
   virtual wxWindow* Widget() = 0;
 
@@ -29,7 +30,7 @@ class CWindowPeer {
   // What a window context of the model drew (paint: inside WM_PAINT).
   virtual void Drawn(const CRecordingDC&, bool) {}
   // The model is gone: the widget goes too.
-  virtual void ModelDestroyed();
+  void ModelDestroyed();
 
  protected:
   // Tells the model the size the toolkit gave the widget; the model's
@@ -37,6 +38,7 @@ class CWindowPeer {
   void ReportGeometry(const CRect& rect);
   bool IsReporting() const { return m_reporting; }
   void SyncTextAndState();
+  virtual void DestroyWidget();
 
  private:
   CWnd* m_model;
