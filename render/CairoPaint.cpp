@@ -111,6 +111,14 @@ bool CCairoDC::SetupPen(cairo_t* cr) const {
                                                : GeometricDashes(pen.style, width);
   if (!dashes.empty() && cosmetic) cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
   cairo_set_dash(cr, dashes.data(), static_cast<int>(dashes.size()), 0);
+  if (pen.geometric && (pen.brush.lbStyle == BS_HATCHED || pen.brush.lbStyle == BS_PATTERN)) {
+    BrushDesc fill;
+    fill.style = pen.brush.lbStyle;
+    fill.color = pen.brush.lbColor;
+    fill.hatch = static_cast<int>(pen.brush.lbHatch);
+    fill.pattern = pen.pattern;
+    if (SetupBrush(cr, fill)) return true;
+  }
   SetColour(cr, pen.color);
   return true;
 }

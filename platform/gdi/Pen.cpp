@@ -1,5 +1,7 @@
 #include "platform/gdi/Pen.h"
 
+#include "platform/gdi/Brush.h"
+
 BOOL CPen::CreatePen(int style, int width, COLORREF color) {
   m_desc = PenDesc{};
   m_desc.style = static_cast<UINT>(style) & PS_STYLE_MASK;
@@ -16,7 +18,7 @@ BOOL CPen::CreatePenIndirect(const LOGPEN* logPen) {
 }
 
 BOOL CPen::ExtCreatePen(DWORD penStyle, DWORD width, const LOGBRUSH* brush) {
-  if (!brush) return FALSE;
+  if (!brush || brush->lbStyle == BS_PATTERN) return FALSE;
   m_desc = PenDesc{};
   m_desc.extended = true;
   m_desc.geometric = (penStyle & PS_TYPE_MASK) == PS_GEOMETRIC;
@@ -29,6 +31,20 @@ BOOL CPen::ExtCreatePen(DWORD penStyle, DWORD width, const LOGBRUSH* brush) {
   m_desc.color = brush->lbStyle == BS_NULL ? 0 : brush->lbColor;
   if (brush->lbStyle == BS_NULL) m_desc.style = PS_NULL;
   MarkCreated();
+  return TRUE;
+}
+
+BOOL CPen::ExtCreatePen(DWORD penStyle, DWORD width, const CBrush* brush) {
+  if (!brush || !brush->IsCreated()) return FALSE;
+  LOGBRUSH log;
+  brush->GetLogBrush(&log);
+  if (log.lbStyle != BS_PATTERN) return ExtCreatePen(penStyle, width, &log);
+  if (!brush->Desc().pattern) return FALSE;
+  // Made as a solid pen, then given the pattern: the colour stays that of the log brush.
+  log.lbStyle = BS_SOLID;
+  if (!ExtCreatePen(penStyle, width, &log)) return FALSE;
+  m_desc.brush.lbStyle = BS_PATTERN;
+  m_desc.pattern = brush->Desc().pattern;
   return TRUE;
 }
 

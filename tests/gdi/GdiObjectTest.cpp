@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "platform/core/ResourceRegistry.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Brush.h"
@@ -32,6 +35,53 @@ TEST(GdiObjects, PensKeepTheirKindStyleAndCaps) {
   LOGPEN back;
   fromRecord.GetLogPen(&back);
   EXPECT_EQ(back, lp);
+}
+
+// ExtCreatePen takes its colour and fill from the brush it is given.
+TEST(GdiObjects, ExtCreatePenTakesItsBrush) {
+  const unsigned char bits[2] = {0x80, 0x00};  // 1 x 1, white
+  CBitmap tile;
+  ASSERT_TRUE(tile.CreateBitmap(1, 1, 1, 1, bits));
+  CBrush patternBrush;
+  ASSERT_TRUE(patternBrush.CreatePatternBrush(&tile));
+  CBrush hatchBrush;
+  hatchBrush.CreateHatchBrush(HS_DIAGCROSS, RGB(1, 2, 3));
+  struct Case {
+    const char* what;
+    std::function<BOOL(CPen&)> make;
+    BOOL made;
+    UINT style;
+    UINT brushStyle;
+    COLORREF color;
+    bool patterned;
+  };
+  const LOGBRUSH hatched{BS_HATCHED, RGB(4, 5, 6), HS_CROSS};
+  const LOGBRUSH none{BS_NULL, RGB(4, 5, 6), 0};
+  const LOGBRUSH patternRecord{BS_PATTERN, 0, 0};
+  const DWORD style = PS_GEOMETRIC | PS_ENDCAP_FLAT | PS_DASH;
+  const std::vector<Case> cases = {
+      {"hatched record", [&](CPen& p) { return p.ExtCreatePen(style, 5, &hatched); }, TRUE, PS_DASH, BS_HATCHED,
+       RGB(4, 5, 6), false},
+      {"null record", [&](CPen& p) { return p.ExtCreatePen(style, 5, &none); }, TRUE, PS_NULL, BS_NULL, 0, false},
+      {"pattern record without a bitmap", [&](CPen& p) { return p.ExtCreatePen(style, 5, &patternRecord); }, FALSE,
+       PS_SOLID, BS_SOLID, 0, false},
+      {"hatch brush", [&](CPen& p) { return p.ExtCreatePen(style, 5, &hatchBrush); }, TRUE, PS_DASH, BS_HATCHED,
+       RGB(1, 2, 3), false},
+      {"pattern brush", [&](CPen& p) { return p.ExtCreatePen(style, 5, &patternBrush); }, TRUE, PS_DASH, BS_PATTERN,
+       patternBrush.Desc().color, true},
+      {"uncreated brush", [&](CPen& p) { CBrush empty; return p.ExtCreatePen(style, 5, &empty); }, FALSE, PS_SOLID,
+       BS_SOLID, 0, false},
+  };
+  for (const Case& c : cases) {
+    CPen pen;
+    EXPECT_EQ(c.make(pen), c.made) << c.what;
+    EXPECT_EQ(pen.IsCreated(), c.made != FALSE) << c.what;
+    if (!c.made) continue;
+    EXPECT_EQ(pen.Desc().style, c.style) << c.what;
+    EXPECT_EQ(pen.Desc().brush.lbStyle, c.brushStyle) << c.what;
+    EXPECT_EQ(pen.Desc().color, c.color) << c.what;
+    EXPECT_EQ(pen.Desc().pattern != nullptr, c.patterned) << c.what;
+  }
 }
 
 TEST(GdiObjects, MonochromeBitmapsReadPaddedRows) {

@@ -132,6 +132,27 @@ TEST(CairoPens, FlatCapsStopAtTheEndsAndSquareCapsGoBeyond) {
   EXPECT_EQ(image.GetPixel(18, 30), RGB(0, 0, 0));
 }
 
+// A wide geometric pen made with a hatch brush strokes in the hatch, not in a solid colour.
+TEST(CairoPens, HatchBrushPensPaintTheirStrokeWithTheHatch) {
+  CImageDC image(40, 40);
+  image.SetAntialias(false);
+  image.SetBkMode(TRANSPARENT);
+  const LOGBRUSH hatched{BS_HATCHED, RGB(0, 0, 255), HS_HORIZONTAL};
+  CPen pen;
+  ASSERT_TRUE(pen.ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT, 16, &hatched));
+  CPen* old = image.SelectObject(&pen);
+  image.MoveTo(0, 20);
+  image.LineTo(40, 20);
+  image.SelectObject(old);
+  // The stroke covers rows 12..27; the hatch paints rows 16 and 24 only.
+  for (int x : {2, 20, 37}) {
+    EXPECT_EQ(image.GetPixel(x, 16), RGB(0, 0, 255)) << x;
+    EXPECT_EQ(image.GetPixel(x, 24), RGB(0, 0, 255)) << x;
+    EXPECT_EQ(image.GetPixel(x, 20), kWhite) << x;
+  }
+  EXPECT_EQ(image.GetPixel(20, 8), kWhite);  // outside the stroke: no hatch line
+}
+
 TEST(CairoPolygons, FillModeDecidesTheCentreOfAStar) {
   const CPoint star[5] = {{50, 0}, {79, 90}, {2, 35}, {98, 35}, {21, 90}};
   CBrush red(kRed);
