@@ -80,7 +80,8 @@ CVokDrawObj* MakeVokObj(CCorvaneDoc* doc, CDrawObj* parent, int left, int top, d
   obj->m_TopDepth = topDepth;
   obj->m_BottomDepth = bottomDepth;
   obj->OnChangeDepC(doc ? doc->GetDepC() : 0.127, 0);
-  if (parent) parent->AddObj(obj, parentType);
-  else obj->SetParentType(parentType);
+  // Linked straight in, so the parent's own layout leaves the object where the test put it.
+  if (parent) parent->GetObjList().AddTail(obj);
+  obj->SetParentObj(parent, parentType);
   return obj;
 }

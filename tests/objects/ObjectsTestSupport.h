@@ -74,5 +74,6 @@ class CRecordingTrack : public CTrackObj {
 };
 
 // A new object at (left, top) inside parent (nullptr: none) with the document's scale applied.
+// It is linked into the parent's list without the parent's layout.
 CVokDrawObj* MakeVokObj(CCorvaneDoc* doc, CDrawObj* parent, int left, int top, double topDepth, double bottomDepth,
                         WORD parentType = PARENT_TYPE_LAYOUT);
