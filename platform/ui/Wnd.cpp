@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/core/MessageBox.h"
+#include "platform/gdi/Rgn.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/WindowHost.h"
 
@@ -379,9 +380,30 @@ BOOL CWnd::IsChild(const CWnd* pWnd) const {
   return FALSE;
 }
 
+bool CWnd::ShownAt(CPoint point) const {
+  if (!(m_style & WS_VISIBLE) || !m_rect.PtInRect(point)) return false;
+  return !m_windowRgn || m_windowRgn->Contains(CPoint(point.x - m_rect.left, point.y - m_rect.top));
+}
+
+int CWnd::SetWindowRgn(const CRgn* region, BOOL bRedraw) {
+  if (region && !region->IsCreated()) return 0;
+  if (region) m_windowRgn = region->Shape();
+  else m_windowRgn.reset();
+  AfxWindowHost().WindowChanged(this);
+  if (bRedraw) Invalidate();
+  return 1;
+}
+
+int CWnd::GetWindowRgn(CRgn* region) const {
+  if (!region || !m_windowRgn) return 0;
+  region->CreateFromShape(*m_windowRgn);
+  CRect box;
+  return region->GetRgnBox(&box);
+}
+
 CWnd* CWnd::ChildWindowFromPoint(CPoint point) const {
   for (CWnd* child : m_children) {
-    if ((child->m_style & WS_VISIBLE) && child->m_rect.PtInRect(point)) return child;
+    if (child->ShownAt(point)) return child;
   }
   return m_rect.Size() == CSize() || CRect(0, 0, m_rect.Width(), m_rect.Height()).PtInRect(point)
              ? const_cast<CWnd*>(this)
@@ -393,13 +415,13 @@ CWnd* CWnd::WindowFromPoint(CPoint screenPoint) {
   const auto& tops = Windows().topLevel;
   for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
     CWnd* w = *it;
-    if (!(w->m_style & WS_VISIBLE) || !w->m_rect.PtInRect(screenPoint)) continue;
+    if (!w->ShownAt(screenPoint)) continue;
     for (;;) {
       CPoint local = screenPoint;
       w->ScreenToClient(&local);
       CWnd* inner = nullptr;
       for (CWnd* child : w->m_children) {
-        if ((child->m_style & WS_VISIBLE) && child->m_rect.PtInRect(local)) {
+        if (child->ShownAt(local)) {
           inner = child;
           break;
         }

@@ -3,16 +3,19 @@
 // in tab order, id, text, style, rectangle, visibility, enabling) so that the
 // same code runs headless and under a GUI host, which mirrors it on screen.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Rect.h"
 #include "platform/core/String.h"
+#include "platform/gdi/RegionShape.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/WindowStyles.h"
 
 class CFont;
 class CMenu;
+class CRgn;
 struct CCreateContext;
 
 struct CREATESTRUCT {
@@ -67,6 +70,13 @@ class CWnd : public CCmdTarget {
   void ScreenToClient(LPRECT rect) const;
   // The rectangle in the parent's client coordinates.
   const CRect& GetPlacement() const { return m_rect; }
+  // The window's shape, in coordinates from its top-left corner: only points
+  // inside it hit the window. The window keeps its own copy, so the caller's
+  // region may go; nullptr makes it rectangular again. Nonzero on success.
+  int SetWindowRgn(const CRgn* region, BOOL bRedraw);
+  // Copies the shape into region: its type, or ERROR (0) when there is none.
+  int GetWindowRgn(CRgn* region) const;
+  const std::optional<RegionShape>& WindowRegion() const { return m_windowRgn; }
 
   // Text, style and state.
   void SetWindowText(const char* text);
@@ -196,6 +206,9 @@ class CWnd : public CCmdTarget {
   void Attach();
   void Detach();
   CPoint ClientOriginOnScreen() const;
+  // A visible window whose rectangle (and shape) holds the point, given in
+  // the coordinates of m_rect.
+  bool ShownAt(CPoint point) const;
 
   CRect m_rect;
   CString m_text;
@@ -210,6 +223,7 @@ class CWnd : public CCmdTarget {
   bool m_iconic = false;
   bool m_zoomed = false;
   int m_lockCount = 0;
+  std::optional<RegionShape> m_windowRgn;
 };
 
 // Windows with no class of their own: controls by class name of later issues.
