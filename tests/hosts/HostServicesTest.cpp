@@ -1,0 +1,187 @@
+// The host's services on the toolkit: posted messages through the event
+// loop, the status bar, printing and preview through the Cairo contexts,
+// popup menus, the system clipboard and the file dialog's filters.
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/statusbr.h>
+#include <wx/uiaction.h>
+
+#include "HostTestSupport.h"
+#include "hosts/gui/host/GuiFileDialog.h"
+#include "hosts/gui/host/ViewPrinter.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/FrameworkIds.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/MessageQueue.h"
+
+namespace hosttest {
+namespace {
+
+constexpr UINT WM_SCENE_NOTE = WM_USER + 40;
+
+// Counts the notes posted to it.
+class CNotedView : public CSceneView {
+  DECLARE_DYNCREATE(CNotedView)
+
+ public:
+  int notes = 0;
+
+ protected:
+  LRESULT OnNote(WPARAM, LPARAM) {
+    ++notes;
+    return 0;
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+IMPLEMENT_DYNCREATE(CNotedView, CSceneView)
+BEGIN_MESSAGE_MAP(CNotedView, CSceneView)
+  ON_MESSAGE(WM_SCENE_NOTE, OnNote)
+END_MESSAGE_MAP()
+
+class HostServicesTest : public HostTest {
+ protected:
+  std::string TempDir() {
+    char pattern[] = "/tmp/corvane-hosts-XXXXXX";
+    const char* dir = mkdtemp(pattern);
+    EXPECT_NE(dir, nullptr);
+    m_dirs.push_back(dir ? dir : "");
+    return m_dirs.back();
+  }
+  void TearDown() override {
+    for (const auto& dir : m_dirs) std::filesystem::remove_all(dir);
+    HostTest::TearDown();
+  }
+  std::vector<std::string> m_dirs;
+};
+
+TEST_F(HostServicesTest, PostedMessagesArriveThroughTheEventLoop) {
+  auto* notedTemplate = new CMultiDocTemplate(IDR_SCENE, RUNTIME_CLASS(CSceneDoc), RUNTIME_CLASS(CMDIChildWnd),
+                                              RUNTIME_CLASS(CNotedView));
+  m_app->AddDocTemplate(notedTemplate);
+  CDocument* doc = notedTemplate->OpenDocumentFile(nullptr);
+  ASSERT_NE(doc, nullptr);
+  POSITION pos = doc->GetFirstViewPosition();
+  auto* view = dynamic_cast<CNotedView*>(doc->GetNextView(pos));
+  ASSERT_NE(view, nullptr);
+  view->PostMessage(WM_SCENE_NOTE);
+  view->PostMessage(WM_SCENE_NOTE);
+  EXPECT_EQ(view->notes, 0);  // not inside the poster's call
+  // Only the toolkit's loop runs here: its idle time delivers them.
+  wxTheApp->ProcessIdle();
+  EXPECT_EQ(view->notes, 2);
+  EXPECT_FALSE(AfxHasPostedMessages());
+}
+
+TEST_F(HostServicesTest, StatusBarShowsTheFramesMessageText) {
+  auto* frame = dynamic_cast<wxFrame*>(WidgetOf(m_app->m_pMainWnd));
+  ASSERT_NE(frame, nullptr);
+  static_cast<CFrameWnd*>(m_app->m_pMainWnd)->SetMessageText("Ready to plot");
+  ASSERT_NE(frame->GetStatusBar(), nullptr);
+  EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "Ready to plot");
+}
+
+TEST_F(HostServicesTest, PrintingWritesTheViewsPagesToPdf) {
+  CSceneView* view = OpenScene();
+  ASSERT_NE(view, nullptr);
+  const std::string path = TempDir() + "/scene.pdf";
+  std::string error;
+  EXPECT_EQ(CViewPrinter::PrintToPdf(view, path, &error), 1) << error;
+  std::ifstream file(path, std::ios::binary);
+  std::string magic(5, '\0');
+  file.read(magic.data(), 5);
+  EXPECT_EQ(magic, "%PDF-");
+  EXPECT_EQ(CViewPrinter::PrintToPdf(view, "/nonexistent-dir/x.pdf", &error), 0);
+  EXPECT_FALSE(error.empty());
+}
+
+TEST_F(HostServicesTest, PreviewPaintsThePageFromItsOrigin) {
+  CSceneView* view = OpenScene();
+  ASSERT_NE(view, nullptr);
+  view->ScrollToPosition(CPoint(0, 200));  // printing ignores the scroll position
+  const auto pages = CViewPrinter::RenderPreview(view, 100);
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(pages[0].GetWidth(), CViewPrinter::PageWidth());
+  EXPECT_EQ(pages[0].GetHeight(), CViewPrinter::PageLength());
+  // At 100 dpi a pixel is a plot unit: inside the rectangle (20..180, 20..120).
+  EXPECT_EQ(pages[0].GetBlue(100, 70), 200);
+  EXPECT_EQ(pages[0].GetRed(100, 200), 255);
+}
+
+TEST_F(HostServicesTest, ClipboardCarriesNamedFormatsAndText) {
+  const UINT curve = RegisterClipboardFormat("Curve");
+  const std::vector<BYTE> record{0x51, 0x00, 0xFF, 0x10};
+  const std::string text = "Depth\tValue";
+  std::vector<BYTE> textBytes(text.begin(), text.end());
+  textBytes.push_back(0);
+  AfxClipboard().SetContent({{curve, record}, {CF_TEXT, textBytes}});
+  EXPECT_TRUE(AfxClipboard().IsFormatAvailable(curve));
+  EXPECT_EQ(AfxClipboard().GetData(curve), record);
+  EXPECT_EQ(AfxClipboard().GetData(CF_TEXT), textBytes);
+  const auto formats = AfxClipboard().AvailableFormats();
+  EXPECT_NE(std::find(formats.begin(), formats.end(), curve), formats.end());
+  AfxClipboard().Empty();
+  EXPECT_FALSE(AfxClipboard().IsFormatAvailable(curve));
+}
+
+TEST_F(HostServicesTest, PopupMenuAnswersTheChosenCommand) {
+  CSceneView* view = OpenScene();
+  ASSERT_NE(view, nullptr);
+  CMenu menu;
+  ASSERT_TRUE(menu.CreatePopupMenu());
+  menu.AppendMenu(MF_STRING, ID_SCENE_DISABLED, "Disabled");
+  menu.AppendMenu(MF_STRING, ID_SCENE_PLAIN, "Plain");
+  CPoint at(40, 40);
+  view->ClientToScreen(&at);
+  // The user goes down past the disabled item and picks the next one.
+  wxTheApp->CallAfter([] {
+    Pump(200);
+    wxUIActionSimulator user;
+    user.Char(WXK_DOWN);
+    Pump(50);
+    user.Char(WXK_RETURN);
+  });
+  const UINT chosen = static_cast<UINT>(menu.TrackPopupMenu(TPM_RETURNCMD, at.x, at.y, view));
+  EXPECT_EQ(chosen, ID_SCENE_PLAIN);
+}
+
+struct WildcardCase {
+  std::vector<std::pair<std::string, std::string>> filters;
+  std::string wildcard;
+};
+
+TEST(GuiFileDialogTest, FiltersBecomeTheToolkitsWildcard) {
+  const WildcardCase cases[] = {
+      {{}, "*"},
+      {{{"Plots (*.cvf)", "*.cvf"}}, "Plots (*.cvf)|*.cvf"},
+      {{{"Data (*.vok;*.cvf)", "*.vok;*.cvf"}, {"All", "*"}}, "Data (*.vok;*.cvf)|*.vok;*.cvf|All|*"},
+  };
+  for (const auto& c : cases) {
+    FileDialogRequest request;
+    request.filters = c.filters;
+    EXPECT_EQ(CGuiFileDialog::Wildcard(request), c.wildcard);
+  }
+}
+
+TEST(GuiFileDialogTest, SavingAddsTheDefaultExtensionOnlyWhenMissing) {
+  FileDialogRequest save;
+  save.open = false;
+  save.defExt = "cvf";
+  EXPECT_EQ(CGuiFileDialog::WithDefaultExtension("/d/plot", save), "/d/plot.cvf");
+  EXPECT_EQ(CGuiFileDialog::WithDefaultExtension("/d/plot.pdf", save), "/d/plot.pdf");
+  EXPECT_EQ(CGuiFileDialog::WithDefaultExtension("/d.x/plot", save), "/d.x/plot.cvf");
+  FileDialogRequest open = save;
+  open.open = true;
+  EXPECT_EQ(CGuiFileDialog::WithDefaultExtension("/d/plot", open), "/d/plot");
+}
+
+}  // namespace
+}  // namespace hosttest
