@@ -139,10 +139,12 @@ bool CVokDatabase::Configure() {
   // The journal file is kept between writes (its header zeroed on commit),
   // which saves creating and deleting it per write; large ones are cut back.
   // Freed pages are not zeroed: rewritten sample blocks then cost no journal copy.
+  // The page cache holds every page a large window dirties, so none is spilled
+  // to the file before the commit and written twice.
   return (!m_created || Execute("PRAGMA page_size=65536")) && Execute("PRAGMA synchronous=OFF") &&
          ExecuteQuery("PRAGMA journal_mode=PERSIST") && ExecuteQuery("PRAGMA journal_size_limit=16777216") &&
          ExecuteQuery("PRAGMA secure_delete=OFF") &&
-         Execute("PRAGMA mmap_size=1073741824") && Execute("PRAGMA cache_size=-512") &&
+         Execute("PRAGMA mmap_size=1073741824") && Execute("PRAGMA cache_size=-32768") &&
          Execute("PRAGMA trusted_schema=OFF") && Execute("PRAGMA cell_size_check=ON");
 }
 
