@@ -57,6 +57,8 @@ void ObjectsTestEnvironment::SetSuiteFolder(const char* valueName, const std::st
                                          path);
 }
 
+IMPLEMENT_DYNCREATE(CTestCorvaneDoc, CCorvaneDoc)
+
 int CTestCorvaneDoc::DoZoneCross(CString file, CString templateFile, CWordArray& ids, CPtrArray& zones) {
   EXPECT_EQ(ids.GetSize(), 0);
   EXPECT_EQ(zones.GetSize(), 0);

@@ -50,6 +50,8 @@ struct ZoneToolCall {
 
 // A plot document that records the zone tools asked of it.
 class CTestCorvaneDoc : public CCorvaneDoc {
+  DECLARE_DYNCREATE(CTestCorvaneDoc)
+
  public:
   int DoZoneCross(CString file, CString templateFile, CWordArray& ids, CPtrArray& zones) override;
   BOOL DoZoneScript(CString file, CString scriptFile, CWordArray& ids, CPtrArray& zones) override;
