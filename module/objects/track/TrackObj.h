@@ -1,37 +1,225 @@
 #pragma once
-// CTrackObj: one column of the plot: a title band, a head band holding the
-// heads of its children, and the client area spanning its depth range. It
-// holds child tracks and depth-indexed objects and binds them to its data
-// file. This holds what depth-indexed objects rely on now; the layout
-// engine, the record, drawing and the pages come with the track itself.
+// CTrackObj: one column of the plot. From top to bottom it has a title band,
+// a head band holding the heads of its children, and the client area that
+// spans its depth range; an optional depth column lies inside it at its
+// left, its right or its centre. It owns its background grid, its child
+// tracks and its depth-indexed objects, and binds them to its data file.
+//
+// Sources by concern: TrackObj.cpp (fields, creation, binding), TrackRecord.cpp,
+// TrackProperties.cpp, TrackDraw.cpp, TrackDepth.cpp, TrackInput.cpp and
+// TrackLayout.cpp (what the drawing and the gestures need of the layout).
+#include "module/objects/base/FileListMenu.h"
+#include "module/objects/track/DepthScale.h"
+#include "platform/core/GdiRecords.h"
 #include "platform/core/Rect.h"
 #include "platform/core/String.h"
+#include "suite/drawres/LogSymbol.h"
 #include "suite/plotbase/DrawObj.h"
+
+class CDC;
+class CGridObj;
+class CVokDrawObj;
+class CWellObj;
+
+// Positions of the depth column (16 bits).
+constexpr WORD DEPTH_TRACK_LEFT = 1;
+constexpr WORD DEPTH_TRACK_RIGHT = 2;
+constexpr WORD DEPTH_TRACK_CENTRE = 4;
+constexpr WORD DEPTH_TRACK_UNSET = 5;  // a new track: none chosen yet
+
+// Hit codes of a track.
+constexpr int TRACK_HIT_NONE = -1;
+constexpr int TRACK_HIT_MOVE = 0;
+constexpr int TRACK_HIT_RIGHT = 1;
+constexpr int TRACK_HIT_LEFT = 2;
+constexpr int TRACK_HIT_TITLE_TOP = 3;
+constexpr int TRACK_HIT_DEPTH_RIGHT = 4;  // inner edge of a depth column at the left
+constexpr int TRACK_HIT_DEPTH_LEFT = 5;   // inner edge of a depth column at the right
+constexpr int TRACK_HIT_HEAD_TOP = 6;     // title bottom (the body's top without a title)
+constexpr int TRACK_HIT_TITLE_VIEW = 10;  // inside the title while graphics editing is off
 
 class CTrackObj : public CDrawObj {
   DECLARE_SERIAL(CTrackObj)
 
  public:
   CTrackObj();
+  ~CTrackObj() override;
 
-  // Copies of the track's areas.
+  // ---- operations added after the plot object's, in their fixed order
+  virtual double YCoorToDepth(int y);
+  virtual int DepthToYCoor(double depth);
+  // Inserting at a place is refused: children go through AddObj.
+  virtual int InsertObj(CDrawObj* obj, CRect rect);
+  virtual void DrawHead(CDraxelView* view, CDC* dc);
+  virtual void DrawTitle(CDraxelView* view, CDC* dc);
+  virtual void DrawClient(CDraxelView* view, CDC* dc);
+  virtual void DrawDepth(CDraxelView* view, CDC* dc);
+  virtual void DrawFrame(CDraxelView* view, CDC* dc);
+  virtual void OnSetDepth();
+  virtual void OnShowTitle(int show);
+  virtual void OnShowDepth(int show);
+  virtual void OnDepthPosition(int pos);
+  virtual void OnDepthTrackPosition(int pos);
+  using CDrawObj::CreateObj;
+  virtual int CreateObj(const CRect& rect, CDrawObj* parent, CDraxelDoc* doc, double top, double bottom);
+  virtual void OnChildTrackHeadHeightChange(CDrawObj* obj);
+  virtual void SetWellName(const char* path);
+  virtual void CreateFocusObj(CDraxelView* view);
+  virtual void DeleteFocusObj(CDraxelView* view);
+
+  // ---- plot-object operations it overrides
+  void Serialize(CArchive& ar) override;
+  int Properties(CDraxelView* view) override;
+  void SetRect(const CRect& rect) override;
+  CRect GetMaxRect() override;
+  void OnChangeDepC(double depC, int anchorY) override;
+  int AddObj(CDrawObj* obj, WORD parentType) override;
+  int RemoveObj(CDrawObj* obj, int flag) override;
+  void OrderObj() override;
+  void OnChildWidthChange(CDrawObj* obj) override;
+  void OnChildHeightChange(CDrawObj* obj) override;
+  void OnChildPosChange(CDrawObj* obj) override;
+  void OnChildRemove(CDrawObj* obj) override;
+  CDrawObj* GetLocateObject(CDrawObj* obj) override;
+  int HitTest(CDraxelView* view, const CPoint& point) override;
+  void MoveHandle(CDraxelView* view, int handle, const CPoint& delta) override;
+  HCURSOR GetHandleCursor(CDraxelView* view, UINT flags, int handle) override;
+  CPoint GetHandlePoint(int handle) override;
+  void Draw(CDraxelView* view, CDC* dc) override;
+  void DrawFocus(CDraxelView* view) override;
+  void DrawFocusObj(CDraxelView* view) override;
+  void DrawTracker(CDraxelView* view, CDC* dc, TrackerState state) override;
+  void OnLButtonDown(CDraxelView* view, UINT flags, const CPoint& point) override;
+  void OnLButtonUp(CDraxelView* view, UINT flags, const CPoint& point) override;
+  void OnMouseMove(CDraxelView* view, UINT flags, const CPoint& point) override;
+  void InitStatusBar() override;
+  void ShowStatus() override;
+  CDrawObj* GetParentWell() override;
+
+  // ---- copies of the areas
   CRect GetHeadRect() const { return m_HeadRect; }
+  CRect GetTitleRect() const { return m_TitleRect; }
   CRect GetClientRect() const { return m_ClientRect; }
   CRect GetHoriVokRect() const { return m_HoriVokRect; }
+  CRect GetVertVokRect() const { return m_VertVokRect; }
+  CRect GetTrackRect() const { return m_TrackRect; }
+  CGridObj* GetGridObj() const { return m_pGridObj; }
+  CTrackObj* GetFocusObj() const { return m_pFocusObj; }
 
+  // ---- layout (what drawing, gestures and the sheet need of it)
+  // depth range of the track, its children and its grid
+  void SetDepth(double top, double bottom);
   // New client area: the heads are laid out again horizontally.
   void SetClientRect(const CRect& rect);
   // The head band is laid out again vertically.
   void DoVertArrangle();
+  // h 0 hides the title; any other h shows it h units high.
+  void SetTitleRectHeight(int h);
+  void SetHeadRectHeight(int h);
+  int GetMinWidth();
+  int GetMinHeadWidth();
+  int GetMinHeadHeight();
+  // Union of the children's heads (vertical heads, child tracks, horizontal heads).
+  CRect GetUnionRect();
 
-  CString m_WellName;
+  // The depth column's settings as the one depth-scale rule takes them.
+  DEPTH_SCALE GetDepthScale() const;
+  // Whether the track has a depth-indexed child drawn vertically.
+  bool HasVerticalVok() const;
+  bool HasVokChildren() const;
+  // The text a record stores for the data-file path (documents bound to data files only).
+  CString StoredWellName() const;
+
+  // ---- data, in declaration order
+  CString m_WellName = "########";
+  CString m_Title;
+  COLORREF m_TitleTextColor = 0;
+  LOGFONT m_TitleFont;
+  CString m_DepthTitle = "DEPTH";
+  COLORREF m_DepthTitleColor = 0;
+  COLORREF m_DepthLabelColor = 0;
+  LOGFONT m_DepthTitleFont;
+  LOGFONT m_DepthLabelFont;
+  int m_bShowDepth = 0;
+  int m_bRealDepth = 1;
+  int m_nDepthType = DEPTH_TYPE_MEASURED;
+  WORD m_nDepthTrackPos = DEPTH_TRACK_UNSET;
+  WORD m_nDepthLabelPos = DEPTH_LABEL_MIDDLE;
+  WORD m_nGridDepthStep = 10;
+  int m_nDepthTick[3] = {1, 5, 10};
+  int m_nDepthTickLen[3] = {5, 8, 12};
+  LOGPEN m_DepthTickPen[3];
   double m_TopDepth = 90000;
   double m_BottomDepth = 91000;
-  CRect m_HeadRect;
   CRect m_ClientRect;
+  CRect m_HeadRect;
+  CRect m_TitleRect;
+  CRect m_DepthRect;
+  CRect m_VertVokRect;
   CRect m_HoriVokRect;
+  CRect m_TrackRect;
+  LOGPEN m_FramePen;
+  LOGSYMBOL m_TitleFill;
+  LOGSYMBOL m_HeadFill;
+  LOGSYMBOL m_ClientFill;
+  LOGSYMBOL m_DepthFill;
+  CGridObj* m_pGridObj = nullptr;
+  int m_bShowTitle = 1;
+  CTrackObj* m_pFocusObj = nullptr;
+  WORD m_VertVokVertAlign = 3;
+  WORD m_VertVokHoriArrangle = 2;
+  WORD m_HoriVokVertAlign = 0;
   WORD m_HoriVokHoriAlign = 3;
+  WORD m_HoriVokVertArrangle = 2;
   WORD m_HoriVokHoriArrangle = 0;
+  WORD m_TrackHoriArrangle = 1;
+  WORD m_nReservedCode = 0;
+  int m_bAutoArrangle = 1;
+  int m_bAlignChildTrackHeadHeight = 1;
+  int m_bChildTrackHeadHeightAuto = 1;
+  int m_bHeadHeightAuto = 1;
+  CFileListMenu m_CrossMenu;
+  CFileListMenu m_ScriptMenu;
+  int m_bSettingHeadHeight = 0;
 
   static const char kVersion[];
+  // Sizes of a new track's bands and depth column.
+  static constexpr int kTitleHeight = 24;
+  static constexpr int kHeadHeight = 40;
+  static constexpr int kDepthWidth = 40;
+
+ protected:
+  // The well this track lies in, or is; nullptr outside one.
+  CWellObj* ParentWell();
+  // The document's switches (on without a plot document, symmetric head off).
+  bool EditingEnabled() const;
+  bool TemplateEditing() const;
+  bool SymmetricHead() const;
+  // The page of the document (everything without one).
+  CRect PageRect() const;
+  // Page coordinates while the well-base flag asks for them.
+  CRect ToDrawing(CRect r) const;
+  // The trajectory offset at the body's bottom (0 outside a well).
+  int BottomOffsetX();
+  // The parent's rectangle, or the page's without a parent.
+  CRect ParentRect() const;
+  // Status-bar name of the track for the handle being dragged.
+  CString StatusName() const;
+  // The drop of a moved track into another one.
+  void DropInto(CTrackObj* target);
+
+ private:
+  // Drawing parts of the frame.
+  void DrawDepthEdges(CDC* dc, CWellObj* well, const CRect& clip);
+  void DrawTitleLine(CDC* dc, CWellObj* well);
+  void DrawHoriVokLines(CDC* dc, CWellObj* well);
+  void DrawOutline(CDC* dc, CWellObj* well, const CRect& clip);
+  void DrawGridUnder(CDC* dc);
+  void DrawGridOver(CDC* dc);
+  void SyncGridRect();
+  // The depth column's fill and text in one rectangle.
+  void DrawDepthTitleBox(CDC* dc, CWellObj* well, const CRect& box);
+  // Moves every laid-out child by the offset.
+  void MoveLaidOutChildren(int dx, int dy);
+  void MoveChildHeads(int dx, int dy);
 };

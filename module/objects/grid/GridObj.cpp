@@ -1,0 +1,376 @@
+#include "module/objects/grid/GridObj.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "module/objects/track/TrackObj.h"
+#include "module/objects/well/WellObj.h"
+#include "platform/core/Archive.h"
+#include "platform/core/VersionTag.h"
+#include "platform/gdi/Brush.h"
+#include "platform/gdi/DC.h"
+#include "platform/gdi/Pen.h"
+#include "platform/gdi/SelectGuard.h"
+#include "suite/drawres/LogRecordArchive.h"
+
+IMPLEMENT_SERIAL(CGridObj, CObject, 0)
+
+const char CGridObj::kVersion[] = "1.0   ";
+
+namespace {
+LOGPEN SolidPen(COLORREF colour, int width) {
+  LOGPEN pen;
+  pen.lopnStyle = PS_SOLID;
+  pen.lopnWidth = CPoint(width, 0);
+  pen.lopnColor = colour;
+  return pen;
+}
+
+// Grid lines are geometric pens with flat ends.
+void MakeLinePen(CPen& pen, const LOGPEN& logPen) {
+  LOGBRUSH brush;
+  brush.lbStyle = BS_SOLID;
+  brush.lbColor = logPen.lopnColor;
+  pen.ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT | (logPen.lopnStyle & PS_STYLE_MASK),
+                   static_cast<DWORD>(std::max<LONG>(logPen.lopnWidth.x, 0)), &brush);
+}
+
+int Truncated(double value) { return static_cast<int>(std::trunc(value)); }
+
+CWellObj* WellOf(CTrackObj* track) { return track ? dynamic_cast<CWellObj*>(track->GetParentWell()) : nullptr; }
+
+void HorizontalLine(CWellObj* well, CDC* dc, int x1, int x2, int y) {
+  if (well) {
+    well->DrawHorizontalLine(dc, x1, x2, y);
+    return;
+  }
+  dc->MoveTo(x1, y);
+  dc->LineTo(x2, y);
+}
+
+void VerticalLine(CWellObj* well, CDC* dc, int x, int y1, int y2) {
+  if (well) {
+    well->DrawVertivalLine(dc, x, y1, y2);
+    return;
+  }
+  dc->MoveTo(x, y1);
+  dc->LineTo(x, y2);
+}
+}  // namespace
+
+CGridObj::CGridObj()
+    : m_ThinPen(SolidPen(0xC0C0C0, 1)),
+      m_MediumPen(SolidPen(0x808080, 1)),
+      m_ThickPen(SolidPen(0x000000, 1)),
+      m_MinorPen(SolidPen(0xC0C0C0, 1)),
+      m_MajorPen(SolidPen(0x000000, 2)),
+      m_SmallGridPen(SolidPen(0xC4C4C4, 1)) {
+  m_nMarkSize = 10;
+}
+
+CGridObj::CGridObj(const CRect& rect, double top, double bottom, int scaleType)
+    : m_GridRect(rect),
+      m_TopDepth(top),
+      m_BottomDepth(bottom),
+      m_nScaleType(scaleType),
+      m_ThinPen(SolidPen(0xC0C0C0, 1)),
+      m_MediumPen(SolidPen(0x808080, 1)),
+      m_ThickPen(SolidPen(0x000000, 1)),
+      m_MinorPen(SolidPen(0xC0C0C0, 1)),
+      m_MajorPen(SolidPen(0x000000, 2)),
+      m_SmallGridPen(SolidPen(0x000000, 1)) {
+  if (scaleType == GRID_SCALE_DIP) {
+    m_LeftValue = 0.0;
+    m_RightValue = 90.0;
+  }
+  CreateVerLine();
+}
+
+void CGridObj::SetRect(const CRect& rect) {
+  if (rect == m_GridRect) return;
+  m_GridRect.top = rect.top;
+  m_GridRect.bottom = rect.bottom;
+  if (rect.left == m_GridRect.left && rect.right == m_GridRect.right) return;
+  m_GridRect.left = rect.left;
+  m_GridRect.right = rect.right;
+  CreateVerLine();
+}
+
+void CGridObj::SetDepth(double top, double bottom) {
+  m_TopDepth = top;
+  m_BottomDepth = bottom;
+}
+
+double CGridObj::YCoorToDepth(int y) const { return (y - m_GridRect.top) * m_DepC + m_TopDepth; }
+
+int CGridObj::DepthToYCoor(double depth) const {
+  return Truncated((depth - m_TopDepth) / m_DepC + m_GridRect.top + 0.5);
+}
+
+void CGridObj::KeepDivisorsPositive() {
+  for (int* divisor : {&m_nThinInterval, &m_nMediumInterval, &m_nThickInterval, &m_nPartCount, &m_nMajorPart,
+                       &m_nSubRows, &m_nSubColumns})
+    *divisor = std::max(*divisor, 1);
+}
+
+// ---- vertical line positions -------------------------------------------------
+
+void CGridObj::CreateVerLine() {
+  KeepDivisorsPositive();
+  m_pLinePos.clear();
+  m_pLineValue.clear();
+  if (m_nScaleType == GRID_SCALE_LOG) CreateLogLines();
+  else if (m_nScaleType == GRID_SCALE_DIP) CreateDipLines();
+  else CreateLinearLines();
+  m_nLineCount = static_cast<int>(m_pLinePos.size());
+}
+
+void CGridObj::CreateLinearLines() {
+  const int left = m_GridRect.left;
+  const int right = m_GridRect.right;
+  const int n = m_nPartCount;
+  m_pLinePos.push_back(-left);
+  for (int i = 1; i < n; ++i) {
+    const int x = left + Truncated(static_cast<double>(right - left) / n * i + 0.5);
+    m_pLinePos.push_back(i % m_nMajorPart == 0 ? -x : x);
+  }
+  m_pLinePos.push_back(-right);
+}
+
+void CGridObj::CreateLogLines() {
+  constexpr double kSmallest = 0.0001;
+  if (m_LeftValue < kSmallest) m_LeftValue = kSmallest;
+  if (m_RightValue < kSmallest) m_RightValue = kSmallest;
+  const int left = m_GridRect.left;
+  const int right = m_GridRect.right;
+  m_pLinePos.push_back(-left);
+  const double a = std::log10(m_LeftValue);
+  const double b = std::log10(m_RightValue);
+  if (a != b) {
+    const int dir = m_LeftValue > m_RightValue ? -1 : 1;
+    double h = std::trunc(a);
+    if (dir > 0 && a - h < 0) h -= 1;
+    if (dir < 0 && a - h > 0) h += 1;
+    int m = dir > 0 ? 1 : 10;
+    // The closing edge needs the last place.
+    while (static_cast<int>(m_pLinePos.size()) < kMaxLogLines - 1) {
+      const int x = Truncated((h - a) / (b - a) * (right - left) + left + 0.5);
+      if (x >= right) break;
+      if (x > left) m_pLinePos.push_back(m == 1 || m == 10 ? -x : x);
+      if (dir > 0) {
+        h += std::log10(m + 1.0) - std::log10(static_cast<double>(m));
+        m = m + 1 == 10 ? 1 : m + 1;
+      } else {
+        h -= std::log10(static_cast<double>(m)) - std::log10(m - 1.0);
+        m = m - 1 == 1 ? 10 : m - 1;
+      }
+    }
+  }
+  m_pLinePos.push_back(-right);
+}
+
+void CGridObj::CreateDipLines() {
+  // Cells from the left: two of weight 4 with 5 sub-lines, three of weight 2
+  // and four of weight 1 with 2 sub-lines each; 18 weights in all.
+  struct Cell {
+    int weight;
+    int subLines;
+  };
+  static constexpr Cell kCells[] = {{4, 5}, {4, 5}, {2, 2}, {2, 2}, {2, 2}, {1, 2}, {1, 2}, {1, 2}, {1, 2}};
+  constexpr double kTotalWeight = 18;
+  const int left = m_GridRect.left;
+  const int right = m_GridRect.right;
+  const double cellValue = (m_RightValue - m_LeftValue) / 9;
+  double x = left;
+  double value = m_LeftValue;
+  m_pLinePos.push_back(-left);
+  m_pLineValue.push_back(m_LeftValue);
+  for (const Cell& cell : kCells) {
+    for (int s = 1; s <= cell.subLines; ++s) {
+      x += cell.weight * (right - left) / kTotalWeight / cell.subLines;
+      value += cellValue / cell.subLines;
+      const int position = Truncated(x + 0.5);
+      m_pLinePos.push_back(s == cell.subLines ? -position : position);
+      m_pLineValue.push_back(value);
+    }
+  }
+  m_pLinePos.back() = -right;
+  m_pLineValue.back() = m_RightValue;
+}
+
+// ---- drawing -------------------------------------------------------------------
+
+bool CGridObj::DrawingArea(CDC* dc, CRect& area) const {
+  area = m_GridRect;
+  if (!dc->IsPrintPreview()) {
+    CRect clip;
+    dc->GetClipBox(&clip);
+    if (!area.IntersectRect(area, clip)) return false;
+  }
+  return area.Width() > 0 && area.Height() > 0;
+}
+
+void CGridObj::DrawHoriLine(CDC* dc) {
+  if (!dc || !m_bShowHoriLine || m_DepC <= 0) return;
+  CRect area;
+  if (!DrawingArea(dc, area)) return;
+  KeepDivisorsPositive();
+  CPen thin, medium, thick;
+  MakeLinePen(thin, m_ThinPen);
+  MakeLinePen(medium, m_MediumPen);
+  MakeLinePen(thick, m_ThickPen);
+  CPen* old = dc->GetCurrentPen();
+  CWellObj* well = WellOf(m_pTrack);
+  const long first = static_cast<long>(std::trunc(YCoorToDepth(area.top)));
+  const long last = static_cast<long>(std::trunc(YCoorToDepth(area.bottom)));
+  for (long d = first; d <= last; ++d) {
+    const int y = DepthToYCoor(static_cast<double>(d));
+    if (y < m_GridRect.top || y > m_GridRect.bottom) continue;
+    CPen* pen = d % m_nThickInterval == 0    ? &thick
+                : d % m_nMediumInterval == 0 ? &medium
+                : d % m_nThinInterval == 0   ? &thin
+                                             : nullptr;
+    if (!pen) continue;
+    dc->SelectObject(pen);
+    HorizontalLine(well, dc, m_GridRect.left, m_GridRect.right, y);
+  }
+  if (old) dc->SelectObject(old);
+}
+
+void CGridObj::DrawVertLine(CDC* dc) {
+  if (!dc || !m_bShowVertLine) return;
+  CRect area;
+  if (!DrawingArea(dc, area)) return;
+  CPen minor, major;
+  MakeLinePen(minor, m_MinorPen);
+  MakeLinePen(major, m_MajorPen);
+  CPen* old = dc->GetCurrentPen();
+  CWellObj* well = WellOf(m_pTrack);
+  for (size_t i = 1; i + 1 < m_pLinePos.size(); ++i) {
+    const int position = m_pLinePos[i];
+    dc->SelectObject(position < 0 ? &major : &minor);
+    VerticalLine(well, dc, std::abs(position), area.top, area.bottom);
+  }
+  if (old) dc->SelectObject(old);
+}
+
+void CGridObj::DrawSmallGrid(CDC* dc) {
+  if (!dc || !m_bSmallGrid || m_DepC <= 0) return;
+  CRect area;
+  if (!DrawingArea(dc, area)) return;
+  KeepDivisorsPositive();
+  if (m_nSubRows < 2) return;
+  CPen pen;
+  MakeLinePen(pen, m_SmallGridPen);
+  CSelectGuard<CPen> guard(*dc, &pen);
+  const int left = m_GridRect.left;
+  const int right = m_GridRect.right;
+  const bool linear = m_nScaleType != GRID_SCALE_LOG && m_nScaleType != GRID_SCALE_DIP;
+  std::vector<int> columns;
+  for (int p = 0; p < m_nPartCount; ++p) {
+    const int x0 = p * (right - left) / m_nPartCount + left;
+    const int w = (p + 1) * (right - left) / m_nPartCount + left - x0;
+    for (int j = 1; j < m_nSubColumns; ++j) columns.push_back(x0 + (j * w) / m_nSubColumns);
+  }
+  if (m_nSmallGridStyle == SMALL_GRID_LINE && linear && m_nSubColumns > 1) {
+    for (int x : columns) {
+      dc->MoveTo(x, area.top);
+      dc->LineTo(x, area.bottom);
+    }
+  }
+  if (m_nSmallGridStyle == SMALL_GRID_VERTICAL_TICKS) {
+    if (!linear || m_nSubColumns <= 1) return;
+    for (int x : columns) {
+      dc->MoveTo(x, m_GridRect.top);
+      dc->LineTo(x, m_GridRect.top + m_nMarkSize);
+      dc->MoveTo(x, m_GridRect.bottom);
+      dc->LineTo(x, m_GridRect.bottom - m_nMarkSize);
+    }
+    return;
+  }
+  const int t = m_nThinInterval;
+  const long first = t * static_cast<long>(std::trunc(std::trunc(YCoorToDepth(area.top)) / t));
+  const long end = t * static_cast<long>(std::trunc((t + std::trunc(YCoorToDepth(area.bottom))) / t));
+  const int size = std::max(m_nMarkSize, 1);
+  for (long d = first; d < end; d += t) {
+    const int y0 = DepthToYCoor(static_cast<double>(d));
+    const int y1 = DepthToYCoor(static_cast<double>(d + t));
+    for (int k = 1; k < m_nSubRows; ++k) {
+      const int y = y0 + (k * (y1 - y0)) / m_nSubRows;
+      if (y < m_GridRect.top || y > m_GridRect.bottom) continue;
+      switch (m_nSmallGridStyle) {
+        case SMALL_GRID_LINE:
+          dc->MoveTo(area.left, y);
+          dc->LineTo(area.right, y);
+          break;
+        case SMALL_GRID_BOTH_TICKS:
+        case SMALL_GRID_LEFT_TICKS:
+        case SMALL_GRID_RIGHT_TICKS:
+          if (m_nSmallGridStyle != SMALL_GRID_RIGHT_TICKS) {
+            dc->MoveTo(left, y);
+            dc->LineTo(left + m_nMarkSize, y);
+          }
+          if (m_nSmallGridStyle != SMALL_GRID_LEFT_TICKS) {
+            dc->MoveTo(right, y);
+            dc->LineTo(right - m_nMarkSize, y);
+          }
+          break;
+        default:
+          if (m_nSubColumns < 2) break;
+          for (int x : columns) {
+            if (m_nSmallGridStyle == SMALL_GRID_CROSS) {
+              dc->MoveTo(x - size, y);
+              dc->LineTo(x + size + 1, y);
+              dc->MoveTo(x, y - size);
+              dc->LineTo(x, y + size + 1);
+            } else {
+              dc->FillSolidRect(x - size / 2, y - size / 2, size, size, m_SmallGridPen.lopnColor);
+            }
+          }
+          break;
+      }
+    }
+  }
+}
+
+// ---- record ----------------------------------------------------------------------
+
+void CGridObj::Serialize(CArchive& ar) {
+  if (ar.IsStoring()) {
+    ar << VersionTag(kVersion);
+    ar << m_LeftValue << m_RightValue;
+    for (int value : {m_nScaleType, m_bShowHoriLine, m_nThinInterval, m_nMediumInterval, m_nThickInterval,
+                      m_bShowVertLine, m_nLineCount, m_nPartCount, m_nMajorPart})
+      ar << static_cast<std::uint16_t>(value);
+    for (LOGPEN* pen : {&m_ThinPen, &m_MediumPen, &m_ThickPen, &m_MinorPen, &m_MajorPen}) SerializeLogPen(ar, *pen);
+    ar << m_TopDepth << m_BottomDepth;
+    ar << m_GridRect;
+    for (int value : {m_bHoriLineOver, m_bVertLineOver, m_bSmallGrid, m_nSmallGridStyle, m_nMarkSize, m_nSubRows,
+                      m_nSubColumns})
+      ar << static_cast<std::int32_t>(value);
+    SerializeLogPen(ar, m_SmallGridPen);
+    return;
+  }
+  // The grid's own tag is read back and not compared.
+  VersionTag stored;
+  ar >> stored;
+  ar >> m_LeftValue >> m_RightValue;
+  for (int* value : {&m_nScaleType, &m_bShowHoriLine, &m_nThinInterval, &m_nMediumInterval, &m_nThickInterval,
+                     &m_bShowVertLine, &m_nLineCount, &m_nPartCount, &m_nMajorPart}) {
+    std::uint16_t word = 0;
+    ar >> word;
+    *value = word;
+  }
+  for (LOGPEN* pen : {&m_ThinPen, &m_MediumPen, &m_ThickPen, &m_MinorPen, &m_MajorPen}) SerializeLogPen(ar, *pen);
+  ar >> m_TopDepth >> m_BottomDepth;
+  ar >> m_GridRect;
+  for (int* value : {&m_bHoriLineOver, &m_bVertLineOver, &m_bSmallGrid, &m_nSmallGridStyle, &m_nMarkSize,
+                     &m_nSubRows, &m_nSubColumns}) {
+    std::int32_t number = 0;
+    ar >> number;
+    *value = number;
+  }
+  SerializeLogPen(ar, m_SmallGridPen);
+  CreateVerLine();
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Resource ids of the track and its grid (strings, cursors). Ids shared with
+// the depth-indexed objects are in ResourceIds.h.
+#include "platform/core/String.h"
+#include "platform/core/WinTypes.h"
+
+// ---- strings
+constexpr UINT IDS_DEPTH_SHOW_ERROR = 7204;       // the track is too narrow for its depth column
+constexpr UINT IDS_TRACK_PROPERTIES_TITLE = 7211; // "道特性对话框"
+constexpr UINT IDS_TRACK_TITLE_FILL = 7212;       // "抬头区"
+constexpr UINT IDS_TRACK_HEAD_FILL = 7213;        // "刻度区"
+constexpr UINT IDS_TRACK_CLIENT_FILL = 7214;      // "绘图区"
+constexpr UINT IDS_TRACK_TITLE_FONT = 7216;       // "抬头"
+constexpr UINT IDS_TRACK_DEPTH_TITLE_FONT = 7217; // "深度头"
+constexpr UINT IDS_TRACK_DEPTH_LABEL_FONT = 7218; // "深度值"
+constexpr UINT IDS_TRACK_DEPTH_AREA = 7221;       // "深度区"
+constexpr UINT IDS_TRACK_DEFAULT_TITLE = 7250;    // "原始曲线道"
+constexpr UINT IDS_STATUS_SIZE_TITLE = 7028;      // sizing the title band, "%1"
+
+// A string of the module's table, registering the module's resources first.
+CString LoadModuleString(UINT id);
