@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 
 #include "module/objects/base/VokDrawObj.h"
@@ -209,7 +210,7 @@ void CVokDrawObj::DrawFocus(CDraxelView* view) {
   if (!view || nDragHandle < 0) return;
   std::unique_ptr<CClientDC> dc = view->GetPlotDC();
   if (!dc) return;
-  const int rop = dc->SetROP2(R2_XORPEN);
+  dc->SetROP2(R2_XORPEN);
   {
     CPen pen(PS_DOT, 1, RGB(0, 0, 0));
     CSelectGuard<CPen> penGuard(*dc, &pen);
@@ -218,7 +219,6 @@ void CVokDrawObj::DrawFocus(CDraxelView* view) {
     dc->Rectangle(ToDrawing(m_pDocument, GetMaxRect()));
   }
   dc->SetROP2(R2_COPYPEN);
-  (void)rop;
 }
 
 void CVokDrawObj::DrawFocusObj(CDraxelView* view) {
