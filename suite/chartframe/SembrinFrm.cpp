@@ -1,8 +1,11 @@
 #include "suite/chartframe/SembrinFrm.h"
 
+#include <algorithm>
+
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/WinApp.h"
+#include "suite/chartframe/ChartFrameIds.h"
 #include "suite/chartframe/SembrinDoc.h"
 #include "suite/plotbase/DraxelApp.h"
 
@@ -16,6 +19,19 @@ const UINT g_resetToolbar = RegisterWindowMessage("BCGM_RESETTOOLBAR");
 // Ids of the frame's own bars, inside the framework's control-bar range.
 constexpr UINT kChartBarId = AFX_IDW_TOOLBAR + 5;
 constexpr UINT kViewBarId = AFX_IDW_TOOLBAR + 6;
+constexpr UINT kEditBarId = AFX_IDW_TOOLBAR + 7;
+
+bool CreateBar(CFrameWnd* frame, CToolBar& bar, UINT barId, UINT resourceId) {
+  return bar.CreateEx(frame, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY,
+                      CRect(), barId) &&
+         bar.LoadToolBar(resourceId);
+}
+
+// The mode buttons show their state pressed.
+void MakeCheckButtons(CToolBar& bar) {
+  for (int i = 0; i < bar.GetCount(); ++i)
+    if (bar.GetItemID(i)) bar.SetButtonStyle(i, bar.GetButtonStyle(i) | TBBS_CHECKBOX);
+}
 }  // namespace
 
 UINT VokFileUpdateMessage() { return g_fileUpdate; }
@@ -43,12 +59,16 @@ int CSembrinFrm::OnCreate(LPCREATESTRUCT lpcs) {
   if (CDraxelMDIFrame::OnCreate(lpcs) == -1) return -1;
   static const UINT indicators[] = {ID_SEPARATOR, ID_SEPARATOR, ID_SEPARATOR, ID_SEPARATOR};
   if (!m_wndStatusBar.Create(this) || !m_wndStatusBar.SetIndicators(indicators, 4)) return -1;
-  if (!m_wndChartBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP, kChartBarId) ||
-      !m_wndViewBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP, kViewBarId))
+  RegisterChartFrameResources();
+  if (!CreateBar(this, m_wndChartBar, kChartBarId, IDR_CHART_FILE_BAR) ||
+      !CreateBar(this, m_wndEditBar, kEditBarId, IDR_CHART_EDIT_BAR) ||
+      !CreateBar(this, m_wndViewBar, kViewBarId, IDR_CHART_PLOT_BAR))
     return -1;
+  MakeCheckButtons(m_wndViewBar);
   EnableDocking(CBRS_ALIGN_ANY);
   DockControlBar(&m_wndChartBar);
-  DockControlBarLeftOf(&m_wndViewBar, &m_wndChartBar);
+  DockControlBarLeftOf(&m_wndEditBar, &m_wndChartBar);
+  DockControlBarLeftOf(&m_wndViewBar, &m_wndEditBar);
   GetOptions();
   m_hubListener = CVokUpdateHub::Subscribe([this](const VokObjectUpdate& update) { OnAnnouncement(update); });
   return 0;
@@ -63,7 +83,14 @@ void CSembrinFrm::OnDestroy() {
 
 void CSembrinFrm::GetOptions() { m_bAutoPageLength = GetOptionsInt(kAutoPageLengthOption, 1); }
 
-void CSembrinFrm::SetOptions() { SetOptionsInt(kAutoPageLengthOption, m_bAutoPageLength); }
+// Shows the options in the frame's option list; its values are written back
+// from there (SaveOptionItems).
+void CSembrinFrm::SetOptions() {
+  auto it = std::find_if(m_options.begin(), m_options.end(),
+                         [](const COptionItem& item) { return item.m_Label == kAutoPageLengthOption; });
+  if (it != m_options.end()) m_options.erase(it);
+  AddOptionItem(COptionItem(kAutoPageLengthOption, m_bAutoPageLength, 0, "FALSE|TRUE|"));
+}
 
 void CSembrinFrm::OnAnnouncement(const VokObjectUpdate& update) {
   m_pending.push_back(update);

@@ -1,5 +1,7 @@
 #pragma once
-// CSembrinFrm: the chart-frame main frame. It creates its own bars, keeps
+// CSembrinFrm: the chart-frame main frame. It creates its own bars (a status
+// bar and three toolbars: file and edit, docked side by side, and the plot
+// bar, which a derived frame docks beside its own object toolbar), keeps
 // the chart-frame options, and hands the registered messages
 // "VokFileUpdate" and "VokObjectUpdate" to every open chart-frame document.
 // Announcements of the data library arrive as posted messages, so a
@@ -36,8 +38,9 @@ class CSembrinFrm : public CDraxelMDIFrame {
   int m_bAutoPageLength = 1;  // the page length follows the objects
 
   CStatusBar m_wndStatusBar;
-  CToolBar m_wndChartBar;
-  CToolBar m_wndViewBar;
+  CToolBar m_wndChartBar;  // file commands
+  CToolBar m_wndViewBar;   // plot modes: graphics editing, parent assignment
+  CToolBar m_wndEditBar;   // clipboard, delete, undo and redo
 
   static const char kAutoPageLengthOption[];
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/headless/HeadlessUi.h"
+#include "platform/ui/FrameworkIds.h"
 #include "suite/chartframe/SembrinApp.h"
 #include "suite/chartframe/SembrinDoc.h"
 #include "suite/chartframe/SembrinFrm.h"
@@ -21,6 +23,7 @@
 #include "suite/chartframe/SembrinView.h"
 #include "suite/datalib/VokUpdateHub.h"
 #include "suite/datalib/fixture/VokFixture.h"
+#include "suite/plotbase/DraxelView.h"
 #include "suite/plotbase/PlotBaseIds.h"
 #include "suite/plotbase/TextObj.h"
 #include "suite/plotbase/Undo.h"
@@ -245,6 +248,54 @@ TEST_F(ChartFrameTest, AutomaticPageLengthFollowsTheObjects) {
   doc->SetSize();
   EXPECT_EQ(doc->GetRect().bottom, 1169);
   EXPECT_EQ(doc->GetUnionRect(), CRect(doc->GetPageOrigin(), doc->GetPageOrigin()));
+}
+
+TEST_F(ChartFrameTest, FrameBarsCarryTheFileEditAndPlotCommands) {
+  struct Case {
+    const char* what;
+    const CToolBar& bar;
+    std::vector<UINT> ids;  // 0 a separator
+  };
+  const Case cases[] = {
+      {"file", main->m_wndChartBar, {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW}},
+      {"edit", main->m_wndEditBar,
+       {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_EDIT_CLEAR, 0, ID_EDIT_UNDO, ID_PLOT_EDIT_REDO}},
+      {"plot", main->m_wndViewBar, {ID_EDIT_ENABLE, ID_ASSIGN_PARENT}},
+  };
+  const std::vector<CControlBar*> docked = main->GetControlBars();
+  for (const Case& c : cases) {
+    std::vector<UINT> ids;
+    for (int i = 0; i < c.bar.GetCount(); ++i) ids.push_back(c.bar.GetItemID(i));
+    EXPECT_EQ(ids, c.ids) << c.what;
+    EXPECT_NE(std::find(docked.begin(), docked.end(), &c.bar), docked.end()) << c.what;
+  }
+}
+
+TEST_F(ChartFrameTest, PlotBarTogglesGraphicsEditingOfTheActiveDocument) {
+  CRecordingChartDoc* doc = NewDoc();
+  ASSERT_NE(doc, nullptr);
+  const BOOL before = doc->m_bEditEnable;
+  main->ShowWindow(SW_SHOW);
+  app.RunIdle();
+  EXPECT_TRUE(main->m_wndViewBar.IsButtonEnabled(ID_EDIT_ENABLE));
+  EXPECT_EQ(main->m_wndViewBar.GetButtonCheck(ID_EDIT_ENABLE), before ? 1 : 0);
+  ASSERT_TRUE(main->m_wndViewBar.ClickButton(ID_EDIT_ENABLE));
+  EXPECT_EQ(doc->m_bEditEnable, !before);
+  app.RunIdle();
+  EXPECT_EQ(main->m_wndViewBar.GetButtonCheck(ID_EDIT_ENABLE), before ? 0 : 1);
+}
+
+TEST_F(ChartFrameTest, OptionsAreReadFromTheStoreAndShownOnceInTheOptionList) {
+  main->SetOptionsInt(CSembrinFrm::kAutoPageLengthOption, 0);
+  main->GetOptions();
+  EXPECT_EQ(main->m_bAutoPageLength, 0);
+  main->SetOptions();
+  main->SetOptions();
+  ASSERT_EQ(main->GetOptionItems().size(), 1u);
+  const COptionItem& item = main->GetOptionItems().front();
+  EXPECT_EQ(item.m_Label, CSembrinFrm::kAutoPageLengthOption);
+  EXPECT_EQ(item.m_nValue, 0);
+  EXPECT_EQ(item.ChoiceText(1), "TRUE");
 }
 
 }  // namespace

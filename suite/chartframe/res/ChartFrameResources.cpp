@@ -1,0 +1,23 @@
+#include "platform/core/ResourceRegistry.h"
+#include "platform/ui/FrameworkIds.h"
+#include "platform/ui/ToolbarResource.h"
+#include "suite/chartframe/ChartFrameIds.h"
+#include "suite/plotbase/DraxelDoc.h"
+#include "suite/plotbase/DraxelView.h"
+
+void RegisterChartFrameResources() {
+  ResourceRegistry& registry = ResourceRegistry::Instance();
+  if (registry.FindModule("sembrin") >= 0) return;
+  const HINSTANCE module = registry.RegisterModule("sembrin");
+  registry.Add(module, ResourceType::Toolbar, IDR_CHART_FILE_BAR,
+               ToolbarResource{16, 15, {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW}});
+  registry.Add(module, ResourceType::Toolbar, IDR_CHART_EDIT_BAR,
+               ToolbarResource{16, 15, {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_EDIT_CLEAR, 0, ID_EDIT_UNDO,
+                                        ID_PLOT_EDIT_REDO}});
+  registry.Add(module, ResourceType::Toolbar, IDR_CHART_PLOT_BAR,
+               ToolbarResource{16, 15, {ID_EDIT_ENABLE, ID_ASSIGN_PARENT}});
+}
+
+namespace {
+[[maybe_unused]] const bool registered = (RegisterChartFrameResources(), true);
+}
