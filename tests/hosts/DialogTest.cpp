@@ -19,7 +19,10 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/FrameWnd.h"
+#include "platform/ui/FrameworkIds.h"
 #include "platform/ui/PropertySheet.h"
+#include "platform/ui/ToolBar.h"
 
 namespace hosttest {
 namespace {
@@ -233,6 +236,10 @@ TEST_F(DialogTest, PropertySheetIsATabbedDialogWhosePagesValidateWhenLeft) {
 
 // For a person to look at: the main frame with one view and one open dialog.
 TEST_F(DialogTest, ScreenshotOfTheMainFrameWithAViewAndADialog) {
+  CToolBar bar;
+  ASSERT_TRUE(bar.Create(static_cast<CFrameWnd*>(m_app->m_pMainWnd)));
+  const UINT buttons[] = {ID_FILE_OPEN, ID_SEPARATOR, ID_SCENE_CHECKED, ID_SCENE_PLAIN, ID_SCENE_DISABLED};
+  bar.SetButtons(buttons, 5);
   CSceneView* view = OpenScene();
   ASSERT_NE(view, nullptr);
   auto* frame = wxGetTopLevelParent(WidgetOf(m_app->m_pMainWnd));
@@ -250,6 +257,7 @@ TEST_F(DialogTest, ScreenshotOfTheMainFrameWithAViewAndADialog) {
   // The dialog sits over the middle of the frame, which the view alone paints white.
   const int cx = shot.GetWidth() / 2, cy = shot.GetHeight() / 2;
   EXPECT_FALSE(shot.GetRed(cx, cy) == 255 && shot.GetGreen(cx, cy) == 255 && shot.GetBlue(cx, cy) == 255);
+  bar.DestroyWindow();
 }
 
 }  // namespace

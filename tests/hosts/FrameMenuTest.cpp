@@ -3,12 +3,16 @@
 #include <wx/frame.h>
 #include <wx/mdi.h>
 #include <wx/menu.h>
+#include <wx/toolbar.h>
 
 #include "HostTestSupport.h"
 #include "hosts/gui/host/CommandIds.h"
+#include "hosts/gui/host/MainFrameWindow.h"
+#include "platform/ui/CmdUI.h"
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/ToolBar.h"
 
 namespace hosttest {
 namespace {
@@ -64,6 +68,23 @@ TEST_F(FrameMenuTest, UpdateHandlersDriveTheItemsOfTheActiveView) {
   }
 }
 
+TEST_F(FrameMenuTest, HostCommandsAreEnabledWhenTheyCanRun) {
+  auto* mainFrame = dynamic_cast<wxFrame*>(WidgetOf(m_app->m_pMainWnd));
+  ASSERT_NE(mainFrame, nullptr);
+  Pump();
+  ASSERT_TRUE(ItemOf(mainFrame, ID_FILE_OPEN) && ItemOf(mainFrame, ID_APP_EXIT));
+  EXPECT_TRUE(ItemOf(mainFrame, ID_FILE_OPEN)->IsEnabled());
+  EXPECT_TRUE(ItemOf(mainFrame, ID_APP_EXIT)->IsEnabled());
+  // Closing needs a child, whose own menu then shows the same command.
+  EXPECT_EQ(AfxQueryCommandState(m_app->m_pMainWnd, ID_FILE_CLOSE).enabled, false);
+  CSceneView* view = OpenScene();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(AfxQueryCommandState(m_app->m_pMainWnd, ID_FILE_CLOSE).enabled, true);
+  RunHostCommand(ID_FILE_CLOSE);
+  Pump();
+  EXPECT_EQ(static_cast<CMDIFrameWnd*>(m_app->m_pMainWnd)->MDIGetActive(), nullptr);
+}
+
 TEST_F(FrameMenuTest, ChoosingAnItemRunsItsCommandOnTheView) {
   CSceneView* view = OpenScene();
   ASSERT_NE(view, nullptr);
@@ -73,6 +94,40 @@ TEST_F(FrameMenuTest, ChoosingAnItemRunsItsCommandOnTheView) {
   choice.SetEventObject(child);
   child->ProcessWindowEvent(choice);
   EXPECT_EQ(view->m_plainRuns, 1);
+}
+
+TEST_F(FrameMenuTest, ToolbarButtonsFollowTheUpdateHandlersAndClick) {
+  auto* mainFrame = static_cast<CFrameWnd*>(m_app->m_pMainWnd);
+  CToolBar bar;
+  ASSERT_TRUE(bar.Create(mainFrame));
+  const UINT buttons[] = {ID_SCENE_DISABLED, ID_SEPARATOR, ID_SCENE_CHECKED, ID_SCENE_PLAIN};
+  bar.SetButtons(buttons, 4);
+  bar.SetButtonStyle(2, TBBS_CHECKBOX);
+  CSceneView* view = OpenScene();
+  ASSERT_NE(view, nullptr);
+  Pump();
+  auto* tools = dynamic_cast<wxToolBar*>(WidgetOf(&bar));
+  ASSERT_NE(tools, nullptr);
+  EXPECT_EQ(tools, dynamic_cast<wxFrame*>(WidgetOf(mainFrame))->GetToolBar());
+  EXPECT_EQ(tools->GetToolsCount(), 4u);
+  EXPECT_FALSE(tools->GetToolEnabled(ToolkitIdOf(ID_SCENE_DISABLED)));
+  EXPECT_TRUE(tools->GetToolEnabled(ToolkitIdOf(ID_SCENE_PLAIN)));
+  EXPECT_TRUE(tools->GetToolState(ToolkitIdOf(ID_SCENE_CHECKED)));
+  wxCommandEvent click(wxEVT_TOOL, ToolkitIdOf(ID_SCENE_PLAIN));
+  click.SetEventObject(tools);
+  tools->ProcessWindowEvent(click);
+  EXPECT_EQ(view->m_plainRuns, 1);
+  // A second bar is a section of the same toolbar, after a separator.
+  CToolBar second;
+  ASSERT_TRUE(second.Create(mainFrame));
+  const UINT more[] = {ID_FILE_OPEN};
+  second.SetButtons(more, 1);
+  Pump();
+  EXPECT_EQ(tools->GetToolsCount(), 6u);
+  bar.DestroyWindow();
+  Pump(50);
+  EXPECT_EQ(tools->GetToolsCount(), 1u);
+  second.DestroyWindow();
 }
 
 }  // namespace

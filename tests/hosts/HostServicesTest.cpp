@@ -13,6 +13,7 @@
 
 #include "HostTestSupport.h"
 #include "hosts/gui/host/GuiFileDialog.h"
+#include "hosts/gui/host/MainFrameWindow.h"
 #include "hosts/gui/host/ViewPrinter.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/DocTemplate.h"
@@ -101,6 +102,21 @@ TEST_F(HostServicesTest, PrintingWritesTheViewsPagesToPdf) {
   EXPECT_EQ(magic, "%PDF-");
   EXPECT_EQ(CViewPrinter::PrintToPdf(view, "/nonexistent-dir/x.pdf", &error), 0);
   EXPECT_FALSE(error.empty());
+}
+
+TEST_F(HostServicesTest, PrintCommandAsksForAFileAndWritesTheActiveView) {
+  CSceneView* view = OpenScene();
+  ASSERT_NE(view, nullptr);
+  CScriptedFileDialog files;
+  AfxSetFileDialogHost(&files);
+  const std::string path = TempDir() + "/printed";
+  files.QueueAnswer(path);
+  RunHostCommand(ID_FILE_PRINT);
+  AfxSetFileDialogHost(nullptr);
+  ASSERT_EQ(files.Shown().size(), 1u);
+  EXPECT_FALSE(files.Shown()[0].open);
+  EXPECT_EQ(files.Shown()[0].defExt, "pdf");
+  EXPECT_TRUE(std::filesystem::exists(path));
 }
 
 TEST_F(HostServicesTest, PreviewPaintsThePageFromItsOrigin) {

@@ -114,6 +114,8 @@ bool StartXvfb() {
   setenv("GDK_BACKEND", "x11", 1);
   setenv("NO_AT_BRIDGE", "1", 1);
   setenv("GTK_A11Y", "none", 1);
+  // Without a compositor overlay scroll bars do not show.
+  setenv("GTK_OVERLAY_SCROLLING", "0", 1);
   return true;
 }
 

@@ -18,6 +18,7 @@
 #include "hosts/gui/host/GuiWindowHost.h"
 #include "hosts/gui/host/MainFrameWindow.h"
 #include "hosts/gui/host/StatusBarPeer.h"
+#include "hosts/gui/host/ToolBarPeer.h"
 #include "hosts/gui/host/WindowCanvas.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/MDIChildWnd.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/StatusBar.h"
+#include "platform/ui/ToolBar.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
 
@@ -114,6 +116,11 @@ void CGuiHost::InstallPeerFactories() {
   m_windows->AddPeerFactory([](CWnd* wnd, CWindowPeer* parent) -> CWindowPeer* {
     auto* view = dynamic_cast<CView*>(wnd);
     return view && parent ? new CWindowCanvas(parent->Widget(), view) : nullptr;
+  });
+  m_windows->AddPeerFactory([](CWnd* wnd, CWindowPeer* parent) -> CWindowPeer* {
+    auto* bar = dynamic_cast<CToolBar*>(wnd);
+    auto* frame = parent ? dynamic_cast<wxFrame*>(parent->Widget()) : nullptr;
+    return bar && frame ? new CToolBarPeer(frame, bar) : nullptr;
   });
   m_windows->AddPeerFactory([](CWnd* wnd, CWindowPeer* parent) -> CWindowPeer* {
     auto* bar = dynamic_cast<CStatusBar*>(wnd);

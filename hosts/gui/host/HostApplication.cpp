@@ -1,7 +1,6 @@
 #include "hosts/gui/host/HostApplication.h"
 
 #include "hosts/gui/host/GuiWindowHost.h"
-#include "hosts/gui/host/HostCommands.h"
 #include "hosts/gui/host/MainFrameWindow.h"
 #include "platform/core/ResourceRegistry.h"
 #include "platform/ui/FrameworkIds.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/MenuResource.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/StatusBar.h"
+#include "platform/ui/View.h"
 
 namespace {
 
@@ -24,6 +24,17 @@ class CHostMainFrame : public CMDIFrameWnd {
 };
 
 }  // namespace
+
+BEGIN_MESSAGE_MAP(CHostApplication, CWinApp)
+  ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
+  ON_COMMAND(ID_FILE_CLOSE, OnFileClose)
+  ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
+  ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
+  ON_COMMAND(ID_APP_EXIT, OnAppExit)
+  ON_UPDATE_COMMAND_UI(ID_FILE_CLOSE, OnUpdateNeedsView)
+  ON_UPDATE_COMMAND_UI(ID_FILE_PRINT, OnUpdateNeedsView)
+  ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_PREVIEW, OnUpdateNeedsView)
+END_MESSAGE_MAP()
 
 CHostApplication::CHostApplication() : CWinApp("Corvane") {}
 
@@ -51,7 +62,6 @@ void CHostApplication::RegisterResources() {
 
 BOOL CHostApplication::InitInstance() {
   RegisterResources();
-  CMainFrameWindow::SetUnhandledCommand(&RunStandardCommand);
   auto* frame = new CHostMainFrame;
   if (!frame->LoadFrame(IDR_HOST_MAINFRAME, WS_OVERLAPPEDWINDOW)) {
     delete frame;
@@ -69,9 +79,9 @@ BOOL CHostApplication::InitInstance() {
   return TRUE;
 }
 
-int CHostApplication::ExitInstance() {
-  CMainFrameWindow::SetUnhandledCommand(nullptr);
-  return CWinApp::ExitInstance();
-}
-
 CMDIFrameWnd* CHostApplication::MainFrame() const { return dynamic_cast<CMDIFrameWnd*>(m_pMainWnd); }
+
+CView* CHostApplication::ActiveView() const {
+  auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd);
+  return frame ? frame->GetActiveView() : nullptr;
+}

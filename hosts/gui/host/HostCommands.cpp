@@ -1,4 +1,5 @@
-#include "hosts/gui/host/HostCommands.h"
+// The standard commands of the host application.
+#include "hosts/gui/host/HostApplication.h"
 
 #include <wx/app.h>
 
@@ -6,6 +7,7 @@
 #include "hosts/gui/host/ViewPrinter.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/PathUtil.h"
+#include "platform/ui/CmdUI.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/FileDialogHost.h"
@@ -16,11 +18,6 @@
 #include "platform/ui/WinApp.h"
 
 namespace {
-
-CView* ActiveView() {
-  auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
-  return frame ? frame->GetActiveView() : nullptr;
-}
 
 // The open dialog lists every document type the application knows.
 void OpenFile(CWinApp* app) {
@@ -41,8 +38,7 @@ void OpenFile(CWinApp* app) {
   }
 }
 
-void PrintActiveView() {
-  CView* view = ActiveView();
+void PrintView(CView* view) {
   if (!view) return;
   FileDialogRequest request;
   request.open = false;
@@ -59,8 +55,7 @@ void PrintActiveView() {
   }
 }
 
-void PreviewActiveView() {
-  CView* view = ActiveView();
+void PreviewView(CView* view) {
   if (!view) return;
   CPrintPreviewDialog preview(wxTheApp->GetTopWindow(), CViewPrinter::RenderPreview(view));
   preview.ShowModal();
@@ -68,20 +63,18 @@ void PreviewActiveView() {
 
 }  // namespace
 
-void RunStandardCommand(UINT id) {
-  CWinApp* app = AfxGetApp();
-  if (!app) return;
-  auto* main = dynamic_cast<CMDIFrameWnd*>(app->m_pMainWnd);
-  switch (id) {
-    case ID_FILE_OPEN: OpenFile(app); break;
-    case ID_FILE_CLOSE:
-      if (CMDIChildWnd* child = main ? main->MDIGetActive() : nullptr) child->SendMessage(WM_CLOSE);
-      break;
-    case ID_FILE_PRINT: PrintActiveView(); break;
-    case ID_FILE_PRINT_PREVIEW: PreviewActiveView(); break;
-    case ID_APP_EXIT:
-      if (app->m_pMainWnd) app->m_pMainWnd->SendMessage(WM_CLOSE);
-      break;
-    default: break;
-  }
+void CHostApplication::OnFileOpen() { OpenFile(this); }
+
+void CHostApplication::OnFileClose() {
+  auto* main = dynamic_cast<CMDIFrameWnd*>(m_pMainWnd);
+  if (CMDIChildWnd* child = main ? main->MDIGetActive() : nullptr) child->SendMessage(WM_CLOSE);
 }
+
+void CHostApplication::OnFilePrint() { PrintView(ActiveView()); }
+void CHostApplication::OnFilePrintPreview() { PreviewView(ActiveView()); }
+
+void CHostApplication::OnAppExit() {
+  if (m_pMainWnd) m_pMainWnd->SendMessage(WM_CLOSE);
+}
+
+void CHostApplication::OnUpdateNeedsView(CCmdUI* pCmdUI) { pCmdUI->Enable(ActiveView() != nullptr); }

@@ -16,19 +16,8 @@
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
 
-namespace {
-std::function<void(UINT)> g_unhandled;
-}
-
-void CMainFrameWindow::SetUnhandledCommand(std::function<void(UINT)> handler) { g_unhandled = std::move(handler); }
-
 void RunHostCommand(UINT id) {
-  CWinApp* app = AfxGetApp();
-  const BOOL handled = app ? app->RunCommand(id) : FALSE;
-  if (!handled && g_unhandled) {
-    g_unhandled(id);
-    if (app) app->RunIdle();
-  }
+  if (CWinApp* app = AfxGetApp()) app->RunCommand(id);
 }
 
 CMainFrameWindow::CMainFrameWindow(CFrameWnd* frame)

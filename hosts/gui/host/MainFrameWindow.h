@@ -1,9 +1,7 @@
 #pragma once
 // The main frame: an MDI parent showing a framework frame. Menu commands
 // are run as the application runs commands (sent to the frame, then posted
-// messages and idle updates); commands nobody handles fall to the host.
-#include <functional>
-
+// messages and idle updates).
 #include <wx/mdi.h>
 
 #include "hosts/gui/host/MenuBuilder.h"
@@ -24,9 +22,6 @@ class CMainFrameWindow : public wxMDIParentFrame, public CWindowPeer {
   void UpdateMenus();
   CMenu& MenuModel() { return m_menus.Model(); }
 
-  // What the host does with a command no target handled.
-  static void SetUnhandledCommand(std::function<void(UINT id)> handler);
-
  private:
   void OnCloseEvent(wxCloseEvent& event);
   void OnMenuEvent(wxCommandEvent& event);
@@ -44,5 +39,5 @@ class CMainFrameWindow : public wxMDIParentFrame, public CWindowPeer {
 };
 
 // Runs a command as the user's choice of it: routed from the main window,
-// then posted messages and idle; the host's fallback when none handled it.
+// then posted messages and idle.
 void RunHostCommand(UINT id);

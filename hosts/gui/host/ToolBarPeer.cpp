@@ -1,0 +1,183 @@
+#include "hosts/gui/host/ToolBarPeer.h"
+
+#include <algorithm>
+#include <map>
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+
+#include "hosts/gui/host/CommandIds.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/WinApp.h"
+
+namespace {
+
+// Toolbar images are the module's bitmaps in a later issue; until then a
+// button shows the first letter of its tip.
+wxBitmap ButtonImage(const wxString& tip, wxSize size) {
+  wxBitmap bitmap(size);
+  wxMemoryDC dc(bitmap);
+  dc.SetBackground(*wxWHITE_BRUSH);
+  dc.Clear();
+  dc.SetPen(wxPen(wxColour(90, 110, 150)));
+  dc.SetBrush(wxBrush(wxColour(220, 228, 240)));
+  dc.DrawRoundedRectangle(0, 0, size.x, size.y, 3);
+  const wxString letter = tip.empty() ? wxString("?") : tip.Left(1);
+  dc.SetFont(wxFont(std::max(6, size.y - 7), wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
+  const wxSize extent = dc.GetTextExtent(letter);
+  dc.DrawText(letter, (size.x - extent.x) / 2, (size.y - extent.y) / 2);
+  dc.SelectObject(wxNullBitmap);
+  return bitmap;
+}
+
+wxItemKind KindOf(UINT style) {
+  if (style & TBBS_CHECKBOX) return wxITEM_CHECK;
+  if (style & TBBS_DROPDOWN) return wxITEM_DROPDOWN;
+  return wxITEM_NORMAL;
+}
+
+wxToolBar* FrameToolStrip(wxFrame* frame) {
+  if (wxToolBar* strip = frame->GetToolBar()) return strip;
+  return frame->CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT | wxTB_NODIVIDER);
+}
+
+std::map<wxToolBar*, std::vector<CToolBarPeer*>>& Strips() {
+  static std::map<wxToolBar*, std::vector<CToolBarPeer*>> strips;
+  return strips;
+}
+
+}  // namespace
+
+std::vector<CToolBarPeer*>& CToolBarPeer::SectionsOf(wxToolBar* strip) { return Strips()[strip]; }
+
+CToolBarPeer::CToolBarPeer(wxFrame* frame, CToolBar* bar) : CWindowPeer(bar), m_strip(FrameToolStrip(frame)) {
+  auto& sections = SectionsOf(m_strip.get());
+  if (sections.empty()) {
+    // One handler for the strip: the section that holds the tool takes it.
+    wxToolBar* strip = m_strip.get();
+    auto route = [strip](wxCommandEvent& event, bool dropDown) {
+      for (CToolBarPeer* peer : SectionsOf(strip)) {
+        if (!peer->Owns(event.GetId())) continue;
+        const UINT command = CommandOfToolkitId(event.GetId());
+        if (dropDown) peer->DropDown(command); else peer->Click(command);
+        return;
+      }
+      event.Skip();
+    };
+    strip->Bind(wxEVT_TOOL, [route](wxCommandEvent& event) { route(event, false); });
+    strip->Bind(wxEVT_TOOL_DROPDOWN, [route](wxCommandEvent& event) { route(event, true); });
+  }
+  sections.push_back(this);
+}
+
+CToolBarPeer::~CToolBarPeer() {
+  for (auto& [strip, sections] : Strips()) std::erase(sections, this);
+}
+
+CToolBar* CToolBarPeer::Bar() const { return static_cast<CToolBar*>(Model()); }
+
+bool CToolBarPeer::Shows() const { return Model() && (Model()->GetStyle() & WS_VISIBLE) != 0; }
+
+bool CToolBarPeer::Owns(int toolId) const {
+  return std::find(m_toolIds.begin(), m_toolIds.end(), toolId) != m_toolIds.end();
+}
+
+std::string CToolBarPeer::Layout() const {
+  std::string layout;
+  for (int i = 0; i < Bar()->GetCount(); ++i) {
+    const UINT style = Bar()->GetButtonStyle(i) & (TBBS_SEPARATOR | TBBS_CHECKBOX | TBBS_DROPDOWN | TBBS_HIDDEN);
+    layout += std::to_string(Bar()->GetItemID(i)) + ':' + std::to_string(style) + ';';
+  }
+  return layout;
+}
+
+void CToolBarPeer::AddTools() {
+  wxToolBar* strip = m_strip.get();
+  CToolBar* bar = Bar();
+  m_toolIds.clear();
+  const CSize image = bar->GetImageSize();
+  const wxSize imageSize(std::max<int>(8, image.cx), std::max<int>(8, image.cy));
+  for (int i = 0; i < bar->GetCount(); ++i) {
+    const UINT style = bar->GetButtonStyle(i);
+    if (style & TBBS_HIDDEN) continue;
+    if (style & TBBS_SEPARATOR) {
+      strip->AddSeparator();
+      continue;
+    }
+    const UINT command = bar->GetItemID(i);
+    const int id = ToolkitIdOf(command);
+    const wxString tip = wxString::FromUTF8(bar->GetButtonTip(command).str());
+    strip->AddTool(id, wxString::FromUTF8(bar->GetButtonText(command).str()), ButtonImage(tip, imageSize), tip,
+                   KindOf(style));
+    m_toolIds.push_back(id);
+  }
+}
+
+void CToolBarPeer::RebuildStrip(wxToolBar* strip) {
+  strip->ClearTools();
+  bool first = true;
+  for (CToolBarPeer* peer : SectionsOf(strip)) {
+    peer->m_layout = peer->Model() ? peer->Layout() : std::string();
+    peer->m_shown = peer->Shows();
+    if (!peer->m_shown) {
+      peer->m_toolIds.clear();
+      continue;
+    }
+    if (!first) strip->AddSeparator();
+    first = false;
+    peer->AddTools();
+  }
+  strip->Realize();
+  for (CToolBarPeer* peer : SectionsOf(strip)) {
+    if (peer->m_shown) peer->SyncStates();
+  }
+}
+
+void CToolBarPeer::SyncStates() {
+  wxToolBar* strip = m_strip.get();
+  CToolBar* bar = Bar();
+  for (int i = 0; i < bar->GetCount(); ++i) {
+    if (bar->GetButtonStyle(i) & (TBBS_SEPARATOR | TBBS_HIDDEN)) continue;
+    const UINT command = bar->GetItemID(i);
+    const int id = ToolkitIdOf(command);
+    wxToolBarToolBase* tool = strip->FindById(id);
+    if (!tool) continue;
+    const bool enabled = bar->IsButtonEnabled(command) != FALSE;
+    if (tool->IsEnabled() != enabled) strip->EnableTool(id, enabled);
+    const bool checked = bar->GetButtonCheck(command) == 1;
+    if (tool->CanBeToggled() && tool->IsToggled() != checked) strip->ToggleTool(id, checked);
+  }
+}
+
+void CToolBarPeer::SyncFromModel() {
+  if (!Model() || !m_strip) return;
+  if (Layout() != m_layout || Shows() != m_shown) {
+    RebuildStrip(m_strip.get());
+  } else if (m_shown) {
+    SyncStates();
+  }
+}
+
+void CToolBarPeer::Click(UINT command) {
+  if (!Model() || !command) return;
+  Bar()->ClickButton(command);
+  if (CWinApp* app = AfxGetApp()) app->RunIdle();
+  if (Model() && m_strip) SyncStates();
+}
+
+void CToolBarPeer::DropDown(UINT command) {
+  if (!Model() || !command) return;
+  // Below the bar, in the framework's screen points.
+  CPoint below(0, Bar()->GetPlacement().Height());
+  Bar()->ClientToScreen(&below);
+  Bar()->DropDown(command, below);
+  if (CWinApp* app = AfxGetApp()) app->RunIdle();
+}
+
+void CToolBarPeer::DestroyWidget() {
+  wxToolBar* strip = m_strip.get();
+  for (auto& [s, sections] : Strips()) std::erase(sections, this);
+  if (strip) RebuildStrip(strip);
+  delete this;
+}
