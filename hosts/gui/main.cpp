@@ -4,9 +4,12 @@
 #include <wx/cmdline.h>
 
 #include <memory>
+#include <string>
 
 #include "hosts/gui/host/GuiHost.h"
 #include "hosts/gui/host/HostApplication.h"
+#include "platform/core/MessageBox.h"
+#include "platform/ui/FrameworkIds.h"
 
 class CDesktopApp : public wxApp {
  public:
@@ -15,7 +18,9 @@ class CDesktopApp : public wxApp {
     m_host = std::make_unique<CGuiHost>();
     m_application = std::make_unique<CHostApplication>();
     if (!m_application->InitInstance()) return false;
-    if (!m_file.empty()) m_application->OpenDocumentFile(m_file.c_str());
+    if (!m_file.empty() && !m_application->OpenDocumentFile(m_file.c_str())) {
+      AfxMessageBox(framework_text::kFailedToOpen, MB_ICONEXCLAMATION);
+    }
     return true;
   }
 

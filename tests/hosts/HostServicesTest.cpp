@@ -13,7 +13,10 @@
 
 #include "HostTestSupport.h"
 #include "hosts/gui/host/GuiFileDialog.h"
+#include "hosts/gui/host/GuiRequestSink.h"
 #include "hosts/gui/host/MainFrameWindow.h"
+#include "platform/os/ProcessLauncher.h"
+#include "suite/plotbase/MethodInfor.h"
 #include "hosts/gui/host/ViewPrinter.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/DocTemplate.h"
@@ -167,6 +170,24 @@ TEST_F(HostServicesTest, PopupMenuAnswersTheChosenCommand) {
   });
   const UINT chosen = static_cast<UINT>(menu.TrackPopupMenu(TPM_RETURNCMD, at.x, at.y, view));
   EXPECT_EQ(chosen, ID_SCENE_PLAIN);
+}
+
+TEST_F(HostServicesTest, RunningTheMethodStartsItsProgramOnTheWellsDataFile) {
+  const std::string bin = TempDir();
+  setenv("CORVANE_BIN_DIR", bin.c_str(), 1);
+  CScriptedProcessLauncher launcher;
+  launcher.QueueResult(ProcessStartResult{true, 4242, 0});
+  char dataFile[128] = "/data/wells/W 12.vok";
+  CMethodInfor method;
+  method.m_ProgramPath = "%QUENDARBIN%\\Porosity.exe";
+  method.m_Data = reinterpret_cast<DWORD_PTR>(dataFile);
+  const LRESULT handled = m_app->m_pMainWnd->SendMessage(WM_HOST_REQUEST, HOST_REQUEST_RUN_METHOD,
+                                                         reinterpret_cast<LPARAM>(&method));
+  unsetenv("CORVANE_BIN_DIR");
+  EXPECT_EQ(handled, 1);
+  ASSERT_EQ(launcher.Started().size(), 1u);
+  EXPECT_EQ(launcher.Started()[0].program, bin + "/Porosity.exe");
+  EXPECT_EQ(launcher.Started()[0].args, std::vector<std::string>{"/data/wells/W 12.vok"});
 }
 
 struct WildcardCase {

@@ -11,6 +11,7 @@
 #include "hosts/gui/host/GuiClipboard.h"
 #include "hosts/gui/host/GuiDialogRunner.h"
 #include "hosts/gui/host/GuiPopupMenu.h"
+#include "hosts/gui/host/GuiRequestSink.h"
 #include "hosts/gui/host/SheetWindow.h"
 #include "hosts/gui/host/GuiCursorHost.h"
 #include "hosts/gui/host/GuiFileDialog.h"
@@ -52,7 +53,8 @@ CGuiHost::CGuiHost()
       m_fileDialog(std::make_unique<CGuiFileDialog>()),
       m_dialogs(std::make_unique<CGuiDialogRunner>()),
       m_popups(std::make_unique<CGuiPopupMenu>()),
-      m_clipboard(std::make_unique<CGuiClipboard>()) {
+      m_clipboard(std::make_unique<CGuiClipboard>()),
+      m_requests(std::make_unique<CGuiRequestSink>()) {
   g_host = this;
   if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxInitAllImageHandlers();
   InstallPeerFactories();
@@ -82,10 +84,14 @@ CGuiHost::~CGuiHost() {
 CGuiHost* CGuiHost::Instance() { return g_host; }
 
 void CGuiHost::InstallPeerFactories() {
-  // Asked last: any other window inside a dialog or frame is painted by the framework.
+  // Asked last: controls in dialogs and views (an edit over a view); any other
+  // window there is painted by the framework.
   m_windows->AddPeerFactory([](CWnd* wnd, CWindowPeer* parent) -> CWindowPeer* {
     if (!parent || !(wnd->GetStyle() & WS_CHILD)) return nullptr;
-    if (!dynamic_cast<CDialogWindow*>(parent) && !dynamic_cast<CDialogPanel*>(parent)) return nullptr;
+    if (!dynamic_cast<CDialogWindow*>(parent) && !dynamic_cast<CDialogPanel*>(parent) &&
+        !dynamic_cast<CWindowCanvas*>(parent)) {
+      return nullptr;
+    }
     if (CWindowPeer* control = CControlPeer::Make(wnd, parent->Widget())) return control;
     return new CWindowCanvas(parent->Widget(), wnd);
   });

@@ -1,7 +1,7 @@
 #pragma once
 // Installs the framework's host services on wxWidgets for the life of the
 // object: windows, cursors, message boxes, file dialogs, modal dialogs and
-// property sheets, popup menus and the clipboard; runs posted messages and
+// property sheets, popup menus, the clipboard and host requests; runs posted messages and
 // idle updates from the toolkit's idle time. Needs a running wxApp.
 #include <memory>
 
@@ -11,6 +11,7 @@ class CGuiDialogRunner;
 class CGuiFileDialog;
 class CGuiMessageBox;
 class CGuiPopupMenu;
+class CGuiRequestSink;
 class CGuiWindowHost;
 class IMessageBoxHost;
 class wxIdleEvent;
@@ -40,5 +41,6 @@ class CGuiHost {
   std::unique_ptr<CGuiDialogRunner> m_dialogs;
   std::unique_ptr<CGuiPopupMenu> m_popups;
   std::unique_ptr<CGuiClipboard> m_clipboard;
+  std::unique_ptr<CGuiRequestSink> m_requests;
   IMessageBoxHost* m_previousMessageBox = nullptr;
 };
