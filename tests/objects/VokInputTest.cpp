@@ -165,6 +165,19 @@ TEST_F(VokInputTest, DroppingIntoAnotherTrackRebindsTheObject) {
   EXPECT_EQ(obj->m_pFocusObj, nullptr);
 }
 
+TEST_F(VokInputTest, DroppingOntoItsOwnTrackOnlyReordersIt) {
+  auto* sibling = MakeVokObj(&doc, track, 250, 200, 1000, 1127);
+  Press(CPoint(130, 220));
+  Drag(CPoint(230, 220));
+  Release(CPoint(230, 220));
+  EXPECT_EQ(obj->GetParentObj(), track);
+  EXPECT_TRUE(track->GetObjList().Contains(obj));
+  EXPECT_EQ(track->GetObjList().GetTailObj(), obj) << "added again at the end";
+  EXPECT_TRUE(track->GetObjList().Contains(sibling));
+  EXPECT_EQ(obj->m_WellName, "/data/a.vok") << "the track's path";
+  EXPECT_TRUE(track->m_posChanges.empty()) << "it did not leave the track";
+}
+
 TEST_F(VokInputTest, DroppingOutsideAnyTrackChangesNothing) {
   Press(CPoint(130, 220));
   Drag(CPoint(130, 2620));  // below every track
@@ -189,13 +202,16 @@ TEST_F(VokInputTest, HandlePointsFollowTheHead) {
 }
 
 TEST_F(VokInputTest, DrawDirectionLimitsTheHead) {
-  obj->SetHeadRect(CRect(100, 180, 200, 240));  // 100 wide, 60 high
-  obj->SetDrawDirect(VOK_DRAW_VERTICAL);
-  EXPECT_EQ(obj->m_nDrawDirect, VOK_DRAW_VERTICAL);
-  EXPECT_EQ(obj->m_HeadRect, CRect(140, 180, 200, 240));
-  obj->SetDrawDirect(VOK_DRAW_HORIZONTAL);
-  EXPECT_EQ(obj->m_HeadRect, CRect(140, 180, 200, 220));
-  EXPECT_EQ(obj->GetRect().left, 140);
+  // Outside a track, so that no track layout moves the head afterwards.
+  CVokDrawObj* loose = MakeVokObj(&doc, nullptr, 100, 200, 1000, 1127);
+  loose->SetHeadRect(CRect(100, 180, 200, 240));  // 100 wide, 60 high
+  loose->SetDrawDirect(VOK_DRAW_VERTICAL);
+  EXPECT_EQ(loose->m_nDrawDirect, VOK_DRAW_VERTICAL);
+  EXPECT_EQ(loose->m_HeadRect, CRect(140, 180, 200, 240));
+  loose->SetDrawDirect(VOK_DRAW_HORIZONTAL);
+  EXPECT_EQ(loose->m_HeadRect, CRect(140, 180, 200, 220));
+  EXPECT_EQ(loose->GetRect().left, 140);
+  delete loose;
 }
 
 }  // namespace

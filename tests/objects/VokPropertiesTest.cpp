@@ -72,10 +72,14 @@ TEST_F(VokPropertiesTest, PagesDependOnTheParentTypeAndDirection) {
 }
 
 TEST_F(VokPropertiesTest, ChoosingVerticalLimitsTheHeadWidth) {
+  // Outside a track, so that no track layout moves the head afterwards.
+  CVokDrawObj* loose = MakeVokObj(&doc, nullptr, 100, 200, 1000, 1127);
+  loose->SetHeadRect(CRect(100, 200, 200, 240));
   Runner().Script(IDD_VOK_BASE_PAGE, DialogScript().Click(IDC_VOK_VERTICAL).Ok());
-  EXPECT_EQ(obj->Properties(nullptr), 1);
-  EXPECT_EQ(obj->m_nDrawDirect, VOK_DRAW_VERTICAL);
-  EXPECT_EQ(obj->m_HeadRect, CRect(140, 200, 200, 240));
+  EXPECT_EQ(loose->Properties(nullptr), 1);
+  EXPECT_EQ(loose->m_nDrawDirect, VOK_DRAW_VERTICAL);
+  EXPECT_EQ(loose->m_HeadRect, CRect(140, 200, 200, 240));
+  delete loose;
 }
 
 TEST_F(VokPropertiesTest, ACreatedObjectTakesTheSlidersRangeThroughSetDepth) {
