@@ -16,6 +16,8 @@
 #include "platform/core/MessageBox.h"
 #include "platform/core/ResourceRegistry.h"
 #include "platform/ui/Button.h"
+#include "platform/gdi/Brush.h"
+#include "platform/ui/ControlFactory.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplate.h"
@@ -23,6 +25,7 @@
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/ui/WindowDC.h"
 
 namespace hosttest {
 namespace {
@@ -30,6 +33,8 @@ namespace {
 constexpr UINT IDD_DEPTH = 400;
 constexpr UINT IDD_SCALE_PAGE = 401;
 constexpr UINT IDD_NAME_PAGE = 402;
+constexpr UINT IDD_SWATCH = 403;
+constexpr UINT IDC_SWATCH = 1005;
 constexpr UINT IDC_DEPTH = 1001;
 constexpr UINT IDC_SHOW = 1002;
 constexpr UINT IDC_SCALE = 1003;
@@ -39,8 +44,33 @@ DialogControlTemplate Control(const char* cls, const char* text, UINT id, DWORD 
   return DialogControlTemplate{cls, text, id, style | WS_VISIBLE, rect, 0};
 }
 
+// A control of the module's own class: the framework paints it.
+class CSwatch : public CWnd {
+ protected:
+  afx_msg void OnPaint() {
+    CPaintDC dc(this);
+    CBrush red;
+    red.CreateSolidBrush(RGB(220, 0, 0));
+    CRect client;
+    GetClientRect(&client);
+    dc.FillRect(&client, &red);
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CSwatch, CWnd)
+  ON_WM_PAINT()
+END_MESSAGE_MAP()
+
 void RegisterDialogs() {
   ResourceRegistry& registry = ResourceRegistry::Instance();
+  AfxRegisterControlClass("CorvaneSwatch", [] { return static_cast<CWnd*>(new CSwatch); });
+  DialogTemplate swatch;
+  swatch.caption = "Colour";
+  swatch.rect = CRect(0, 0, 120, 80);
+  swatch.controls = {Control("CorvaneSwatch", "", IDC_SWATCH, 0, CRect(8, 8, 60, 40)),
+                     Control("Button", "OK", IDOK, BS_DEFPUSHBUTTON, CRect(64, 60, 112, 74))};
+  registry.Add(0, ResourceType::Dialog, IDD_SWATCH, swatch);
   DialogTemplate depth;
   depth.caption = "Depth";
   depth.rect = CRect(0, 0, 220, 90);
@@ -232,6 +262,22 @@ TEST_F(DialogTest, PropertySheetIsATabbedDialogWhosePagesValidateWhenLeft) {
   EXPECT_EQ(result, IDOK);
   EXPECT_EQ(scale.m_scale, 500);
   EXPECT_EQ(name.m_name, "W-12");
+}
+
+TEST_F(DialogTest, ControlsOfTheModulesOwnClassArePaintedByTheFramework) {
+  CDialog dialog(IDD_SWATCH);
+  wxImage shot;
+  RunWithScript([&] { return dialog.DoModal(); }, [&](wxDialog&) {
+    wxWindow* swatch = WidgetOf(dialog.GetDlgItem(IDC_SWATCH));
+    ASSERT_NE(swatch, nullptr);
+    Pump(100);
+    shot = CaptureWindow(swatch);
+    Click(Widget<wxButton>(dialog, IDOK));
+  });
+  ASSERT_TRUE(shot.IsOk());
+  const int x = shot.GetWidth() / 2, y = shot.GetHeight() / 2;
+  EXPECT_EQ(shot.GetRed(x, y), 220);
+  EXPECT_EQ(shot.GetGreen(x, y), 0);
 }
 
 // For a person to look at: the main frame with one view and one open dialog.

@@ -1,6 +1,7 @@
 // What the user does in a view window reaches the view as the framework's
 // messages with their flags; capture, cursors, XOR outlines, scrolling and
 // zoom behave as on the screen.
+#include <wx/textctrl.h>
 #include <wx/window.h>
 
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/gdi/Pen.h"
 #include "platform/ui/Accelerator.h"
 #include "platform/ui/DocTemplate.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/WindowDC.h"
@@ -251,6 +253,26 @@ TEST_F(ViewInputTest, ZoomMapsPlotUnitsToMorePixels) {
   // Control and the wheel zoom back out.
   Wheel(-120, true);
   EXPECT_EQ(ViewZoomPercent(), 175);
+}
+
+TEST_F(ViewInputTest, AnEditOverTheViewIsARealTextField) {
+  CEdit edit;
+  ASSERT_TRUE(edit.Create("Edit", "2500.0", WS_CHILD | WS_VISIBLE, CRect(40, 40, 200, 64), m_view, 77));
+  Pump();
+  auto* text = dynamic_cast<wxTextCtrl*>(WidgetOf(&edit));
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->GetParent(), m_canvas);
+  EXPECT_EQ(text->GetValue(), "2500.0");
+  EXPECT_EQ(text->GetPosition(), wxPoint(40, 40));
+  edit.SetWindowText("2600");
+  EXPECT_EQ(text->GetValue(), "2600");
+  text->SelectAll();
+  text->WriteText("2700");
+  CString typed;
+  edit.GetWindowText(typed);
+  EXPECT_EQ(typed, "2700");
+  edit.DestroyWindow();
+  EXPECT_EQ(WidgetOf(&edit), nullptr);
 }
 
 }  // namespace
