@@ -1,6 +1,7 @@
 #include "platform/core/Rect.h"
 
 #include <algorithm>
+#include <ostream>
 #include <utility>
 
 void CRect::NormalizeRect() {
@@ -35,4 +36,12 @@ bool CRect::UnionRect(const CRect& a, const CRect& b) {
                   std::max(a.bottom, b.bottom));
   }
   return true;
+}
+
+std::ostream& operator<<(std::ostream& os, const CPoint& p) { return os << '(' << p.x << ", " << p.y << ')'; }
+
+std::ostream& operator<<(std::ostream& os, const CSize& s) { return os << '[' << s.cx << " x " << s.cy << ']'; }
+
+std::ostream& operator<<(std::ostream& os, const CRect& r) {
+  return os << '(' << r.left << ", " << r.top << ")-(" << r.right << ", " << r.bottom << ')';
 }

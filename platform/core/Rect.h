@@ -1,4 +1,6 @@
 #pragma once
+#include <iosfwd>
+
 #include "platform/core/Size.h"
 
 // A rectangle with the framework's semantics: left and top are inside,
@@ -59,3 +61,8 @@ class CRect {
   CRect operator&(const CRect& r) const { CRect x; x.IntersectRect(*this, r); return x; }
   CRect operator|(const CRect& r) const { CRect x; x.UnionRect(*this, r); return x; }
 };
+
+// Readable values in test failures and diagnostics.
+std::ostream& operator<<(std::ostream& os, const CPoint& p);
+std::ostream& operator<<(std::ostream& os, const CSize& s);
+std::ostream& operator<<(std::ostream& os, const CRect& r);
