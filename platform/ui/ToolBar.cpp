@@ -1,6 +1,10 @@
 #include "platform/ui/ToolBar.h"
 
+#include <algorithm>
+#include <map>
+
 #include "platform/core/ResourceRegistry.h"
+#include "platform/ui/BCGPToolbarMenuButton.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/PopupMenu.h"
@@ -8,6 +12,8 @@
 #include "platform/ui/ToolbarResource.h"
 
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
+
+const UINT BCGM_RESETTOOLBAR = RegisterWindowMessage("BCGM_RESETTOOLBAR");
 
 // A toolbar button's update request.
 class CToolCmdUI : public CCmdUI {
@@ -62,7 +68,77 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource, BOOL bLocked) {
   m_bLocked = bLocked;
   m_sizeImage = CSize(resource->imageWidth, resource->imageHeight);
   m_sizeButton = CSize(resource->imageWidth + 7, resource->imageHeight + 7);
-  return SetButtons(resource->buttons.data(), static_cast<int>(resource->buttons.size()));
+  if (!SetButtons(resource->buttons.data(), static_cast<int>(resource->buttons.size()))) return FALSE;
+  if (CWnd* owner = GetOwner()) owner->SendMessage(BCGM_RESETTOOLBAR, nIDResource);
+  return TRUE;
+}
+
+int CToolBar::ReplaceButton(UINT uiCmd, const CBCGPToolbarMenuButton& button, BOOL bAll) {
+  if (!IsMenu(button.m_hMenu)) return 0;
+  int replaced = 0;
+  for (Button& b : m_buttons) {
+    if (b.id != uiCmd || (b.style & TBBS_SEPARATOR)) continue;
+    if (b.dropDown) CMenu::FromHandle(b.dropDown)->DestroyMenu();
+    b.id = button.m_nID;
+    if (button.m_iImage >= 0) b.image = button.m_iImage;
+    if (!button.m_strText.IsEmpty()) b.text = button.m_strText;
+    b.dropDown = AfxCopyMenu(button.m_hMenu);
+    b.style |= TBBS_DROPDOWN;
+    ++replaced;
+    if (!bAll) break;
+  }
+  return replaced;
+}
+
+namespace {
+
+std::vector<UINT>& BasicCommands() {
+  static std::vector<UINT> commands;
+  return commands;
+}
+
+std::map<UINT, int>& CollectionImages() {
+  static std::map<UINT, int> images;
+  return images;
+}
+
+int& CollectionSize() {
+  static int size = 0;
+  return size;
+}
+
+}  // namespace
+
+void CToolBar::AddBasicCommand(UINT uiCmd) {
+  if (!IsBasicCommand(uiCmd)) BasicCommands().push_back(uiCmd);
+}
+
+BOOL CToolBar::IsBasicCommand(UINT uiCmd) {
+  const auto& commands = BasicCommands();
+  return std::find(commands.begin(), commands.end(), uiCmd) != commands.end();
+}
+
+void CToolBar::ResetBasicCommands() { BasicCommands().clear(); }
+
+BOOL CToolBar::AddToolBarForImageCollection(UINT uiResID) {
+  const auto* resource = ResourceRegistry::Instance().Find<ToolbarResource>(ResourceType::Toolbar, uiResID);
+  if (!resource) return FALSE;
+  for (UINT id : resource->buttons) {
+    if (id == 0) continue;
+    // A command keeps the first image it was given.
+    CollectionImages().emplace(id, CollectionSize()++);
+  }
+  return TRUE;
+}
+
+int CToolBar::GetCmdImage(UINT uiCmd) {
+  const auto found = CollectionImages().find(uiCmd);
+  return found == CollectionImages().end() ? -1 : found->second;
+}
+
+void CToolBar::ResetAllImages() {
+  CollectionImages().clear();
+  CollectionSize() = 0;
 }
 
 BOOL CToolBar::SetButtons(const UINT* lpIDArray, int nIDCount) {

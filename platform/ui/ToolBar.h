@@ -9,6 +9,11 @@
 #include "platform/ui/Menu.h"
 
 class CPopupMenu;
+class CBCGPToolbarMenuButton;
+
+// Sent to a toolbar's owner when the bar has (re)loaded its buttons, so that
+// the owner can replace buttons: wParam the toolbar resource id.
+extern const UINT BCGM_RESETTOOLBAR;
 
 constexpr UINT TBBS_BUTTON = 0x0000;
 constexpr UINT TBBS_SEPARATOR = 0x0001;
@@ -66,7 +71,20 @@ class CToolBar : public CControlBar {
   UINT DropDown(UINT nID, CPoint screenPoint = CPoint());
   // A click: a check button toggles; the command goes to the owner.
   BOOL ClickButton(UINT nID);
+  // Makes the button(s) of uiCmd drop-down menu buttons as described; the count replaced.
+  int ReplaceButton(UINT uiCmd, const CBCGPToolbarMenuButton& button, BOOL bAll = FALSE);
   void EnableCustomizeButton(BOOL bEnable, UINT nCustomizeCmd, const char* label);
+
+  // Commands always shown on menus (the toolkit's basic commands).
+  static void AddBasicCommand(UINT uiCmd);
+  static BOOL IsBasicCommand(UINT uiCmd);
+  static void ResetBasicCommands();
+  // The image collection: the buttons' images of every toolbar resource added,
+  // in order, so that menus and replaced buttons find a command's image.
+  static BOOL AddToolBarForImageCollection(UINT uiResID);
+  // The command's image in the collection, -1 when it has none.
+  static int GetCmdImage(UINT uiCmd);
+  static void ResetAllImages();
   UINT GetCustomizeCommand() const { return m_bCustomize ? m_nCustomizeCmd : 0; }
   const CString& GetCustomizeLabel() const { return m_strCustomize; }
 

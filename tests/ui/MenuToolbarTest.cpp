@@ -5,6 +5,7 @@
 
 #include "UiTestSupport.h"
 #include "platform/ui/Accelerator.h"
+#include "platform/ui/BCGPToolbarMenuButton.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/Menu.h"
@@ -217,6 +218,69 @@ TEST_F(MenuToolbarTest, ToolTipShowsOverItsRectangleWhileActive) {
   tip.SetToolRect(&view, 42693, &moved);
   tip.RelayEvent(&move);
   EXPECT_EQ(tip.ShownTool(), nullptr);
+}
+
+// The frame's toolbar: when the bar loads, its owner hears BCGM_RESETTOOLBAR
+// and replaces the group buttons by drop-down menu buttons whose images come
+// from the image collection.
+class CResettingFrame : public CTestFrame {
+ public:
+  std::vector<WPARAM> m_resets;
+  CToolBar* m_pBar = nullptr;
+  CMenu m_groups;
+  LRESULT OnResetToolbar(WPARAM wParam, LPARAM) {
+    m_resets.push_back(wParam);
+    if (wParam != IDR_TOOLBAR || !m_pBar) return 0;
+    m_groups.LoadMenu(IDR_GROUPS);
+    for (UINT id : {ID_GROUP_LOG, ID_GROUP_OTHER}) {
+      m_pBar->ReplaceButton(id, CBCGPToolbarMenuButton(id, m_groups.GetSubMenu(0)->m_hMenu, CToolBar::GetCmdImage(id)));
+    }
+    return 0;
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CResettingFrame, CTestFrame)
+  ON_REGISTERED_MESSAGE(BCGM_RESETTOOLBAR, OnResetToolbar)
+END_MESSAGE_MAP()
+
+TEST_F(MenuToolbarTest, ResetToolbarMessageLetsTheFrameReplaceButtonsWithMenus) {
+  auto& registry = ResourceRegistry::Instance();
+  registry.Add(0, ResourceType::Toolbar, 3614, ToolbarResource{16, 15, {ID_ADD_CURVE, 0, ID_GROUP_OTHER}});
+  registry.Add(0, ResourceType::Toolbar, 5614, ToolbarResource{16, 15, {ID_GROUP_LOG, ID_ADD_CURVE}});
+  CToolBar::ResetAllImages();
+  ASSERT_TRUE(CToolBar::AddToolBarForImageCollection(3614));
+  ASSERT_TRUE(CToolBar::AddToolBarForImageCollection(5614));
+  EXPECT_FALSE(CToolBar::AddToolBarForImageCollection(9999));
+  struct Case {
+    UINT command;
+    int image;
+  };
+  for (const Case& c : {Case{ID_ADD_CURVE, 0}, Case{ID_GROUP_OTHER, 1}, Case{ID_GROUP_LOG, 2}, Case{ID_ADD_WELL, -1}}) {
+    EXPECT_EQ(CToolBar::GetCmdImage(c.command), c.image) << c.command;
+  }
+  for (UINT id : {42622u, 42020u, 42622u}) CToolBar::AddBasicCommand(id);
+  EXPECT_TRUE(CToolBar::IsBasicCommand(42020));
+  EXPECT_FALSE(CToolBar::IsBasicCommand(42608));
+
+  CResettingFrame main;
+  ASSERT_TRUE(main.Create(nullptr, "main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600), nullptr, 0));
+  CToolBar bar;
+  main.m_pBar = &bar;
+  ASSERT_TRUE(bar.CreateEx(&main, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(), 42621));
+  ASSERT_TRUE(bar.LoadToolBar(IDR_TOOLBAR));
+  EXPECT_EQ(main.m_resets, std::vector<WPARAM>{IDR_TOOLBAR});
+  const int log = bar.CommandToIndex(ID_GROUP_LOG);
+  EXPECT_NE(bar.GetButtonStyle(log) & TBBS_DROPDOWN, 0u);
+  EXPECT_EQ(bar.GetButtonImage(log), 2);
+  EXPECT_EQ(bar.GetButtonImage(bar.CommandToIndex(ID_GROUP_OTHER)), 1);
+  EXPECT_EQ(bar.GetButtonStyle(bar.CommandToIndex(ID_ADD_WELL)) & TBBS_DROPDOWN, 0u);
+  AfxScriptedPopupMenu().QueueChoice(ID_ADD_CURVE);
+  EXPECT_EQ(bar.DropDown(ID_GROUP_LOG), ID_ADD_CURVE);  // filled by the frame for its button
+  EXPECT_EQ(bar.ReplaceButton(ID_VIEW_PARA, CBCGPToolbarMenuButton(ID_VIEW_PARA, nullptr, 0)), 0);
+  CToolBar::ResetAllImages();
+  CToolBar::ResetBasicCommands();
+  EXPECT_EQ(CToolBar::GetCmdImage(ID_ADD_CURVE), -1);
 }
 
 }  // namespace
