@@ -1,0 +1,153 @@
+// The order in which a track paints its parts, its frame and its tracker.
+#include <algorithm>
+
+#include "TrackTestSupport.h"
+#include "module/objects/grid/GridObj.h"
+
+namespace {
+
+using TrackDraw = TrackTest;
+
+constexpr COLORREF kTitle = 0x0000A0, kHead = 0x00A000, kClient = 0xA00000, kDepth = 0x505050;
+
+// Opaque fills of their own colours, so each band shows up as one fill.
+CTrackObj* Painted(CTrackObj* track) {
+  track->m_TitleFill = MakeLogSymbol("SYSTEM", -1, kTitle, kTitle, 2);
+  track->m_HeadFill = MakeLogSymbol("SYSTEM", -1, kHead, kHead, 2);
+  track->m_ClientFill = MakeLogSymbol("SYSTEM", -1, kClient, kClient, 2);
+  track->m_DepthFill = MakeLogSymbol("SYSTEM", -1, kDepth, kDepth, 2);
+  return track;
+}
+
+struct PaintedParts {
+  std::vector<COLORREF> fills;
+  std::vector<CRect> rects;
+};
+
+PaintedParts FillsOf(const CRecordingDC& dc) {
+  PaintedParts p;
+  for (const RecordedOp* op : Fills(dc)) {
+    p.fills.push_back(op->brush ? op->brush->color : op->state.brush.color);
+    p.rects.push_back(op->rect);
+  }
+  return p;
+}
+
+size_t IndexOf(const CRecordingDC& dc, const std::function<bool(const RecordedOp&)>& match, size_t from = 0) {
+  for (size_t i = from; i < dc.Ops().size(); ++i)
+    if (match(dc.Ops()[i])) return i;
+  return dc.Ops().size();
+}
+
+bool IsFill(const RecordedOp& op, COLORREF colour) {
+  return op.kind == DrawKind::FillRect && op.brush && op.brush->color == colour;
+}
+
+TEST_F(TrackDraw, BandsThenGridUnderThenDepthColumnThenGridOverThenFrame) {
+  CTrackObj* track = Painted(NewTrack());
+  track->m_nDepthTrackPos = DEPTH_TRACK_LEFT;
+  track->OnShowDepth(1);
+  track->GetGridObj()->m_bVertLineOver = 1;
+  CRecordingDC dc;
+  track->Draw(nullptr, &dc);
+
+  const PaintedParts p = FillsOf(dc);
+  ASSERT_EQ(p.fills, (std::vector<COLORREF>{kTitle, kHead, kClient, kDepth}));
+  EXPECT_EQ(p.rects[0], CRect(0, 136, 300, 160));
+  EXPECT_EQ(p.rects[1], CRect(40, 160, 300, 200));
+  EXPECT_EQ(p.rects[2], CRect(40, 200, 300, 987));
+  EXPECT_EQ(p.rects[3], CRect(0, 160, 40, 987));
+
+  const size_t title = IndexOf(dc, [](const RecordedOp& op) { return IsFill(op, kTitle); });
+  const size_t titleText = IndexOf(dc, [](const RecordedOp& op) { return op.kind == DrawKind::TextOut && op.text == "原始曲线道"; });
+  const size_t client = IndexOf(dc, [](const RecordedOp& op) { return IsFill(op, kClient); });
+  const size_t depthLine = IndexOf(dc, [](const RecordedOp& op) {
+    return op.kind == DrawKind::LineTo && op.state.pen.color == 0x000000 && op.points[0].y == op.points[1].y &&
+           op.points[0].x == 40 && op.points[1].x == 300;
+  });
+  const size_t depthFill = IndexOf(dc, [](const RecordedOp& op) { return IsFill(op, kDepth); });
+  const size_t depthText = IndexOf(dc, [](const RecordedOp& op) { return op.kind == DrawKind::TextOut && op.text == "DEPTH"; });
+  const size_t label = IndexOf(dc, [](const RecordedOp& op) { return op.kind == DrawKind::TextOut && op.text == "1010"; });
+  const size_t verticalLine = IndexOf(dc, [](const RecordedOp& op) {
+    return op.kind == DrawKind::LineTo && op.points[0].x == op.points[1].x && op.state.pen.color == 0xC0C0C0 &&
+           op.points[0].x == 92;
+  });
+  const size_t frame = IndexOf(dc, [](const RecordedOp& op) { return op.kind == DrawKind::Polyline; });
+  EXPECT_LT(title, titleText);
+  EXPECT_LT(titleText, client);
+  EXPECT_LT(client, depthLine) << "depth lines lie under the children";
+  EXPECT_LT(depthLine, depthFill);
+  EXPECT_LT(depthFill, depthText);
+  EXPECT_LT(depthText, label);
+  EXPECT_LT(label, verticalLine) << "vertical lines drawn over the children come after the depth column";
+  EXPECT_LT(verticalLine, frame);
+  EXPECT_LT(frame, dc.Ops().size());
+  // The grid covers the horizontal heads' part of the client area.
+  EXPECT_EQ(track->GetGridObj()->GetRect(), CRect(40, 200, 300, 987));
+  EXPECT_TRUE(dc.SelectionRestored());
+}
+
+TEST_F(TrackDraw, SymmetricHeadRepeatsHeadThenTitleJustBelowTheClientArea) {
+  doc.m_bSymmetricHead = 1;
+  CTrackObj* track = Painted(NewTrack());
+  CRecordingDC dc;
+  track->Draw(nullptr, &dc);
+  const PaintedParts p = FillsOf(dc);
+  ASSERT_EQ(p.fills, (std::vector<COLORREF>{kTitle, kHead, kClient, kHead, kTitle}));
+  EXPECT_EQ(p.rects[3], CRect(0, 987, 300, 1027));
+  EXPECT_EQ(p.rects[4], CRect(0, 1027, 300, 1051));
+  size_t titles = 0;
+  for (const RecordedOp* op : Texts(dc)) titles += op->text == "原始曲线道";
+  EXPECT_EQ(titles, 2u);
+  EXPECT_EQ(track->GetMaxRect(), CRect(0, 136, 300, 1051));
+}
+
+TEST_F(TrackDraw, DepthColumnAtTheLeftDrawsOnlyItsInnerEdge) {
+  CTrackObj* track = NewTrack();
+  track->m_nDepthTrackPos = DEPTH_TRACK_LEFT;
+  track->OnShowDepth(1);
+  struct Case {
+    int penWidth;
+    bool outer;
+  };
+  for (const Case& c : {Case{1, false}, Case{0, true}}) {
+    track->m_FramePen.lopnWidth.x = c.penWidth;
+    CRecordingDC dc;
+    track->DrawFrame(nullptr, &dc);
+    bool inner = false, outer = false;
+    for (const RecordedOp* op : Lines(dc)) {
+      if (op->kind != DrawKind::LineTo || op->points[0].x != op->points[1].x) continue;
+      inner |= op->points[0].x == 40 && op->points[1].y >= 900;
+      outer |= op->points[0].x == 0 && op->points[1].y >= 900 && op->points[0].y >= 200;
+    }
+    EXPECT_TRUE(inner) << c.penWidth;
+    // With a visible frame pen the track's own outline draws the outer edge.
+    EXPECT_EQ(outer, c.outer || c.penWidth > 0) << c.penWidth;
+  }
+}
+
+TEST_F(TrackDraw, SelectedTrackTrackerIsRedOutlineWithATitleLine) {
+  CTrackObj* track = NewTrack();
+  track->SetSelect(nullptr, TRUE);
+  CRecordingDC dc;
+  track->DrawTracker(nullptr, &dc, CDrawObj::selected);
+  const auto rects = std::count_if(dc.Ops().begin(), dc.Ops().end(), [](const RecordedOp& op) {
+    return op.kind == DrawKind::Rectangle && op.state.pen.color == 0x0000FF && op.rect == CRect(0, 136, 300, 987);
+  });
+  EXPECT_EQ(rects, 1);
+  const auto titleLine = std::count_if(dc.Ops().begin(), dc.Ops().end(), [](const RecordedOp& op) {
+    return op.kind == DrawKind::LineTo && op.state.pen.color == 0x0000FF && op.points[0].y == 160 && op.points[1].y == 160;
+  });
+  EXPECT_EQ(titleLine, 1);
+}
+
+TEST_F(TrackDraw, HiddenToolSkipsASelectedTrack) {
+  CTrackObj* track = NewTrack();
+  track->SetSelect(nullptr, TRUE);
+  CDrawObj::c_ToolShape = TOOL_HIDE_TRACKER;
+  CRecordingDC dc;
+  track->Draw(nullptr, &dc);
+  EXPECT_TRUE(dc.Ops().empty());
+}
+
+}  // namespace
