@@ -5,6 +5,7 @@
 #include "platform/core/MemoryException.h"
 #include "platform/gdi/GdiDefs.h"
 #include "platform/ui/ControlFactory.h"
+#include "suite/gridctrl/GridInPlaceEdit.h"
 
 IMPLEMENT_DYNCREATE(CGridCtrl, CWnd)
 
@@ -39,7 +40,11 @@ CGridCtrl::CGridCtrl(int nRows, int nCols, int nFixedRows, int nFixedCols) : m_p
   SetFixedColumnCount(nFixedCols);
 }
 
-CGridCtrl::~CGridCtrl() = default;
+CGridCtrl::~CGridCtrl() {
+  // The editors go before the grid's window, whose children they are.
+  m_pRetiredEdit.reset();
+  m_pInPlaceEdit.reset();
+}
 
 void CGridCtrl::CheckCellCount(long long rows, long long cols) const {
   if (rows * cols > kMaxCells || rows > kMaxCells || cols > kMaxCells) AfxThrowMemoryException();

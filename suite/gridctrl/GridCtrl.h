@@ -17,6 +17,7 @@
 
 class CCmdUI;
 class CDC;
+class CGridInPlaceEdit;
 
 constexpr const char* GRIDCTRL_CLASSNAME = "MFCGridCtrl";
 
@@ -137,6 +138,15 @@ class CGridCtrl : public CWnd {
   BOOL GetModified() const { return m_bModified; }
   void SetModified(BOOL bModified = TRUE) { m_bModified = bModified; }
 
+  // --- the user at the keyboard and the mouse
+  // Opens the in-place editor over the cell (after the begin-edit notice,
+  // which may veto it); a typed character nChar replaces the text.
+  BOOL OnEditCell(int nRow, int nCol, UINT nChar = 0);
+  // The editor's end: the text taken or dropped, then lastKey moves the focus.
+  void OnEndInPlaceEdit(BOOL bAccept, const CString& text, UINT lastKey);
+  // The open in-place editor, NULL while none is.
+  CGridInPlaceEdit* GetInPlaceEdit() const { return m_pInPlaceEdit.get(); }
+
   // --- clipboard: the selected cells as tab-separated lines joined by "\r\n"
   CString CopyTextFromGrid() const;
   // Pastes a block at the cell: the parent hears each changed cell as an edit.
@@ -153,6 +163,10 @@ class CGridCtrl : public CWnd {
   afx_msg void OnUpdateEditCopyOrCut(CCmdUI* pCmdUI);
   afx_msg void OnUpdateEditPaste(CCmdUI* pCmdUI);
   afx_msg void OnPaint();
+  afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+  afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+  afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
   DECLARE_MESSAGE_MAP()
 
  private:
@@ -167,6 +181,12 @@ class CGridCtrl : public CWnd {
   void SelectOnly(const CCellRange& range);
   int RowsThatFit() const;
   void ClampScroll();
+  // Moves the focus cell (extend: the far end of a Shift selection) inside the data cells.
+  void MoveFocus(int dRow, int dCol, bool extend);
+  void SelectAllDataCells();
+  void ClearSelectedCells();
+  // Takes the editor off the cell; it is deleted later, as it may be the caller.
+  void CloseInPlaceEdit();
 
   std::vector<Row> m_rows;
   int m_nCols = 0;
@@ -188,6 +208,9 @@ class CGridCtrl : public CWnd {
   BOOL m_bModified = FALSE;
 
   CCellID m_idCurrentCell;
+  CCellID m_idSelectionEnd;  // the moving end of a Shift selection made with the keys
+  std::unique_ptr<CGridInPlaceEdit> m_pInPlaceEdit;
+  std::unique_ptr<CGridInPlaceEdit> m_pRetiredEdit;
   CCellID m_idEditing;
   CString m_strEditingBefore;
   int m_nTopRow = 0;

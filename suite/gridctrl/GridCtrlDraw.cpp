@@ -1,6 +1,7 @@
 #include "platform/gdi/DC.h"
 #include "platform/gdi/SaveDcGuard.h"
 #include "platform/ui/WindowDC.h"
+#include "suite/gridctrl/GridCellColorBtn.h"
 #include "suite/gridctrl/GridCtrl.h"
 
 namespace {
@@ -36,6 +37,15 @@ void CGridCtrl::OnDraw(CDC* pDC) {
       pDC->MoveTo(rect.left, rect.bottom - 1);
       pDC->LineTo(rect.right - 1, rect.bottom - 1);
       pDC->LineTo(rect.right - 1, rect.top - 1);
+      if (const auto* colour = dynamic_cast<const CGridCellColorBtn*>(GetCell(r, c))) {
+        // A colour cell shows its colour as a framed swatch.
+        CRect swatch(rect);
+        swatch.DeflateRect(kTextMargin, kTextMargin);
+        pDC->FillSolidRect(&swatch, colour->GetColour());
+        CBrush frame(RGB(0, 0, 0));
+        pDC->FrameRect(&swatch, &frame);
+        continue;
+      }
       CRect text(rect);
       text.DeflateRect(kTextMargin, 0);
       pDC->SetTextColor(selected ? kSelectedText : GetItemFgColour(r, c));

@@ -15,6 +15,10 @@ BEGIN_MESSAGE_MAP(CGridCtrl, CWnd)
   ON_UPDATE_COMMAND_UI(ID_EDIT_CUT, OnUpdateEditCopyOrCut)
   ON_UPDATE_COMMAND_UI(ID_EDIT_PASTE, OnUpdateEditPaste)
   ON_WM_PAINT()
+  ON_WM_KEYDOWN()
+  ON_WM_CHAR()
+  ON_WM_LBUTTONDOWN()
+  ON_WM_LBUTTONDBLCLK()
 END_MESSAGE_MAP()
 
 namespace {
@@ -69,6 +73,7 @@ BOOL CGridCtrl::EditCell(int nRow, int nCol) {
 
 BOOL CGridCtrl::EndEditing(const char* text) {
   if (!IsEditing()) return FALSE;
+  CloseInPlaceEdit();
   const CCellID cell = m_idEditing;
   m_idEditing = CCellID();
   CGridCellBase* target = GetCell(cell.row, cell.col);
@@ -93,6 +98,7 @@ BOOL CGridCtrl::EndEditing(const char* text) {
 
 void CGridCtrl::CancelEditing() {
   if (!IsEditing()) return;
+  CloseInPlaceEdit();
   const CCellID cell = m_idEditing;
   m_idEditing = CCellID();
   SendMessageToParent(cell.row, cell.col, GVN_ENDLABELEDIT);

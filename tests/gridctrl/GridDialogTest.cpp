@@ -12,6 +12,7 @@
 #include "platform/ui/TextClipboard.h"
 #include "platform/ui/headless/ScriptedDialogRunner.h"
 #include "suite/gridctrl/GridCtrl.h"
+#include "suite/gridctrl/GridInPlaceEdit.h"
 
 namespace {
 
@@ -87,6 +88,26 @@ TEST_F(GridDialog, AHostedGridEditsAndTakesTheDialogsEditCommands) {
   EXPECT_EQ(dialog.m_nEnds, 1);
   EXPECT_EQ(AfxGetClipboardText().value_or(""), "7\r\n8");
   EXPECT_EQ(dialog.m_Grid.GetItemText(2, 1), "8");  // the model outlives the window
+}
+
+TEST_F(GridDialog, EnterInTheInPlaceEditorEndsTheEditAndLeavesTheDialogOpen) {
+  CTableDialog dialog;
+  DialogScript script;
+  bool stillOpen = false;
+  script.Do([&](CWnd& wnd) {
+    auto& dlg = static_cast<CTableDialog&>(wnd);
+    ASSERT_TRUE(dlg.m_Grid.OnEditCell(2, 1));
+    ASSERT_NE(dlg.m_Grid.GetInPlaceEdit(), nullptr);
+    dlg.m_Grid.GetInPlaceEdit()->SetWindowText("42");
+    dlg.PressKey(VK_RETURN);
+    stillOpen = dlg.GetSafeHwnd() != nullptr && dlg.m_Grid.GetInPlaceEdit() == nullptr;
+  });
+  script.Ok();
+  AfxScriptedDialogRunner().Script(IDD_GRID_DIALOG, script);
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_TRUE(stillOpen);
+  EXPECT_EQ(dialog.m_nEnds, 1);
+  EXPECT_EQ(dialog.m_Grid.GetItemText(2, 1), "42");
 }
 
 }  // namespace
