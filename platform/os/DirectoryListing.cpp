@@ -12,6 +12,30 @@ std::string NativeFolder(std::string folder) {
   return folder.empty() ? std::string(".") : folder;
 }
 
+// One spelling per folder for the scripted source.
+std::string FolderKey(const std::string& folder) {
+  std::string key = NativeFolder(folder);
+  while (key.size() > 1 && key.back() == '/') key.pop_back();
+  return key;
+}
+
+class CFileSystemSource : public IDirectorySource {
+ public:
+  std::vector<std::string> FileNames(const std::string& folder) override {
+    std::vector<std::string> names;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(NativeFolder(folder), ec);
+    if (ec) return names;
+    for (const auto& entry : it) {
+      if (!entry.is_directory(ec)) names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+IDirectorySource* g_source = nullptr;
+
 }  // namespace
 
 bool MatchWildcard(const std::string& pattern, const std::string& name) {
@@ -38,16 +62,10 @@ bool MatchWildcard(const std::string& pattern, const std::string& name) {
 
 std::vector<std::string> ListDirectory(const std::string& folder, const std::string& pattern) {
   std::vector<std::string> names;
-  std::error_code ec;
-  std::filesystem::directory_iterator it(NativeFolder(folder), ec);
-  if (ec) return names;
-  for (const auto& entry : it) {
-    const std::string name = entry.path().filename().string();
+  for (std::string& name : DirectoryListingService::Source().FileNames(folder)) {
     if (name.empty() || name[0] == '.') continue;
-    if (entry.is_directory(ec)) continue;
-    if (MatchWildcard(pattern, name)) names.push_back(name);
+    if (MatchWildcard(pattern, name)) names.push_back(std::move(name));
   }
-  std::sort(names.begin(), names.end());
   return names;
 }
 
@@ -55,4 +73,24 @@ std::vector<std::string> ListDirectory(const std::string& folderAndPattern) {
   const size_t sep = folderAndPattern.find_last_of("/\\");
   if (sep == std::string::npos) return ListDirectory(".", folderAndPattern);
   return ListDirectory(folderAndPattern.substr(0, sep + 1), folderAndPattern.substr(sep + 1));
+}
+
+IDirectorySource& DirectoryListingService::Source() {
+  static CFileSystemSource fileSystem;
+  return g_source ? *g_source : fileSystem;
+}
+
+void DirectoryListingService::SetSource(IDirectorySource* source) { g_source = source; }
+
+CScriptedDirectory::CScriptedDirectory() : m_previous(g_source) { g_source = this; }
+
+CScriptedDirectory::~CScriptedDirectory() { g_source = m_previous; }
+
+void CScriptedDirectory::SetFiles(const std::string& folder, std::vector<std::string> names) {
+  m_folders[FolderKey(folder)] = std::move(names);
+}
+
+std::vector<std::string> CScriptedDirectory::FileNames(const std::string& folder) {
+  const auto found = m_folders.find(FolderKey(folder));
+  return found == m_folders.end() ? std::vector<std::string>{} : found->second;
 }

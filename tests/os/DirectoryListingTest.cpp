@@ -17,6 +17,23 @@ TEST(DirectoryListing, SortedMatchesWithoutFoldersOrDotNames) {
   EXPECT_TRUE(ListDirectory(folder.Path() + "/missing/", "*").empty());
 }
 
+// A scripted folder keeps the order it was given (B, A, C) and is filtered
+// like a real one; other folders are empty while it is installed.
+TEST(DirectoryListing, ScriptedFolderKeepsItsOrder) {
+  TempFolder real;
+  real.Write("a.sbt", "");
+  {
+    CScriptedDirectory scripted;
+    scripted.SetFiles("/t/cross\\", {"B.sbt", "A.sbt", ".x.sbt", "C.sbt", "notes.txt"});
+    const std::vector<std::string> expected = {"B.sbt", "A.sbt", "C.sbt"};
+    EXPECT_EQ(ListDirectory("/t/cross/", "*.sbt"), expected);
+    EXPECT_EQ(ListDirectory("/t/cross", "*.sbt"), expected);
+    EXPECT_EQ(ListDirectory("\\t\\cross\\*.sbt"), expected);
+    EXPECT_TRUE(ListDirectory(real.Path(), "*.sbt").empty());
+  }
+  EXPECT_EQ(ListDirectory(real.Path(), "*.sbt"), std::vector<std::string>{"a.sbt"});
+}
+
 TEST(DirectoryListing, Wildcards) {
   struct Case { const char* pattern; const char* name; bool match; } cases[] = {
       {"*.cvb", "calc.CVB", true}, {"*.cvb", "calc.cvbx", false}, {"a?c", "abc", true},
