@@ -8,6 +8,7 @@
 
 #include <wx/app.h>
 #include <wx/frame.h>
+#include <wx/mdi.h>
 #include <wx/statusbr.h>
 #include <wx/uiaction.h>
 
@@ -18,6 +19,7 @@
 #include "platform/os/ProcessLauncher.h"
 #include "suite/plotbase/MethodInfor.h"
 #include "hosts/gui/host/ViewPrinter.h"
+#include "platform/core/MessageBox.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/MDIChildWnd.h"
@@ -188,6 +190,38 @@ TEST_F(HostServicesTest, RunningTheMethodStartsItsProgramOnTheWellsDataFile) {
   ASSERT_EQ(launcher.Started().size(), 1u);
   EXPECT_EQ(launcher.Started()[0].program, bin + "/Porosity.exe");
   EXPECT_EQ(launcher.Started()[0].args, std::vector<std::string>{"/data/wells/W 12.vok"});
+}
+
+// The user answers the real box with a key: Return takes the default button.
+int AnswerWithKey(const char* text, UINT flags, int key) {
+  wxTheApp->CallAfter([key] {
+    Pump(300);
+    wxUIActionSimulator user;
+    user.Char(key);
+  });
+  return AfxMessageBox(text, flags);
+}
+
+TEST_F(HostServicesTest, MessageBoxesAnswerWithTheButtonChosen) {
+  EXPECT_EQ(AnswerWithKey("Save the plot?", MB_YESNO | MB_ICONQUESTION, WXK_RETURN), IDYES);
+  EXPECT_EQ(AnswerWithKey("Save the plot?", MB_YESNOCANCEL, WXK_ESCAPE), IDCANCEL);
+  // No Cancel button: closing the box is No.
+  EXPECT_EQ(AnswerWithKey("Replace the curve?", MB_YESNO, WXK_ESCAPE), IDNO);
+}
+
+TEST_F(HostServicesTest, ActivatingAChildFrameMakesItsViewTheCommandTarget) {
+  CSceneView* first = OpenScene();
+  CSceneView* second = OpenScene();
+  ASSERT_TRUE(first && second);
+  auto* main = static_cast<CMDIFrameWnd*>(m_app->m_pMainWnd);
+  EXPECT_EQ(main->GetActiveView(), second);
+  auto* firstFrame = dynamic_cast<wxMDIChildFrame*>(WidgetOf(first->GetParentFrame()));
+  ASSERT_NE(firstFrame, nullptr);
+  firstFrame->Activate();
+  ASSERT_TRUE(PumpUntil([&] { return main->GetActiveView() == first; }));
+  RunHostCommand(ID_SCENE_PLAIN);
+  EXPECT_EQ(first->m_plainRuns, 1);
+  EXPECT_EQ(second->m_plainRuns, 0);
 }
 
 struct WildcardCase {

@@ -26,11 +26,19 @@ long StyleOf(UINT flags) {
   return style;
 }
 
-int AnswerOf(int wxAnswer) {
+// A box closed without a button (Escape, the title bar) answers Cancel
+// when it has one; boxes without Cancel answer their safe button, as such
+// boxes cannot be dismissed otherwise.
+int AnswerOf(int wxAnswer, UINT flags) {
   switch (wxAnswer) {
     case wxID_OK: return IDOK;
     case wxID_YES: return IDYES;
     case wxID_NO: return IDNO;
+    default: break;
+  }
+  switch (flags & MB_TYPEMASK) {
+    case MB_OK: return IDOK;
+    case MB_YESNO: return IDNO;
     default: return IDCANCEL;
   }
 }
@@ -45,5 +53,5 @@ wxString Caption() {
 int CGuiMessageBox::Show(const MessageBoxRequest& request) {
   wxWindow* parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
   wxMessageDialog dialog(parent, wxString::FromUTF8(request.text), Caption(), StyleOf(request.flags));
-  return AnswerOf(dialog.ShowModal());
+  return AnswerOf(dialog.ShowModal(), request.flags);
 }
