@@ -24,6 +24,7 @@
 class CCmdTarget;
 class CCmdUI;
 class CCorvaneDoc;
+class CTrackObj;
 class CVokDrawObjCommands;
 
 // Draw directions.
@@ -165,6 +166,15 @@ class CVokDrawObj : public CDrawObj {
   void CopyRange(double& top, double& bottom) const;
   // Rebuilds the cross-plot and script submenus into the menu's item ids.
   void RebuildFileMenus(CMenu* menu);
+  // The select mode and limits of a gesture starting at nDragHandle.
+  void SetDragLimits();
+  // Cuts a move's point so that the focus copy's head stays inside the limits.
+  void CutToLimits(CPoint& point) const;
+  // After a drop onto a track: leaves the old parent (or re-orders in the
+  // same one), joins the target and takes its scale and data file.
+  void ChangeTrack(CTrackObj* target);
+  // After a size gesture: the parent (or the document) hears of a new head width or height.
+  void ReportHeadSize(const CRect& oldHead);
 
  private:
   std::unique_ptr<CVokDrawObjCommands> m_pCommands;

@@ -116,36 +116,41 @@ void CVokDrawObj::MoveHandle(CDraxelView*, int handle, const CPoint& delta) {
 
 // ---- the drag -------------------------------------------------------------------
 
+void CVokDrawObj::SetDragLimits() {
+  const CRect page = PageRect();
+  if (nDragHandle <= 0) {
+    m_SelectMode = SELECT_MOVE;
+    m_xMin = page.left;
+    m_xMax = page.right;
+    m_yMin = 0;
+    m_yMax = INT_MAX;
+    return;
+  }
+  m_SelectMode = SELECT_SIZE;
+  // The head may reach over its track's area for objects of its direction.
+  CTrackObj* track = AsTrack(m_pParentObj);
+  const bool inTrack = track && m_nParentType == PARENT_TYPE_LAYOUT;
+  const CRect area = !inTrack ? page
+                     : m_nDrawDirect == VOK_DRAW_HORIZONTAL ? track->GetHoriVokRect()
+                                                             : track->GetHeadRect();
+  const int minWidth = GetMinWidth() > 0 ? GetMinWidth() : kMinDragWidth;
+  if (nDragHandle == 1) {
+    m_xMin = m_Rect.left + minWidth;
+    m_xMax = area.right;
+  } else if (nDragHandle == 2) {
+    m_xMax = m_Rect.right - minWidth;
+    m_xMin = area.left;
+  } else if (nDragHandle == 3) {
+    m_yMax = m_HeadRect.bottom - GetMinHeight();
+    m_yMin = page.top;
+  }
+}
+
 void CVokDrawObj::OnLButtonDown(CDraxelView* view, UINT flags, const CPoint& point) {
   if (m_bSelected) {
     nDragHandle = HitTest(view, point);
     if (nDragHandle == 10) return;
-    const CRect page = PageRect();
-    CTrackObj* track = AsTrack(m_pParentObj);
-    const bool inTrack = track && m_nParentType == PARENT_TYPE_LAYOUT;
-    const CRect area = !inTrack ? page
-                       : m_nDrawDirect == VOK_DRAW_HORIZONTAL ? track->GetHoriVokRect()
-                                                               : track->GetHeadRect();
-    if (nDragHandle > 0) {
-      m_SelectMode = SELECT_SIZE;
-      const int minWidth = GetMinWidth() > 0 ? GetMinWidth() : kMinDragWidth;
-      if (nDragHandle == 1) {
-        m_xMin = m_Rect.left + minWidth;
-        m_xMax = area.right;
-      } else if (nDragHandle == 2) {
-        m_xMax = m_Rect.right - minWidth;
-        m_xMin = area.left;
-      } else if (nDragHandle == 3) {
-        m_yMax = m_HeadRect.bottom - GetMinHeight();
-        m_yMin = page.top;
-      }
-    } else {
-      m_SelectMode = SELECT_MOVE;
-      m_xMin = page.left;
-      m_xMax = page.right;
-      m_yMin = 0;
-      m_yMax = INT_MAX;
-    }
+    SetDragLimits();
     if (nDragHandle != -1) ::SetCursor(GetHandleCursor(view, flags, nDragHandle));
     CDrawObj::OnLButtonDown(view, flags, point);
   }
@@ -158,19 +163,21 @@ void CVokDrawObj::OnLButtonDown(CDraxelView* view, UINT flags, const CPoint& poi
   if (m_bSelected && m_pFocusObj) m_pFocusObj->InitStatusBar();
 }
 
+void CVokDrawObj::CutToLimits(CPoint& point) const {
+  CRect head = m_pFocusObj->m_HeadRect;
+  head.NormalizeRect();
+  const int dx = point.x - c_last.x;
+  const int dy = point.y - c_last.y;
+  if (dx > 0 && head.right + dx > m_xMax) point.x = head.right < m_xMax ? m_xMax + c_last.x - head.right : c_last.x;
+  if (dx < 0 && head.left + dx < m_xMin) point.x = head.left > m_xMin ? m_xMin + c_last.x - head.left : c_last.x;
+  if (dy > 0 && head.bottom + dy > m_yMax) point.y = head.bottom < m_yMax ? m_yMax + c_last.y - head.bottom : c_last.y;
+  if (dy < 0 && head.top + dy < m_yMin) point.y = head.top > m_yMin ? m_yMin + c_last.y - head.top : c_last.y;
+}
+
 void CVokDrawObj::OnMouseMove(CDraxelView* view, UINT flags, const CPoint& rawPoint) {
   CPoint point = rawPoint;
   if (m_pFocusObj) m_pFocusObj->DrawFocus(view);
-  if (m_SelectMode == SELECT_MOVE && m_bSelected && m_pFocusObj) {
-    CRect head = m_pFocusObj->m_HeadRect;
-    head.NormalizeRect();
-    const int dx = point.x - c_last.x;
-    const int dy = point.y - c_last.y;
-    if (dx > 0 && head.right + dx > m_xMax) point.x = head.right < m_xMax ? m_xMax + c_last.x - head.right : c_last.x;
-    if (dx < 0 && head.left + dx < m_xMin) point.x = head.left > m_xMin ? m_xMin + c_last.x - head.left : c_last.x;
-    if (dy > 0 && head.bottom + dy > m_yMax) point.y = head.bottom < m_yMax ? m_yMax + c_last.y - head.bottom : c_last.y;
-    if (dy < 0 && head.top + dy < m_yMin) point.y = head.top > m_yMin ? m_yMin + c_last.y - head.top : c_last.y;
-  }
+  if (m_SelectMode == SELECT_MOVE && m_bSelected && m_pFocusObj) CutToLimits(point);
   const CPoint delta(point.x - c_last.x, point.y - c_last.y);
   POSITION pos = m_ObjList.GetHeadPosition();
   while (pos) {
@@ -218,31 +225,35 @@ void CVokDrawObj::OnLButtonUp(CDraxelView* view, UINT flags, const CPoint& point
     SetHeadRect(m_pFocusObj->m_HeadRect);
   }
   DeleteFocusObj(view);
-  if (mode == SELECT_MOVE && target && m_nParentType != PARENT_TYPE_PROPORTIONAL && m_HeadRect != oldHead) {
-    CDrawObj* oldParent = m_pParentObj;
-    const bool leaves = oldParent != target;
-    if (oldParent) oldParent->RemoveObj(this, leaves ? 1 : 0);
-    else if (m_pDocument) m_pDocument->RemoveObj(this);
-    OnChangeDepC(target->GetDepC(), 0);
-    target->AddObj(this, PARENT_TYPE_LAYOUT);
-    SetWellName(target->m_WellName);
-    if (leaves) {
-      if (oldParent) oldParent->OnChildPosChange(this);
-      else if (m_pDocument) m_pDocument->OnChildPosChange(this);
-    }
-  } else if (mode == SELECT_SIZE) {
-    const bool widthChanged = m_HeadRect.left != oldHead.left || m_HeadRect.right != oldHead.right;
-    const bool heightChanged = m_HeadRect.top != oldHead.top || m_HeadRect.bottom != oldHead.bottom;
-    if (widthChanged) {
-      if (m_pParentObj) m_pParentObj->OnChildWidthChange(this);
-      else if (m_pDocument) m_pDocument->OnChildWidthChange(this);
-    }
-    if (heightChanged) {
-      if (m_pParentObj) m_pParentObj->OnChildHeightChange(this);
-      else if (m_pDocument) m_pDocument->OnChildHeightChange(this);
-    }
-  }
+  if (mode == SELECT_MOVE && target && m_nParentType != PARENT_TYPE_PROPORTIONAL && m_HeadRect != oldHead)
+    ChangeTrack(target);
+  else if (mode == SELECT_SIZE)
+    ReportHeadSize(oldHead);
   CDrawObj::OnLButtonUp(view, flags, point);
+}
+
+void CVokDrawObj::ChangeTrack(CTrackObj* target) {
+  CDrawObj* oldParent = m_pParentObj;
+  const bool leaves = oldParent != target;
+  if (oldParent) oldParent->RemoveObj(this, leaves ? 1 : 0);
+  else if (m_pDocument) m_pDocument->RemoveObj(this);
+  OnChangeDepC(target->GetDepC(), 0);
+  target->AddObj(this, PARENT_TYPE_LAYOUT);
+  SetWellName(target->m_WellName);
+  if (!leaves) return;
+  if (oldParent) oldParent->OnChildPosChange(this);
+  else if (m_pDocument) m_pDocument->OnChildPosChange(this);
+}
+
+void CVokDrawObj::ReportHeadSize(const CRect& oldHead) {
+  if (m_HeadRect.left != oldHead.left || m_HeadRect.right != oldHead.right) {
+    if (m_pParentObj) m_pParentObj->OnChildWidthChange(this);
+    else if (m_pDocument) m_pDocument->OnChildWidthChange(this);
+  }
+  if (m_HeadRect.top != oldHead.top || m_HeadRect.bottom != oldHead.bottom) {
+    if (m_pParentObj) m_pParentObj->OnChildHeightChange(this);
+    else if (m_pDocument) m_pDocument->OnChildHeightChange(this);
+  }
 }
 
 // ---- the focus copy ---------------------------------------------------------------
