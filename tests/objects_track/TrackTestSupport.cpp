@@ -10,6 +10,7 @@
 #include "platform/core/ResourceRegistry.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/ui/headless/HeadlessUi.h"
+#include "suite/drawres/res/DrawResResources.h"
 #include "suite/plotbase/PlotBaseIds.h"
 
 TrackTempDir::TrackTempDir() {
@@ -31,6 +32,7 @@ struct Environment {
     ResourceRegistry::Instance().Reset();
     AfxResetHeadlessUi();
     RegisterPlotBaseResources();
+    RegisterDrawResResources();
     RegisterModuleResources();
     CDrawObj::ResetGesture();
     CDrawObj::c_ToolShape = TOOL_SELECT;
