@@ -6,6 +6,7 @@
 
 #include "ObjectsTestSupport.h"
 #include "platform/gdi/RecordingDC.h"
+#include "suite/wellbase/WellBase.h"
 
 namespace {
 
@@ -108,6 +109,32 @@ TEST_F(VokDrawTest, CreatedObjectFillsItsBody) {
   for (const RecordedOp& op : dc.Ops())
     if (op.rect == CRect(100, 240, 160, 1240)) bodyFilled = true;
   EXPECT_TRUE(bodyFilled);
+}
+
+TEST_F(VokDrawTest, PageCoordinatesWhenTheWellBaseFlagIsOff) {
+  obj->m_nDrawDirect = VOK_DRAW_VERTICAL;
+  doc.SetPageOffset(100);
+  WNT = 0;
+  obj->Draw(nullptr, &dc);
+  WNT = 1;
+  EXPECT_TRUE(HasLine("(100,140)-(100,1140)")) << "the page offset taken off";
+  const auto outlines = dc.OpsOfKind(DrawKind::Polyline);
+  ASSERT_EQ(outlines.size(), 1u);
+  EXPECT_EQ(outlines[0]->points.front(), CPoint(100, 100));
+}
+
+TEST_F(VokDrawTest, BodyInsideAWellIsFilledThroughTheWell) {
+  CWellObj well;
+  well.CreateObj("W", CRect(0, 0, 400, 2000), nullptr, &doc);
+  auto* inWell = MakeVokObj(&doc, &well, 100, 200, 1000, 1127, PARENT_TYPE_CREATING);
+  inWell->m_HeadFill = MakeLogSymbol("SYSTEM", -1, 0, 0x00FFFF, 2);
+  CRecordingDC clipped;
+  clipped.IntersectClipRect(0, 0, 4000, 700);
+  inWell->DrawClient(&clipped);
+  bool cut = false;
+  for (const RecordedOp& op : clipped.Ops())
+    if (op.rect == CRect(100, 240, 160, 700)) cut = true;
+  EXPECT_TRUE(cut) << "the fill stops at the clip box";
 }
 
 TEST_F(VokDrawTest, MaximalRectangleReachesOverTheBottomHeadOnlyInsideAWell) {
