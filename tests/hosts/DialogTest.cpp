@@ -142,7 +142,10 @@ class DialogTest : public HostTest {
     bool scripted = false;
     wxTheApp->CallAfter([&scripted, script] {
       CGuiDialogRunner* runner = CGuiDialogRunner::Instance();
-      if (!PumpUntil([runner] { return runner->Running() && runner->Running()->IsShownOnScreen(); })) return;
+      if (!PumpUntil([runner] { return runner->Running() && runner->Running()->IsShownOnScreen(); })) {
+        if (wxDialog* stuck = runner->Running()) stuck->EndModal(wxID_CANCEL);  // the test fails, not hangs
+        return;
+      }
       Pump(100);
       scripted = true;
       script(*runner->Running());

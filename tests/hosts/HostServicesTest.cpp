@@ -10,6 +10,7 @@
 #include <wx/frame.h>
 #include <wx/mdi.h>
 #include <wx/statusbr.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include "HostTestSupport.h"
@@ -52,6 +53,24 @@ IMPLEMENT_DYNCREATE(CNotedView, CSceneView)
 BEGIN_MESSAGE_MAP(CNotedView, CSceneView)
   ON_MESSAGE(WM_SCENE_NOTE, OnNote)
 END_MESSAGE_MAP()
+
+// A user pressing keys on whatever has the keyboard, again every little
+// while until stopped, as a menu or box may not be up yet when the first
+// keys come.
+class CUserKeys : public wxTimer {
+ public:
+  explicit CUserKeys(std::vector<int> keys) : m_keys(std::move(keys)) { Start(400); }
+  void Notify() override {
+    wxUIActionSimulator user;
+    for (const int key : m_keys) {
+      user.Char(key);
+      wxMilliSleep(30);
+    }
+  }
+
+ private:
+  std::vector<int> m_keys;
+};
 
 class HostServicesTest : public HostTest {
  protected:
@@ -163,14 +182,9 @@ TEST_F(HostServicesTest, PopupMenuAnswersTheChosenCommand) {
   CPoint at(40, 40);
   view->ClientToScreen(&at);
   // The user goes down past the disabled item and picks the next one.
-  wxTheApp->CallAfter([] {
-    Pump(200);
-    wxUIActionSimulator user;
-    user.Char(WXK_DOWN);
-    Pump(50);
-    user.Char(WXK_RETURN);
-  });
+  CUserKeys user({WXK_DOWN, WXK_RETURN});
   const UINT chosen = static_cast<UINT>(menu.TrackPopupMenu(TPM_RETURNCMD, at.x, at.y, view));
+  user.Stop();
   EXPECT_EQ(chosen, ID_SCENE_PLAIN);
 }
 
@@ -194,12 +208,10 @@ TEST_F(HostServicesTest, RunningTheMethodStartsItsProgramOnTheWellsDataFile) {
 
 // The user answers the real box with a key: Return takes the default button.
 int AnswerWithKey(const char* text, UINT flags, int key) {
-  wxTheApp->CallAfter([key] {
-    Pump(300);
-    wxUIActionSimulator user;
-    user.Char(key);
-  });
-  return AfxMessageBox(text, flags);
+  CUserKeys user({key});
+  const int answer = AfxMessageBox(text, flags);
+  user.Stop();
+  return answer;
 }
 
 TEST_F(HostServicesTest, MessageBoxesAnswerWithTheButtonChosen) {

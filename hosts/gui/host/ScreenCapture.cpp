@@ -56,6 +56,8 @@ wxImage CaptureScreen(const wxRect& screenRect) {
 
 wxImage CaptureWindow(wxWindow* window, bool clientOnly) {
   if (!window) return wxImage();
+  // Paints still waiting are done first.
+  window->Update();
   if (!clientOnly) return CaptureScreen(window->GetScreenRect());
   const wxPoint origin = window->ClientToScreen(wxPoint(0, 0));
   return CaptureScreen(wxRect(origin, window->GetClientSize()));
