@@ -11,6 +11,8 @@ IMPLEMENT_DYNAMIC(CBitmapFillListPage, CPropertyPage)
 BEGIN_MESSAGE_MAP(CBitmapFillListPage, CPropertyPage)
   ON_LBN_SELCHANGE(IDC_ITEM_LIST, OnSelectItem)
   ON_CBN_SELCHANGE(IDC_FILL_GROUP, OnSelectGroup)
+  ON_BN_CLICKED(IDC_FILL_FORE, OnForeColour)
+  ON_BN_CLICKED(IDC_FILL_BACK, OnBackColour)
 END_MESSAGE_MAP()
 
 namespace {

@@ -32,6 +32,8 @@ class CBitmapFillListPage : public CPropertyPage {
  protected:
   afx_msg void OnSelectItem();
   afx_msg void OnSelectGroup();
+  afx_msg void OnForeColour() { m_fore.ChooseColour(); }
+  afx_msg void OnBackColour() { m_back.ChooseColour(); }
   DECLARE_MESSAGE_MAP()
 
  private:

@@ -1,8 +1,32 @@
 #include "suite/drawres/ColorPickerButton.h"
 
+#include <iterator>
+
+#include "platform/ui/Menu.h"
 #include "platform/ui/WinMessages.h"
 
 IMPLEMENT_DYNAMIC(CColorPickerButton, CButton)
+
+namespace {
+
+const CColorPickerButton::PaletteEntry kPalette[] = {
+    {RGB(0, 0, 0), "黑色"},        {RGB(128, 128, 128), "灰色"}, {RGB(192, 192, 192), "银色"},
+    {RGB(255, 255, 255), "白色"},  {RGB(128, 0, 0), "褐红"},     {RGB(255, 0, 0), "红色"},
+    {RGB(255, 128, 0), "橙色"},    {RGB(128, 128, 0), "橄榄"},   {RGB(255, 255, 0), "黄色"},
+    {RGB(0, 128, 0), "绿色"},      {RGB(0, 255, 0), "浅绿"},     {RGB(0, 128, 128), "青色"},
+    {RGB(0, 255, 255), "浅青"},    {RGB(0, 0, 128), "深蓝"},     {RGB(0, 0, 255), "蓝色"},
+    {RGB(128, 0, 128), "紫色"},    {RGB(255, 0, 255), "洋红"},   {RGB(255, 255, 224), "浅黄"},
+};
+
+// Palette items are numbered from 1: 0 is the popup host's "nothing chosen".
+constexpr UINT kFirstItem = 1;
+
+}  // namespace
+
+const CColorPickerButton::PaletteEntry* CColorPickerButton::GetPalette(int& count) {
+  count = static_cast<int>(std::size(kPalette));
+  return kPalette;
+}
 
 void CColorPickerButton::SetColour(COLORREF color) {
   m_color = color & 0xFFFFFFu;
@@ -11,5 +35,29 @@ void CColorPickerButton::SetColour(COLORREF color) {
 
 void CColorPickerButton::PickColour(COLORREF color) {
   SetColour(color);
+  // The parent's answer to this notice must not open the palette again.
+  const bool wasChoosing = m_bChoosing;
+  m_bChoosing = true;
   NotifyParent(BN_CLICKED);
+  m_bChoosing = wasChoosing;
+}
+
+BOOL CColorPickerButton::ChooseColour() {
+  if (m_bChoosing || !IsWindowEnabled()) return FALSE;
+  CMenu palette;
+  if (!palette.CreatePopupMenu()) return FALSE;
+  for (UINT i = 0; i < std::size(kPalette); ++i) {
+    const UINT checked = kPalette[i].color == m_color ? MF_CHECKED : 0;
+    palette.AppendMenu(MF_STRING | checked, kFirstItem + i, kPalette[i].name);
+  }
+  CRect rect;
+  GetWindowRect(&rect);
+  m_bChoosing = true;
+  // No owner: the items are colours, not commands for update handlers to disable.
+  const UINT chosen = static_cast<UINT>(palette.TrackPopupMenu(TPM_RETURNCMD, rect.left, rect.bottom, nullptr));
+  m_bChoosing = false;
+  palette.DestroyMenu();
+  if (chosen < kFirstItem || chosen >= kFirstItem + std::size(kPalette)) return FALSE;
+  PickColour(kPalette[chosen - kFirstItem].color);
+  return TRUE;
 }

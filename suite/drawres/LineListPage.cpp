@@ -10,6 +10,7 @@ IMPLEMENT_DYNAMIC(CLineListPage, CPropertyPage)
 
 BEGIN_MESSAGE_MAP(CLineListPage, CPropertyPage)
   ON_LBN_SELCHANGE(IDC_ITEM_LIST, OnSelectItem)
+  ON_BN_CLICKED(IDC_LINE_COLOR, OnColour)
 END_MESSAGE_MAP()
 
 CLineListPage::CLineListPage() : CPropertyPage((RegisterDrawResResources(), IDD_LINE_LIST_PAGE)) {}

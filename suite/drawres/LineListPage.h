@@ -33,6 +33,7 @@ class CLineListPage : public CPropertyPage {
 
  protected:
   afx_msg void OnSelectItem();
+  afx_msg void OnColour() { m_colour.ChooseColour(); }
   DECLARE_MESSAGE_MAP()
 
  private:

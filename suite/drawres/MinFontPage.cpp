@@ -11,6 +11,8 @@ IMPLEMENT_DYNAMIC(CMinFontPage, CPropertyPage)
 
 BEGIN_MESSAGE_MAP(CMinFontPage, CPropertyPage)
   ON_LBN_SELCHANGE(IDC_ITEM_LIST, OnSelectItem)
+  ON_BN_CLICKED(IDC_FONT_COLOR, OnColour)
+  ON_BN_CLICKED(IDC_FONT_BACK, OnBackColour)
 END_MESSAGE_MAP()
 
 namespace {

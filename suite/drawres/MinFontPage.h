@@ -53,6 +53,8 @@ class CMinFontPage : public CPropertyPage {
 
  protected:
   afx_msg void OnSelectItem();
+  afx_msg void OnColour() { m_colour.ChooseColour(); }
+  afx_msg void OnBackColour() { m_back.ChooseColour(); }
   DECLARE_MESSAGE_MAP()
 
  private:

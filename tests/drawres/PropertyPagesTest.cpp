@@ -3,6 +3,8 @@
 #include "platform/core/MessageBox.h"
 #include "platform/core/ResourceRegistry.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/PopupMenuHost.h"
 #include "platform/ui/headless/ScriptedDialogRunner.h"
 #include "suite/drawres/BitmapFillListPage.h"
 #include "suite/drawres/CSPropertySheet.h"
@@ -244,6 +246,53 @@ TEST_F(DrawResDialogs, ColourPickerTellsItsParentOfAPick) {
   EXPECT_EQ(button.GetColour(), 0xABCDEFu);
   button.DestroyWindow();
   parent.DestroyWindow();
+}
+
+TEST_F(DrawResDialogs, AClickOnAColourButtonShowsThePaletteAndThePickIsKept) {
+  AfxScriptedPopupMenu().Clear();
+  LOGPEN pen{PS_SOLID, CPoint(1, 0), RGB(0, 128, 0)};
+  CCSPropertySheet sheet("线条");
+  CLineListPage lines;
+  lines.AddLine(pen, IDS_LABEL_LINE);
+  sheet.AddPage(&lines);
+  AfxScriptedPopupMenu().QueueChoiceByText("红色");
+  DialogScript script;
+  script.Do([](CWnd& page) { Item<CColorPickerButton>(page, IDC_LINE_COLOR)->Click(); }).Ok();
+  Runner().Script(IDD_LINE_LIST_PAGE, script);
+  EXPECT_EQ(sheet.DoModal(), IDOK);
+  EXPECT_EQ(pen.lopnColor, RGB(255, 0, 0));
+  // One palette: the notice of the pick did not open another.
+  const auto& shown = AfxScriptedPopupMenu().Shown();
+  ASSERT_EQ(shown.size(), 1u);
+  int count = 0;
+  CColorPickerButton::GetPalette(count);
+  ASSERT_EQ(static_cast<int>(shown[0].items.size()), count);
+  int checked = 0;
+  for (const MenuItemInfo& item : shown[0].items) {
+    if (item.flags & MF_CHECKED) {
+      ++checked;
+      EXPECT_EQ(item.text, "绿色");  // the colour it had
+    }
+  }
+  EXPECT_EQ(checked, 1);
+  AfxScriptedPopupMenu().Clear();
+}
+
+TEST_F(DrawResDialogs, AColourButtonLeftWithoutAPickKeepsItsColour) {
+  AfxScriptedPopupMenu().Clear();
+  CColorPickerButton button;
+  CWnd parent;
+  ASSERT_TRUE(parent.Create(nullptr, "p", 0, CRect(0, 0, 10, 10), nullptr, 0));
+  ASSERT_TRUE(button.Create("Button", "", WS_CHILD, CRect(), &parent, 6425));
+  button.SetColour(0x123456);
+  EXPECT_FALSE(button.ChooseColour());  // dismissed
+  EXPECT_EQ(button.GetColour(), 0x123456u);
+  AfxScriptedPopupMenu().QueueChoiceByText("白色");
+  EXPECT_TRUE(button.ChooseColour());
+  EXPECT_EQ(button.GetColour(), 0xFFFFFFu);
+  button.DestroyWindow();
+  parent.DestroyWindow();
+  AfxScriptedPopupMenu().Clear();
 }
 
 }  // namespace
