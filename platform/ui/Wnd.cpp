@@ -6,6 +6,7 @@
 #include "platform/core/MessageBox.h"
 #include "platform/gdi/Rgn.h"
 #include "platform/ui/MessageQueue.h"
+#include "platform/ui/WindowDC.h"
 #include "platform/ui/WindowHost.h"
 
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
@@ -54,7 +55,23 @@ std::map<int, bool>& KeysDown() {
 CWnd::CWnd() = default;
 
 CWnd::~CWnd() {
+  m_dcs.clear();
   if (m_hWnd) DestroyWindow();
+}
+
+CDC* CWnd::GetDC() {
+  if (!m_hWnd) return nullptr;
+  auto dc = std::make_unique<CClientDC>(this);
+  if (m_style & WS_CHILD) dc->SetKind(DcKind::Control);
+  m_dcs.push_back(std::move(dc));
+  return m_dcs.back().get();
+}
+
+int CWnd::ReleaseDC(CDC* pDC) {
+  const auto it = std::find_if(m_dcs.begin(), m_dcs.end(), [pDC](const auto& dc) { return dc.get() == pDC; });
+  if (it == m_dcs.end()) return 0;
+  m_dcs.erase(it);
+  return 1;
 }
 
 CWnd* CWnd::FromHandle(HWND hWnd) {
@@ -124,6 +141,7 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, const char* lpszClassName, const char* lpsz
 
 BOOL CWnd::DestroyWindow() {
   if (!m_hWnd) return FALSE;
+  m_dcs.clear();  // contexts not released hand their drawing over while the window exists
   SendMessage(WM_DESTROY);
   // Children go first, last created first, as the system destroys them.
   while (!m_children.empty()) {

@@ -13,6 +13,8 @@
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/WindowStyles.h"
 
+class CClientDC;
+class CDC;
 class CFont;
 class CMenu;
 class CRgn;
@@ -117,6 +119,10 @@ class CWnd : public CCmdTarget {
   static const std::vector<CWnd*>& TopLevelWindows();
 
   // Painting.
+  // A context on the client area (of the Control kind for a child window),
+  // kept by the window until ReleaseDC hands what it drew to the host.
+  CDC* GetDC();
+  int ReleaseDC(CDC* pDC);
   void Invalidate(BOOL bErase = TRUE);
   void InvalidateRect(LPCRECT rect, BOOL bErase = TRUE);
   void UpdateWindow();
@@ -224,6 +230,7 @@ class CWnd : public CCmdTarget {
   bool m_zoomed = false;
   int m_lockCount = 0;
   std::optional<RegionShape> m_windowRgn;
+  std::vector<std::unique_ptr<CClientDC>> m_dcs;
 };
 
 // Windows with no class of their own: controls by class name of later issues.

@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "platform/gdi/GdiDefs.h"
+#include "platform/gdi/DC.h"
 #include "platform/gdi/Rgn.h"
 #include "platform/ui/Wnd.h"
+#include "platform/ui/headless/HeadlessWindowHost.h"
 
 namespace {
 
@@ -51,6 +53,35 @@ TEST(WindowShape, EllipticWindowRegionDecidesWhatHitsTheWindow) {
   EXPECT_NE(knob.SetWindowRgn(nullptr, FALSE), 0);
   EXPECT_EQ(parent.ChildWindowFromPoint(CPoint(12, 12)), &knob);
   EXPECT_EQ(knob.GetWindowRgn(&copy), 0);
+}
+
+// A static's own context (a preview drawn outside WM_PAINT): a control
+// context until released, when its drawing reaches the host.
+TEST(WindowContext, GetDcOfAChildIsAControlContextUntilReleased) {
+  CWnd parent;
+  ASSERT_TRUE(parent.Create(nullptr, "p", WS_VISIBLE, CRect(0, 0, 200, 200), nullptr, 0));
+  CWnd preview;
+  ASSERT_TRUE(preview.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(10, 10, 110, 60), &parent, 4));
+  CHeadlessWindowHost* host = AfxHeadlessWindowHost();
+  ASSERT_NE(host, nullptr);
+  CDC* dc = preview.GetDC();
+  ASSERT_NE(dc, nullptr);
+  EXPECT_EQ(dc->GetKind(), DcKind::Control);
+  CRect clip;
+  dc->GetClipBox(&clip);
+  EXPECT_EQ(clip, CRect(0, 0, 100, 50));
+  dc->MoveTo(0, 0);
+  dc->LineTo(5, 5);
+  EXPECT_TRUE(host->LastClientDrawing(&preview).empty());
+  EXPECT_EQ(preview.ReleaseDC(dc), 1);
+  EXPECT_EQ(host->LastClientDrawing(&preview), (std::vector<std::string>{"MoveTo (0,0)", "LineTo (0,0)-(5,5)"}));
+  EXPECT_EQ(preview.ReleaseDC(dc), 0);  // not one of its contexts any more
+  CDC* top = parent.GetDC();
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(top->GetKind(), DcKind::Screen);
+  EXPECT_EQ(parent.ReleaseDC(top), 1);
+  CWnd never;
+  EXPECT_EQ(never.GetDC(), nullptr);
 }
 
 }  // namespace
