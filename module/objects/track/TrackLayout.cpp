@@ -364,11 +364,11 @@ void CTrackObj::OnShowDepth(int show) {
     if (m_nDepthTrackPos == DEPTH_TRACK_CENTRE) {
       m_DepthRect.left = (m_Rect.right + m_Rect.left - w) / 2;
       m_DepthRect.right = m_DepthRect.left + w;
-    } else if (side) {
-      if (m_ClientRect.Width() - w < GetMinHeadWidth()) {
-        AfxMessageBox(IDS_DEPTH_SHOW_ERROR, MB_ICONSTOP);
-        return;
-      }
+    } else if (m_ClientRect.Width() - w < GetMinHeadWidth()) {
+      AfxMessageBox(IDS_DEPTH_SHOW_ERROR, MB_ICONSTOP);
+      return;
+    }
+    if (side) {
       CRect client = m_ClientRect;
       if (m_nDepthTrackPos == DEPTH_TRACK_LEFT) {
         m_DepthRect.left = m_Rect.left;
