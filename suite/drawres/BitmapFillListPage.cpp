@@ -6,10 +6,9 @@
 #include "suite/drawres/SymbolLib.h"
 #include "suite/drawres/res/DrawResResources.h"
 
-IMPLEMENT_DYNAMIC(CBitmapFillListPage, CPropertyPage)
+IMPLEMENT_DYNAMIC(CBitmapFillListPage, CLabelledListPage)
 
-BEGIN_MESSAGE_MAP(CBitmapFillListPage, CPropertyPage)
-  ON_LBN_SELCHANGE(IDC_ITEM_LIST, OnSelectItem)
+BEGIN_MESSAGE_MAP(CBitmapFillListPage, CLabelledListPage)
   ON_CBN_SELCHANGE(IDC_FILL_GROUP, OnSelectGroup)
   ON_BN_CLICKED(IDC_FILL_FORE, OnForeColour)
   ON_BN_CLICKED(IDC_FILL_BACK, OnBackColour)
@@ -22,7 +21,7 @@ const char* const kFillGroups[] = {"SYSTEM", "LITH"};
 
 }  // namespace
 
-CBitmapFillListPage::CBitmapFillListPage() : CPropertyPage((RegisterDrawResResources(), IDD_FILL_LIST_PAGE)) {}
+CBitmapFillListPage::CBitmapFillListPage() : CLabelledListPage((RegisterDrawResResources(), IDD_FILL_LIST_PAGE)) {}
 
 BOOL CBitmapFillListPage::AddFill(LOGSYMBOL& fill, UINT nLabelID) {
   if (GetItemCount() >= kMaxItems || IsCreated()) return FALSE;
@@ -32,24 +31,16 @@ BOOL CBitmapFillListPage::AddFill(LOGSYMBOL& fill, UINT nLabelID) {
   return TRUE;
 }
 
-CListBox* CBitmapFillListPage::List() const { return static_cast<CListBox*>(GetDlgItem(IDC_ITEM_LIST)); }
 CComboBox* CBitmapFillListPage::Groups() const { return static_cast<CComboBox*>(GetDlgItem(IDC_FILL_GROUP)); }
 
 BOOL CBitmapFillListPage::OnInitDialog() {
   CPropertyPage::OnInitDialog();
   for (const char* group : kFillGroups) Groups()->AddString(group);
-  for (UINT label : m_labels) {
-    CString text;
-    text.LoadString(label);
-    List()->AddString(text);
-  }
-  ShowItem(m_targets.empty() ? -1 : 0);
+  FillItemList(m_labels);
   return TRUE;
 }
 
 void CBitmapFillListPage::ShowItem(int index) {
-  m_nCurrent = index;
-  List()->SetCurSel(index);
   if (index < 0) return;
   const LOGSYMBOL& fill = m_edited[static_cast<size_t>(index)];
   m_bTransparent = fill.IsTransparent() ? 1 : 0;
@@ -82,16 +73,6 @@ void CBitmapFillListPage::DoDataExchange(CDataExchange* pDX) {
       fill.lsMode = SYMBOL_MODE_OPAQUE;
     }
   }
-}
-
-void CBitmapFillListPage::OnSelectItem() {
-  const int next = List()->GetCurSel();
-  if (next == m_nCurrent) return;
-  if (!UpdateData(TRUE)) {
-    List()->SetCurSel(m_nCurrent);
-    return;
-  }
-  ShowItem(next);
 }
 
 void CBitmapFillListPage::OnSelectGroup() {

@@ -4,14 +4,13 @@
 // fills given are changed only when the sheet closes with OK.
 #include <vector>
 
-#include "platform/ui/PropertyPage.h"
+#include "suite/drawres/LabelledListPage.h"
 #include "suite/drawres/ColorPickerButton.h"
 #include "suite/drawres/FillPatternBox.h"
 #include "suite/drawres/LogSymbol.h"
 
-class CListBox;
 
-class CBitmapFillListPage : public CPropertyPage {
+class CBitmapFillListPage : public CLabelledListPage {
   DECLARE_DYNAMIC(CBitmapFillListPage)
 
  public:
@@ -30,20 +29,17 @@ class CBitmapFillListPage : public CPropertyPage {
   int m_bTransparent = 0;
 
  protected:
-  afx_msg void OnSelectItem();
   afx_msg void OnSelectGroup();
   afx_msg void OnForeColour() { m_fore.ChooseColour(); }
   afx_msg void OnBackColour() { m_back.ChooseColour(); }
   DECLARE_MESSAGE_MAP()
 
  private:
-  CListBox* List() const;
   CComboBox* Groups() const;
-  void ShowItem(int index);
+  void ShowItem(int index) override;
   std::vector<LOGSYMBOL*> m_targets;
   std::vector<LOGSYMBOL> m_edited;
   std::vector<UINT> m_labels;
-  int m_nCurrent = -1;
   CFillPatternBox m_pattern;
   CColorPickerButton m_fore;
   CColorPickerButton m_back;

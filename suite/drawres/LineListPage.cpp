@@ -6,14 +6,13 @@
 #include "suite/drawres/DrawResIds.h"
 #include "suite/drawres/res/DrawResResources.h"
 
-IMPLEMENT_DYNAMIC(CLineListPage, CPropertyPage)
+IMPLEMENT_DYNAMIC(CLineListPage, CLabelledListPage)
 
-BEGIN_MESSAGE_MAP(CLineListPage, CPropertyPage)
-  ON_LBN_SELCHANGE(IDC_ITEM_LIST, OnSelectItem)
+BEGIN_MESSAGE_MAP(CLineListPage, CLabelledListPage)
   ON_BN_CLICKED(IDC_LINE_COLOR, OnColour)
 END_MESSAGE_MAP()
 
-CLineListPage::CLineListPage() : CPropertyPage((RegisterDrawResResources(), IDD_LINE_LIST_PAGE)) {}
+CLineListPage::CLineListPage() : CLabelledListPage((RegisterDrawResResources(), IDD_LINE_LIST_PAGE)) {}
 
 BOOL CLineListPage::AddLine(LOGPEN& pen, UINT nLabelID) {
   if (GetItemCount() >= kMaxItems || IsCreated()) return FALSE;
@@ -23,25 +22,16 @@ BOOL CLineListPage::AddLine(LOGPEN& pen, UINT nLabelID) {
   return TRUE;
 }
 
-CListBox* CLineListPage::List() const { return static_cast<CListBox*>(GetDlgItem(IDC_ITEM_LIST)); }
-
 BOOL CLineListPage::OnInitDialog() {
   CPropertyPage::OnInitDialog();
   m_style.SetStyleKind(LINE_STYLE_KIND_PEN);
   m_style.Fill();
   if (auto* spin = static_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_LINE_WIDTH_SPIN))) spin->SetRange32(0, kMaxWidth);
-  for (UINT label : m_labels) {
-    CString text;
-    text.LoadString(label);
-    List()->AddString(text);
-  }
-  ShowItem(m_targets.empty() ? -1 : 0);
+  FillItemList(m_labels);
   return TRUE;
 }
 
 void CLineListPage::ShowItem(int index) {
-  m_nCurrent = index;
-  List()->SetCurSel(index);
   const bool any = index >= 0;
   for (UINT id : {IDC_LINE_COLOR, IDC_LINE_STYLE, IDC_LINE_WIDTH, IDC_LINE_WIDTH_SPIN}) {
     if (CWnd* control = GetDlgItem(static_cast<int>(id))) control->EnableWindow(any);
@@ -67,16 +57,6 @@ void CLineListPage::DoDataExchange(CDataExchange* pDX) {
     }
     pen.lopnWidth.x = m_nWidth;
   }
-}
-
-void CLineListPage::OnSelectItem() {
-  const int next = List()->GetCurSel();
-  if (next == m_nCurrent) return;
-  if (!UpdateData(TRUE)) {
-    List()->SetCurSel(m_nCurrent);
-    return;
-  }
-  ShowItem(next);
 }
 
 void CLineListPage::OnOK() {

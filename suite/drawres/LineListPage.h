@@ -5,13 +5,11 @@
 #include <vector>
 
 #include "platform/core/GdiRecords.h"
-#include "platform/ui/PropertyPage.h"
+#include "suite/drawres/LabelledListPage.h"
 #include "suite/drawres/ColorPickerButton.h"
 #include "suite/drawres/LineStyleBox.h"
 
-class CListBox;
-
-class CLineListPage : public CPropertyPage {
+class CLineListPage : public CLabelledListPage {
   DECLARE_DYNAMIC(CLineListPage)
 
  public:
@@ -32,17 +30,14 @@ class CLineListPage : public CPropertyPage {
   int m_nWidth = 1;
 
  protected:
-  afx_msg void OnSelectItem();
   afx_msg void OnColour() { m_colour.ChooseColour(); }
   DECLARE_MESSAGE_MAP()
 
  private:
-  CListBox* List() const;
-  void ShowItem(int index);
+  void ShowItem(int index) override;
   std::vector<LOGPEN*> m_targets;
   std::vector<LOGPEN> m_edited;
   std::vector<UINT> m_labels;
-  int m_nCurrent = -1;
   CColorPickerButton m_colour;
   CLineStyleBox m_style;
 };

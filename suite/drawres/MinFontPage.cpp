@@ -7,10 +7,9 @@
 #include "suite/drawres/DrawResIds.h"
 #include "suite/drawres/res/DrawResResources.h"
 
-IMPLEMENT_DYNAMIC(CMinFontPage, CPropertyPage)
+IMPLEMENT_DYNAMIC(CMinFontPage, CLabelledListPage)
 
-BEGIN_MESSAGE_MAP(CMinFontPage, CPropertyPage)
-  ON_LBN_SELCHANGE(IDC_ITEM_LIST, OnSelectItem)
+BEGIN_MESSAGE_MAP(CMinFontPage, CLabelledListPage)
   ON_BN_CLICKED(IDC_FONT_COLOR, OnColour)
   ON_BN_CLICKED(IDC_FONT_BACK, OnBackColour)
 END_MESSAGE_MAP()
@@ -21,7 +20,7 @@ constexpr int kMaxHeight = 500;
 
 }  // namespace
 
-CMinFontPage::CMinFontPage() : CPropertyPage((RegisterDrawResResources(), IDD_MIN_FONT_PAGE)) {}
+CMinFontPage::CMinFontPage() : CLabelledListPage((RegisterDrawResResources(), IDD_MIN_FONT_PAGE)) {}
 
 int CMinFontPage::AddFont(UINT nLabelID, const char* text, const LOGFONT& font, COLORREF color, int mode,
                           COLORREF back) {
@@ -42,23 +41,16 @@ int CMinFontPage::AddFont(const TEXTFONTITEM& item) {
   return GetFontCount() - 1;
 }
 
-CListBox* CMinFontPage::List() const { return static_cast<CListBox*>(GetDlgItem(IDC_ITEM_LIST)); }
-
 BOOL CMinFontPage::OnInitDialog() {
   m_edited = m_items;
   CPropertyPage::OnInitDialog();
-  for (const TEXTFONTITEM& item : m_items) {
-    CString label;
-    label.LoadString(item.nLabelID);
-    List()->AddString(label);
-  }
-  ShowItem(m_items.empty() ? -1 : 0);
+  std::vector<UINT> labels;
+  for (const TEXTFONTITEM& item : m_items) labels.push_back(item.nLabelID);
+  FillItemList(labels);
   return TRUE;
 }
 
 void CMinFontPage::ShowItem(int index) {
-  m_nCurrent = index;
-  List()->SetCurSel(index);
   if (index < 0) return;
   const TEXTFONTITEM& item = m_edited[static_cast<size_t>(index)];
   m_strText = item.strText;
@@ -95,16 +87,6 @@ void CMinFontPage::DoDataExchange(CDataExchange* pDX) {
     item.crColor = m_colour.GetColour();
     item.crBack = m_back.GetColour();
   }
-}
-
-void CMinFontPage::OnSelectItem() {
-  const int next = List()->GetCurSel();
-  if (next == m_nCurrent) return;
-  if (!UpdateData(TRUE)) {
-    List()->SetCurSel(m_nCurrent);
-    return;
-  }
-  ShowItem(next);
 }
 
 void CMinFontPage::OnOK() {

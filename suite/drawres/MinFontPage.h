@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "platform/core/GdiRecords.h"
-#include "platform/ui/PropertyPage.h"
+#include "suite/drawres/LabelledListPage.h"
 #include "suite/drawres/ColorPickerButton.h"
 
-class CListBox;
 
 struct TEXTFONTITEM {
   UINT nLabelID = 0;
@@ -22,7 +21,7 @@ struct TEXTFONTITEM {
   bool operator==(const TEXTFONTITEM&) const = default;
 };
 
-class CMinFontPage : public CPropertyPage {
+class CMinFontPage : public CLabelledListPage {
   DECLARE_DYNAMIC(CMinFontPage)
 
  public:
@@ -52,17 +51,14 @@ class CMinFontPage : public CPropertyPage {
   int m_bOpaque = 0;
 
  protected:
-  afx_msg void OnSelectItem();
   afx_msg void OnColour() { m_colour.ChooseColour(); }
   afx_msg void OnBackColour() { m_back.ChooseColour(); }
   DECLARE_MESSAGE_MAP()
 
  private:
-  CListBox* List() const;
-  void ShowItem(int index);
+  void ShowItem(int index) override;
   std::vector<TEXTFONTITEM> m_items;
   std::vector<TEXTFONTITEM> m_edited;
-  int m_nCurrent = -1;
   CColorPickerButton m_colour;
   CColorPickerButton m_back;
 };
