@@ -40,8 +40,12 @@ class CNotedView : public CSceneView {
 
  public:
   int notes = 0;
+  int ticks = 0;
 
  protected:
+  afx_msg void OnTimer(UINT_PTR id) {
+    if (id == 7) ++ticks;
+  }
   LRESULT OnNote(WPARAM, LPARAM) {
     ++notes;
     return 0;
@@ -52,6 +56,7 @@ class CNotedView : public CSceneView {
 IMPLEMENT_DYNCREATE(CNotedView, CSceneView)
 BEGIN_MESSAGE_MAP(CNotedView, CSceneView)
   ON_MESSAGE(WM_SCENE_NOTE, OnNote)
+  ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 // A user pressing keys on whatever has the keyboard, again every little
@@ -88,14 +93,29 @@ class HostServicesTest : public HostTest {
   std::vector<std::string> m_dirs;
 };
 
-TEST_F(HostServicesTest, PostedMessagesArriveThroughTheEventLoop) {
+CNotedView* OpenNotedView(CWinApp& app) {
   auto* notedTemplate = new CMultiDocTemplate(IDR_SCENE, RUNTIME_CLASS(CSceneDoc), RUNTIME_CLASS(CMDIChildWnd),
                                               RUNTIME_CLASS(CNotedView));
-  m_app->AddDocTemplate(notedTemplate);
+  app.AddDocTemplate(notedTemplate);
   CDocument* doc = notedTemplate->OpenDocumentFile(nullptr);
-  ASSERT_NE(doc, nullptr);
+  if (!doc) return nullptr;
   POSITION pos = doc->GetFirstViewPosition();
-  auto* view = dynamic_cast<CNotedView*>(doc->GetNextView(pos));
+  return dynamic_cast<CNotedView*>(doc->GetNextView(pos));
+}
+
+TEST_F(HostServicesTest, TimersTickThroughTheEventLoopUntilKilled) {
+  CNotedView* view = OpenNotedView(*m_app);
+  ASSERT_NE(view, nullptr);
+  view->SetTimer(7, 20);
+  ASSERT_TRUE(PumpUntil([&] { return view->ticks >= 2; }));
+  view->KillTimer(7);
+  const int ticks = view->ticks;
+  Pump(120);
+  EXPECT_EQ(view->ticks, ticks);
+}
+
+TEST_F(HostServicesTest, PostedMessagesArriveThroughTheEventLoop) {
+  CNotedView* view = OpenNotedView(*m_app);
   ASSERT_NE(view, nullptr);
   view->PostMessage(WM_SCENE_NOTE);
   view->PostMessage(WM_SCENE_NOTE);

@@ -1,5 +1,7 @@
 #include "hosts/gui/host/PrintPreviewDialog.h"
 
+#include <algorithm>
+
 #include <wx/bitmap.h>
 #include <wx/button.h>
 #include <wx/scrolwin.h>
