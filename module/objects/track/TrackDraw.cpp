@@ -255,13 +255,13 @@ void CTrackObj::DrawOutline(CDC* dc, CWellObj* well, const CRect& clip) {
 // ---- selection, focus and repainting -----------------------------------------------------
 
 CRect CTrackObj::GetMaxRect() {
-  CRect r = m_Rect;
-  if (SymmetricHead()) r.bottom += m_HeadRect.Height() + (m_bShowTitle ? m_TitleRect.Height() : 0);
+  CRect r = CDrawObj::GetMaxRect();
   CWellObj* well = ParentWell();
-  if (!well) return r;
-  const int offset = well->GetOffsetX(well->m_BottomDepth);
+  const int offset = well ? well->GetOffsetX(m_BottomDepth) : 0;
   if (offset < 0) r.left += offset;
   else r.right += offset;
+  // The bands drawn again below the client area.
+  if (SymmetricHead()) r.bottom = m_ClientRect.top + m_Rect.bottom - m_TitleRect.top;
   return r;
 }
 

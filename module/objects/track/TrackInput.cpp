@@ -107,6 +107,17 @@ CPoint CTrackObj::GetHandlePoint(int handle) {
   }
 }
 
+BOOL CTrackObj::OnSetCursor(CDraxelView* view, UINT flags, const CPoint& point) {
+  if (HitTest(view, point) >= 0) {
+    ::SetCursor(GetHandleCursor(view, flags, HitTest(view, point)));
+    return TRUE;
+  }
+  POSITION pos = m_ObjList.GetTailPosition();
+  while (pos)
+    if (m_ObjList.GetPrevObj(pos)->OnSetCursor(view, flags, point)) return TRUE;
+  return FALSE;
+}
+
 // ---- the focus copy's edges ---------------------------------------------------------------
 
 void CTrackObj::MoveHandle(CDraxelView*, int handle, const CPoint& delta) {

@@ -81,6 +81,7 @@ class CTrackObj : public CDrawObj {
   void OnChildPosChange(CDrawObj* obj) override;
   void OnChildRemove(CDrawObj* obj) override;
   CDrawObj* GetLocateObject(CDrawObj* obj) override;
+  BOOL OnSetCursor(CDraxelView* view, UINT flags, const CPoint& point) override;
   int HitTest(CDraxelView* view, const CPoint& point) override;
   void MoveHandle(CDraxelView* view, int handle, const CPoint& delta) override;
   HCURSOR GetHandleCursor(CDraxelView* view, UINT flags, int handle) override;
