@@ -94,6 +94,37 @@ std::vector<std::string> WrapLine(std::string_view line, int width,
   return out;
 }
 
+// A line as drawn: pieces at offsets from its start, and its whole width.
+// With tab expansion a tab moves to the next stop of eight average
+// character widths; otherwise the line is one piece.
+struct LaidLine {
+  std::vector<std::pair<int, std::string>> pieces;
+  int width = 0;
+};
+
+LaidLine LayOutLine(const std::string& line, bool expandTabs, int tabStop,
+                    const std::function<int(std::string_view)>& measure) {
+  LaidLine laid;
+  if (!expandTabs || tabStop <= 0 || line.find('\t') == std::string::npos) {
+    laid.width = line.empty() ? 0 : measure(line);
+    if (!line.empty()) laid.pieces.emplace_back(0, line);
+    return laid;
+  }
+  size_t start = 0;
+  while (true) {
+    const size_t tab = line.find('\t', start);
+    const std::string piece = line.substr(start, tab == std::string::npos ? std::string::npos : tab - start);
+    if (!piece.empty()) {
+      laid.pieces.emplace_back(laid.width, piece);
+      laid.width += measure(piece);
+    }
+    if (tab == std::string::npos) break;
+    laid.width = (laid.width / tabStop + 1) * tabStop;
+    start = tab + 1;
+  }
+  return laid;
+}
+
 }  // namespace
 
 // Shortens a line to fit the width, whole characters only, ending in "...".
@@ -152,12 +183,14 @@ int CDC::DrawText(const char* text, int length, CRect* rect, UINT format) {
       lines.push_back((format & DT_END_ELLIPSIS) ? FitWithEllipsis(line, rect->Width()) : std::string(line));
     }
   }
-  const int lineHeight = MeasureFont().tmHeight;
-  std::vector<int> widths;
+  const TEXTMETRIC metrics = MeasureFont();
+  const int lineHeight = metrics.tmHeight;
+  const bool expandTabs = (format & DT_EXPANDTABS) != 0;
+  std::vector<LaidLine> laid;
   int widest = 0;
   for (const std::string& line : lines) {
-    widths.push_back(line.empty() ? 0 : MeasureText(line).cx);
-    widest = std::max(widest, widths.back());
+    laid.push_back(LayOutLine(line, expandTabs, 8 * metrics.tmAveCharWidth, measure));
+    widest = std::max(widest, laid.back().width);
   }
   const int height = lineHeight * static_cast<int>(lines.size());
   if (format & DT_CALCRECT) {
@@ -174,11 +207,13 @@ int CDC::DrawText(const char* text, int length, CRect* rect, UINT format) {
   const int saved = SaveDC();
   if (!(format & DT_NOCLIP)) IntersectClipRect(rect);
   m_state.textAlign = TA_LEFT | TA_TOP;
-  for (size_t i = 0; i < lines.size(); ++i, y += lineHeight) {
+  for (size_t i = 0; i < laid.size(); ++i, y += lineHeight) {
     int x = rect->left;
-    if (format & DT_CENTER) x = rect->left + (rect->Width() - widths[i]) / 2;
-    else if (format & DT_RIGHT) x = rect->right - widths[i];
-    if (!lines[i].empty()) TextOut(x, y, lines[i].c_str(), static_cast<int>(lines[i].size()));
+    if (format & DT_CENTER) x = rect->left + (rect->Width() - laid[i].width) / 2;
+    else if (format & DT_RIGHT) x = rect->right - laid[i].width;
+    for (const auto& [offset, piece] : laid[i].pieces) {
+      TextOut(x + offset, y, piece.c_str(), static_cast<int>(piece.size()));
+    }
   }
   RestoreDC(saved);
   return height;

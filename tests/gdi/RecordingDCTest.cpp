@@ -233,6 +233,38 @@ TEST(RecordingDC, DrawTextBreaksWordsToTheWidth) {
   }
 }
 
+// DT_EXPANDTABS: a tab moves to the next stop of eight average character
+// widths (40 units in this font); without it the tab stays in the text.
+TEST(RecordingDC, DrawTextExpandsTabsToStops) {
+  const LOGFONT lf = Font(-10);
+  CFont font;
+  font.CreateFontIndirect(&lf);
+  struct Case {
+    const char* text;
+    UINT format;
+    std::vector<std::string> drawn;
+  };
+  const std::vector<Case> cases = {
+      {"ab\tcd", DT_EXPANDTABS, {"TextOut (0,0) \"ab\"", "TextOut (40,0) \"cd\""}},
+      {"abcdefghi\tx", DT_EXPANDTABS, {"TextOut (0,0) \"abcdefghi\"", "TextOut (80,0) \"x\""}},
+      {"\t\tx", DT_EXPANDTABS, {"TextOut (80,0) \"x\""}},
+      {"ab\tcd", DT_EXPANDTABS | DT_RIGHT, {"TextOut (50,0) \"ab\"", "TextOut (90,0) \"cd\""}},
+      {"ab\tcd", 0, {"TextOut (0,0) \"ab\tcd\""}},
+  };
+  for (const Case& c : cases) {
+    CRecordingDC dc;
+    CSelectGuard<CFont> select(dc, &font);
+    CRect box(0, 0, 100, 20);
+    dc.DrawText(CString(c.text), &box, c.format | DT_NOPREFIX);
+    EXPECT_EQ(dc.Describe(), c.drawn) << c.text << " " << c.format;
+  }
+  CRecordingDC dc;
+  CSelectGuard<CFont> select(dc, &font);
+  CRect calc(0, 0, 0, 0);
+  dc.DrawText(CString("ab\tcd"), &calc, DT_EXPANDTABS | DT_CALCRECT);
+  EXPECT_EQ(calc, CRect(0, 0, 50, 10));
+}
+
 TEST(RecordingDC, UpdateCurrentPositionTextAdvances) {
   CRecordingDC dc;
   const LOGFONT lf = Font(-10);
