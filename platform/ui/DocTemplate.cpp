@@ -70,19 +70,20 @@ CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* pDoc, CFrameWnd* pOther) {
     delete made;
     return nullptr;
   }
-  frame->m_bAutoDelete = TRUE;
   CCreateContext context;
   context.m_pCurrentFrame = pOther;
   context.m_pCurrentDoc = pDoc;
   context.m_pNewViewClass = m_pViewClass;
   context.m_pNewDocTemplate = this;
   CWnd* parent = AfxGetApp() ? AfxGetApp()->m_pMainWnd : nullptr;
+  // The frame deletes itself only once it exists: a creation that fails
+  // destroys the window on the way out, and the frame is deleted here.
   if (!frame->LoadFrame(m_nIDResource, WS_OVERLAPPEDWINDOW | (parent ? WS_CHILD : 0), parent, &context)) {
-    // A frame that failed to be created never reached PostNcDestroy.
     if (frame->m_hWnd) frame->DestroyWindow();
-    else delete frame;
+    delete frame;
     return nullptr;
   }
+  frame->m_bAutoDelete = TRUE;
   return frame;
 }
 

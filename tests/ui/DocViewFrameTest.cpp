@@ -362,3 +362,12 @@ TEST_F(DocViewFrame, CaptureFocusAndScreenCoordinates) {
 }
 
 }  // namespace
+
+TEST_F(DocViewFrame, FrameWhoseViewCannotBeMadeIsDiscardedWithItsDocument) {
+  // A view class that is no window makes the frame's creation fail halfway.
+  CMultiDocTemplate broken(kTemplateId, RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CTestChild),
+                           RUNTIME_CLASS(CTestDoc));
+  EXPECT_EQ(broken.OpenDocumentFile(nullptr), nullptr);
+  POSITION pos = broken.GetFirstDocPosition();
+  EXPECT_EQ(pos, nullptr);
+}
