@@ -222,6 +222,24 @@ TEST_F(ViewInputTest, WheelScrollsTheViewAndItsScrollBar) {
   EXPECT_EQ(m_canvas->GetScrollPos(wxVERTICAL), m_view->GetDeviceScrollPosition().y);
 }
 
+TEST_F(ViewInputTest, ScrollBarMovesTheViewInPlotUnits) {
+  // 96 pixels at 96 dpi are 100 plot units.
+  wxScrollWinEvent thumb(wxEVT_SCROLLWIN_THUMBTRACK, 96, wxVERTICAL);
+  thumb.SetEventObject(m_canvas);
+  m_canvas->ProcessWindowEvent(thumb);
+  EXPECT_EQ(m_view->GetScrollPosition(), CPoint(0, 100));
+  // What the window shows moved with it: the rectangle (y 20 to 120) now ends near the top.
+  const wxImage shown = Screen();
+  EXPECT_EQ(shown.GetBlue(100, 5), 200);
+  EXPECT_EQ(shown.GetBlue(100, 40), 255);
+  EXPECT_EQ(shown.GetRed(100, 40), 255);
+  wxScrollWinEvent line(wxEVT_SCROLLWIN_LINEDOWN, 0, wxVERTICAL);
+  line.SetEventObject(m_canvas);
+  m_canvas->ProcessWindowEvent(line);
+  EXPECT_GT(m_view->GetScrollPosition().y, 100);
+  EXPECT_EQ(m_canvas->GetScrollPos(wxVERTICAL), m_view->GetDeviceScrollPosition().y);
+}
+
 TEST_F(ViewInputTest, ViewSetsTheCursorThroughTheHost) {
   m_view->crossCursor = true;
   Mouse(wxEVT_MOTION, 20, 20, false);

@@ -282,7 +282,8 @@ void CWindowCanvas::UpdateCursor() {
 
 void CWindowCanvas::SyncScrollBars() {
   auto* view = dynamic_cast<CScrollView*>(Model());
-  if (!view || m_syncingScroll) return;
+  // Before the window has a size the toolkit cannot lay scroll bars out.
+  if (!view || m_syncingScroll || GetClientSize().x <= 0 || GetClientSize().y <= 0) return;
   m_syncingScroll = true;
   const bool aniso = view->GetMapMode() == MM_ANISOTROPIC;
   const CSize total = view->GetTotalSize();
