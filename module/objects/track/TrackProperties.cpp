@@ -1,4 +1,5 @@
 #include "module/objects/grid/GridObj.h"
+#include "module/objects/track/TrackBasePage.h"
 #include "module/objects/track/TrackObj.h"
 #include "module/objects/track/TrackResourceIds.h"
 #include "module/res/ModuleResources.h"
@@ -28,6 +29,7 @@ int CTrackObj::Properties(CDraxelView* view) {
   const auto* parent = dynamic_cast<const CTrackObj*>(m_pParentObj);
   const BOOL freeLeft = parent && parent->m_TrackHoriArrangle == 0 && parent->m_HoriVokHoriAlign == 0;
   const BOOL freeWidth = parent && parent->m_TrackHoriArrangle != 5;
+  CTrackBasePage basePage(this);
   CLocationPage locationPage(m_Rect, freeLeft, freeWidth);
   CLineListPage linePage;
   linePage.AddLine(m_FramePen, IDS_HEAD_PEN_LABEL);
@@ -41,15 +43,12 @@ int CTrackObj::Properties(CDraxelView* view) {
   fontPage.AddFont(IDS_TRACK_DEPTH_TITLE_FONT, m_DepthTitle, m_DepthTitleFont, m_DepthTitleColor, 1, kFontBackground);
   fontPage.AddFont(IDS_TRACK_DEPTH_LABEL_FONT, kDepthLabelSample, m_DepthLabelFont, m_DepthLabelColor, 1,
                    kFontBackground);
+  sheet.AddPage(&basePage);
   sheet.AddPage(&locationPage);
   sheet.AddPage(&linePage);
   sheet.AddPage(&fillPage);
   sheet.AddPage(&fontPage);
 
-  // What the track's own page hands back; it keeps these until the track page edits them.
-  const int showDepth = m_bShowDepth;
-  const int depthPosition = m_nDepthTrackPos;
-  const int showTitle = m_bShowTitle;
   const double topBefore = m_TopDepth;
   const double bottomBefore = m_BottomDepth;
   if (sheet.DoModal() != IDOK) return 0;
@@ -66,9 +65,9 @@ int CTrackObj::Properties(CDraxelView* view) {
   m_DepthTitleFont = fontPage.GetLogFont(kDepthTitleRecord);
   m_DepthLabelColor = fontPage.GetColor(kDepthLabelRecord);
   m_DepthLabelFont = fontPage.GetLogFont(kDepthLabelRecord);
-  OnShowDepth(showDepth);
-  OnDepthTrackPosition(depthPosition);
-  OnShowTitle(showTitle);
+  OnShowDepth(basePage.m_bShowDepth);
+  OnDepthTrackPosition(basePage.m_nDepthTrackPos);
+  OnShowTitle(basePage.m_bShowTitle);
   if (m_TopDepth != topBefore || m_BottomDepth != bottomBefore) {
     const double top = m_TopDepth;
     const double bottom = m_BottomDepth;

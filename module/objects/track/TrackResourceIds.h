@@ -19,3 +19,11 @@ constexpr UINT IDS_STATUS_SIZE_TITLE = 7028;      // sizing the title band, "%1"
 
 // A string of the module's table, registering the module's resources first.
 CString LoadModuleString(UINT id);
+
+// ---- dialogs and their controls
+constexpr UINT IDD_TRACK_BASE_PAGE = 4608;        // "基本"
+constexpr UINT IDC_TRACK_DEPTH_LEFT = 6686;       // radios of the column's place, in order
+constexpr UINT IDC_TRACK_DEPTH_RIGHT = 6687;
+constexpr UINT IDC_TRACK_DEPTH_CENTRE = 6688;
+constexpr UINT IDC_TRACK_SHOW_DEPTH = 6689;
+constexpr UINT IDC_TRACK_SHOW_TITLE = 6693;
