@@ -133,7 +133,7 @@ class DialogTest : public HostTest {
  protected:
   void SetUp() override {
     HostTest::SetUp();
-    if (IsSkipped()) return;
+    if (IsSkipped() || HasFatalFailure()) return;
     RegisterDialogs();
   }
 

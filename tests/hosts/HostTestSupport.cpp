@@ -71,6 +71,7 @@ namespace {
 
 pid_t g_xvfb = 0;
 bool g_ready = false;
+bool g_xvfbMissing = false;
 
 bool HasXvfb() {
   const char* path = std::getenv("PATH");
@@ -127,7 +128,8 @@ class CTestApp : public wxApp {
 class DisplayEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    if (!HasXvfb() || !StartXvfb()) return;
+    g_xvfbMissing = !HasXvfb();
+    if (g_xvfbMissing || !StartXvfb()) return;
     wxApp::SetInstance(new CTestApp);
     static int argc = 1;
     static char name[] = "hosts_tests";
@@ -196,7 +198,8 @@ bool PumpUntil(const std::function<bool()>& condition, int milliseconds) {
 }
 
 void HostTest::SetUp() {
-  if (!DisplayReady()) GTEST_SKIP() << "Xvfb is not installed";
+  if (g_xvfbMissing) GTEST_SKIP() << "Xvfb is not installed";
+  ASSERT_TRUE(DisplayReady()) << "Xvfb or the toolkit did not start";
   RegisterSceneResources();
   m_host = std::make_unique<CGuiHost>();
   m_app = std::make_unique<CHostApplication>();

@@ -28,7 +28,7 @@ constexpr UINT ID_SCENE_DISABLED = 32801;
 constexpr UINT ID_SCENE_CHECKED = 32802;
 constexpr UINT ID_SCENE_PLAIN = 32803;
 
-// Whether the display came up (false: no Xvfb here).
+// Whether the display and the toolkit came up.
 bool DisplayReady();
 
 // Runs the toolkit's events and the host's idle time for a while.

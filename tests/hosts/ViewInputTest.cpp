@@ -94,7 +94,7 @@ class ViewInputTest : public HostTest {
  protected:
   void SetUp() override {
     HostTest::SetUp();
-    if (IsSkipped()) return;
+    if (IsSkipped() || HasFatalFailure()) return;
     auto* tracking = new CMultiDocTemplate(IDR_SCENE, RUNTIME_CLASS(CSceneDoc), RUNTIME_CLASS(CMDIChildWnd),
                                            RUNTIME_CLASS(CTrackingView));
     m_app->AddDocTemplate(tracking);
