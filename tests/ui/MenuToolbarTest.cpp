@@ -5,7 +5,9 @@
 
 #include "UiTestSupport.h"
 #include "platform/ui/Accelerator.h"
+#include "platform/ui/BCGPMDIFrameWnd.h"
 #include "platform/ui/BCGPToolbarMenuButton.h"
+#include "platform/ui/BCGPWorkspace.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/Menu.h"
@@ -31,6 +33,7 @@ std::vector<UINT> g_commands;
 class CTestFrame : public CFrameWnd, public IPopupMenuOwner {
  public:
   bool m_bEditable = true;
+  std::vector<UINT> m_received;
   std::vector<std::string> m_plugins{"密度", "中子"};
   BOOL OnShowPopupMenu(CPopupMenu* pMenu) override {
     // Filled on every drop-down: the built-in item, then one item per plug-in.
@@ -43,7 +46,10 @@ class CTestFrame : public CFrameWnd, public IPopupMenuOwner {
   }
 
  protected:
-  void OnCommandAny(UINT nID) { g_commands.push_back(nID); }
+  void OnCommandAny(UINT nID) {
+    g_commands.push_back(nID);
+    m_received.push_back(nID);
+  }
   void OnUpdateAddTrack(CCmdUI* pCmdUI) {
     pCmdUI->Enable(m_bEditable);
     pCmdUI->SetCheck(m_bEditable ? 1 : 0);
@@ -281,6 +287,45 @@ TEST_F(MenuToolbarTest, ResetToolbarMessageLetsTheFrameReplaceButtonsWithMenus) 
   CToolBar::ResetAllImages();
   CToolBar::ResetBasicCommands();
   EXPECT_EQ(CToolBar::GetCmdImage(ID_ADD_CURVE), -1);
+}
+
+// With a toolkit main frame, popups go through the workspace's context-menu
+// manager: the choice reaches the owner or the main window.
+TEST_F(MenuToolbarTest, ContextMenuManagerSendsTheChoiceToOwnerOrMainWindow) {
+  CBCGPMDIFrameWnd toolkitMain;
+  EXPECT_TRUE(toolkitMain.IsKindOf(RUNTIME_CLASS(CMDIFrameWnd)));
+  EXPECT_FALSE(frame.IsKindOf(RUNTIME_CLASS(CBCGPMDIFrameWnd)));
+  EXPECT_TRUE(toolkitMain.IsKindOf(RUNTIME_CLASS(CBCGPMDIFrameWnd)));
+
+  CBCGPWorkspace workspace;
+  EXPECT_EQ(workspace.GetContextMenuManager(), nullptr);
+  ASSERT_TRUE(workspace.InitContextMenuManager());
+  CContextMenuManager* manager = workspace.GetContextMenuManager();
+  ASSERT_NE(manager, nullptr);
+  CMenu menu;
+  ASSERT_TRUE(menu.LoadMenu(IDR_CONTEXT));
+  const HMENU sub = menu.GetSubMenu(0)->m_hMenu;
+
+  CTestFrame owner;
+  ASSERT_TRUE(owner.Create(nullptr, "owner", WS_VISIBLE, CRect(0, 0, 100, 100), nullptr, 0));
+  struct Case {
+    BOOL ownMessage;
+    CTestFrame* receiver;
+  };
+  for (const Case& c : {Case{TRUE, &owner}, Case{FALSE, &frame}}) {
+    owner.m_received.clear();
+    frame.m_received.clear();
+    AfxScriptedPopupMenu().QueueChoice(ID_CROSS);
+    ASSERT_TRUE(manager->ShowPopupMenu(sub, 30, 40, &owner, c.ownMessage));
+    AfxPumpPostedMessages();
+    EXPECT_EQ(c.receiver->m_received, std::vector<UINT>{ID_CROSS}) << c.ownMessage;
+    EXPECT_EQ(owner.m_received.size() + frame.m_received.size(), 1u) << c.ownMessage;
+    EXPECT_EQ(AfxScriptedPopupMenu().Shown().back().point, CPoint(30, 40));
+    EXPECT_EQ(AfxScriptedPopupMenu().Shown().back().owner, &owner);
+  }
+  AfxScriptedPopupMenu().QueueChoice(ID_CROSS);
+  EXPECT_EQ(manager->TrackPopupMenu(sub, 0, 0, &owner), ID_CROSS);
+  EXPECT_FALSE(manager->ShowPopupMenu(nullptr, 0, 0, &owner));
 }
 
 }  // namespace

@@ -1,0 +1,3 @@
+#include "platform/ui/BCGPMDIFrameWnd.h"
+
+IMPLEMENT_DYNCREATE(CBCGPMDIFrameWnd, CMDIFrameWnd)
