@@ -2,7 +2,9 @@
 #include "TrackTestSupport.h"
 #include "module/objects/base/VokDrawObj.h"
 #include "module/objects/well/WellObj.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/WinMessages.h"
+#include "suite/plotbase/PlotBaseIds.h"
 
 namespace {
 
@@ -220,6 +222,76 @@ TEST_F(TrackInput, FocusCopyCarriesTheBandsAndMovesWithTheDrag) {
   EXPECT_EQ(copy->m_DepthRect.right, 60) << "moving left of the limit is not taken";
   track->DeleteFocusObj(nullptr);
   EXPECT_FALSE(track->GetFocusObj());
+}
+
+TEST_F(TrackInput, CursorsOfTheHitCodes) {
+  CTrackObj* track = NewTrack();
+  struct Case {
+    int handle;
+    HCURSOR cursor;
+  };
+  const Case cases[] = {
+      {0, AfxLoadModuleCursor(IDC_PLOT_MOVE)},   {1, AfxLoadSystemCursor(IDC_SIZEWE)},
+      {2, AfxLoadSystemCursor(IDC_SIZEWE)},      {3, AfxLoadSystemCursor(IDC_SIZENS)},
+      {4, AfxLoadSystemCursor(IDC_SIZEWE)},      {5, AfxLoadSystemCursor(IDC_SIZEWE)},
+      {6, AfxLoadSystemCursor(IDC_SIZENS)},      {10, AfxLoadSystemCursor(IDC_ARROW)},
+      {-1, AfxLoadSystemCursor(IDC_ARROW)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(track->GetHandleCursor(nullptr, 0, c.handle), c.cursor) << c.handle;
+  EXPECT_EQ(track->GetHandleCursor(nullptr, MK_LBUTTON, 0), AfxLoadModuleCursor(IDC_PLOT_MOVE_DOWN));
+  track->OnShowTitle(0);
+  EXPECT_EQ(track->GetHandleCursor(nullptr, 0, 0), AfxLoadModuleCursor(6657));
+  CDrawObj::m_SelectMode = SELECT_MOVE;
+  EXPECT_EQ(track->GetHandleCursor(nullptr, 0, 0), AfxLoadModuleCursor(IDC_PLOT_MOVE));
+}
+
+TEST_F(TrackInput, HandlePointsFollowTheBandsOfATrackInAParent) {
+  CTrackObj* loose = NewTrack();
+  EXPECT_EQ(loose->GetHandlePoint(4), CPoint(300, (136 + 987) / 2));
+  CTrackObj* parent = NewTrack(CRect(0, 200, 600, 400));
+  CTrackObj* track = NewTrack(CRect(0, 200, 300, 400), 1000, 1100, parent);
+  parent->GetObjList().AddTail(track);
+  const CPoint expected[] = {{0, 136}, {150, 136}, {300, 136}, {300, 180}, {300, 987}, {150, 987}, {0, 987}, {0, 180}};
+  for (int h = 1; h <= 8; ++h) EXPECT_EQ(track->GetHandlePoint(h), expected[h - 1]) << h;
+  EXPECT_EQ(track->GetHandlePoint(9), CPoint(-1, -1));
+  // With depth-indexed children the middle is the title's.
+  auto* vok = new CVokDrawObj;
+  vok->CreateObj("", "GR", CRect(10, 170, 60, 200), track, &doc);
+  track->AddObj(vok, PARENT_TYPE_LAYOUT);
+  EXPECT_EQ(track->GetHandlePoint(8).y, track->GetTitleRect().CenterPoint().y);
+}
+
+TEST_F(TrackInput, DepthColumnEdgeAndHeadTopDragsResizeTheirParts) {
+  CTrackObj* track = NewTrack();
+  track->m_nDepthTrackPos = DEPTH_TRACK_LEFT;
+  track->OnShowDepth(1);
+  Drag(track, CPoint(40, 500), CPoint(20, 0));
+  EXPECT_EQ(track->m_DepthRect, CRect(0, 160, 60, 987));
+  EXPECT_EQ(track->GetClientRect().left, 60);
+  EXPECT_EQ(track->GetHeadRect().left, 60);
+  // The head band can grow upward; the title rides on it.
+  track->m_bHeadHeightAuto = 0;
+  Drag(track, CPoint(150, 160), CPoint(0, -30));
+  EXPECT_EQ(track->GetHeadRect().Height(), 70);
+  EXPECT_EQ(track->GetTitleRect().bottom, track->GetHeadRect().top);
+  EXPECT_EQ(track->GetRect().top, track->GetTitleRect().top);
+}
+
+TEST_F(TrackInput, MoveIsCutToThePage) {
+  CTrackObj* track = NewTrack(CRect(100, 200, 400, 400));
+  doc.SetRect(CRect(50, 0, 1000, 3000));
+  track->SetSelect(nullptr, TRUE);
+  CDrawObj::ResetGesture();
+  CDrawObj::c_down = CDrawObj::c_last = CPoint(200, 150);
+  track->OnLButtonDown(nullptr, MK_LBUTTON, CPoint(200, 150));
+  ASSERT_EQ(CDrawObj::m_SelectMode, SELECT_MOVE);
+  track->OnMouseMove(nullptr, MK_LBUTTON, CPoint(80, 150));
+  ASSERT_TRUE(track->GetFocusObj());
+  // The copy stops with its left on the page's left.
+  EXPECT_EQ(track->GetFocusObj()->GetRect().left, 50);
+  track->OnLButtonUp(nullptr, 0, CPoint(80, 150));
+  EXPECT_FALSE(track->GetFocusObj());
+  EXPECT_EQ(track->GetRect().left, 100) << "no track takes it: it stays";
 }
 
 }  // namespace
