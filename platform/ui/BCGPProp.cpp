@@ -1,9 +1,41 @@
 #include "platform/ui/BCGPProp.h"
 
 #include <algorithm>
+#include <cctype>
 #include <utility>
 
 #include "platform/ui/BCGPPropList.h"
+
+namespace {
+
+// A masked edit's character classes: D digit, d digit or blank, + sign or
+// blank, C letter, c letter or blank, A letter or digit, a the same or blank,
+// * any printable character.
+bool FitsMaskChar(char mask, char c) {
+  const auto u = static_cast<unsigned char>(c);
+  switch (mask) {
+    case 'D': return std::isdigit(u) != 0;
+    case 'd': return std::isdigit(u) != 0 || c == ' ';
+    case '+': return c == '+' || c == '-' || c == ' ';
+    case 'C': return std::isalpha(u) != 0;
+    case 'c': return std::isalpha(u) != 0 || c == ' ';
+    case 'A': return std::isalnum(u) != 0;
+    case 'a': return std::isalnum(u) != 0 || c == ' ';
+    case '*': return u >= 0x20;
+    default: return c == mask;
+  }
+}
+
+// At most one character per mask position, each of its class.
+bool FitsMask(const CString& mask, const CString& text) {
+  if (text.GetLength() > mask.GetLength()) return false;
+  for (int i = 0; i < text.GetLength(); ++i) {
+    if (!FitsMaskChar(mask[i], text[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 CBCGPProp::CBCGPProp(const CString& strGroupName, DWORD_PTR dwData, BOOL /*bIsValueList*/)
     : m_strName(strGroupName), m_dwData(dwData), m_bGroup(TRUE) {}
@@ -36,6 +68,7 @@ BOOL CBCGPProp::TextToVar(const CString& strText) {
       if (m_strValidChars.Find(c) < 0) return FALSE;
     }
   }
+  if (!m_strEditMask.IsEmpty() && !FitsMask(m_strEditMask, strText)) return FALSE;
   switch (m_varValue.GetKind()) {
     case CPropValue::Kind::Long: m_varValue = corvane::ParseLong(strText.str()); break;
     case CPropValue::Kind::Bool: m_varValue = corvane::EqualsNoCase(strText.str(), "true"); break;

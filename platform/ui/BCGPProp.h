@@ -42,7 +42,8 @@ class CBCGPProp {
   // The value as the grid shows it: a number in decimal, a flag as "false" or "true".
   virtual CString FormatProperty();
   // Takes a typed text as the new value, converted to the value's kind;
-  // FALSE (value unchanged) when it holds a character that is not valid.
+  // FALSE (value unchanged) when it holds a character that is not valid or
+  // does not fit the edit mask (one character per mask position).
   virtual BOOL TextToVar(const CString& strText);
 
   // Options of a drop-down value; with free text off only they may be chosen.

@@ -92,6 +92,16 @@ TEST(PropertyItems, TextBecomesTheValueInItsKind) {
     EXPECT_EQ(prop.TextToVar(c.text) != FALSE, c.accepted) << c.what;
     EXPECT_EQ(prop.FormatProperty(), c.shown) << c.what;
   }
+  // A one-character masked entry ("a" with template "_"): a letter, digit or blank.
+  struct MaskCase {
+    const char* text;
+    bool accepted;
+  };
+  for (const MaskCase& c : {MaskCase{"x", true}, MaskCase{"7", true}, MaskCase{" ", true}, MaskCase{"xy", false},
+                            MaskCase{"-", false}, MaskCase{"", true}}) {
+    CBCGPProp masked("m", CPropValue("a"), nullptr, 0, "a", "_");
+    EXPECT_EQ(masked.TextToVar(c.text) != FALSE, c.accepted) << '"' << c.text << '"';
+  }
   CBCGPProp group("g");
   EXPECT_TRUE(group.IsGroup());
   EXPECT_FALSE(group.TextToVar("1"));
