@@ -3,7 +3,6 @@
 // and forwards what the user does to it. The framework's model is the
 // master of text, visibility and enabling; the toolkit is the master of
 // the geometry it lays out itself.
-#include <string>
 
 #include <wx/string.h>
 
