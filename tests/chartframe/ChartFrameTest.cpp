@@ -298,4 +298,19 @@ TEST_F(ChartFrameTest, OptionsAreReadFromTheStoreAndShownOnceInTheOptionList) {
   EXPECT_EQ(item.ChoiceText(1), "TRUE");
 }
 
+TEST_F(ChartFrameTest, DefaultTemplateComesFromTheMethodsTemplateFolder) {
+  setenv("CORVANE_TEMPLATE_DIR", temp.Path().c_str(), 1);
+  CRecordingChartDoc* doc = NewDoc();
+  EXPECT_FALSE(doc->LoadDefaultTemplate()) << "no template yet";
+  std::filesystem::create_directories(temp.File("logplot"));
+  CRecordingChartDoc author;
+  author.AddObj(new CTextObj(CRect(10, 10, 100, 40), "title"));
+  ASSERT_TRUE(author.SaveTemplateFile(temp.File("logplot/default.cvt").c_str()));
+  doc->AddObj(new CTextObj(CRect(0, 0, 10, 10), "replaced"));
+  ASSERT_TRUE(doc->LoadDefaultTemplate());
+  ASSERT_EQ(doc->GetObjList().GetCount(), 1);
+  EXPECT_EQ(static_cast<CTextObj*>(doc->GetObjList().GetHeadObj())->GetText(), "title");
+  unsetenv("CORVANE_TEMPLATE_DIR");
+}
+
 }  // namespace
