@@ -17,6 +17,7 @@
 #include "hosts/gui/host/GuiFileDialog.h"
 #include "hosts/gui/host/GuiRequestSink.h"
 #include "hosts/gui/host/MainFrameWindow.h"
+#include "hosts/gui/host/PrintPreviewDialog.h"
 #include "platform/os/ProcessLauncher.h"
 #include "suite/plotbase/MethodInfor.h"
 #include "hosts/gui/host/ViewPrinter.h"
@@ -174,6 +175,19 @@ TEST_F(HostServicesTest, PreviewPaintsThePageFromItsOrigin) {
   // At 100 dpi a pixel is a plot unit: inside the rectangle (20..180, 20..120).
   EXPECT_EQ(pages[0].GetBlue(100, 70), 200);
   EXPECT_EQ(pages[0].GetRed(100, 200), 255);
+}
+
+TEST_F(HostServicesTest, PreviewWindowPagesThroughThePrintedImages) {
+  CSceneView* view = OpenScene();
+  ASSERT_NE(view, nullptr);
+  auto pages = CViewPrinter::RenderPreview(view);
+  pages.push_back(pages.front());
+  CPrintPreviewDialog preview(nullptr, pages);
+  EXPECT_EQ(preview.CurrentPage(), 0);
+  preview.ShowPage(5);
+  EXPECT_EQ(preview.CurrentPage(), 1);
+  preview.ShowPage(-1);
+  EXPECT_EQ(preview.CurrentPage(), 0);
 }
 
 TEST_F(HostServicesTest, ClipboardCarriesNamedFormatsAndText) {
