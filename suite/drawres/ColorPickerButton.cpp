@@ -42,22 +42,29 @@ void CColorPickerButton::PickColour(COLORREF color) {
   m_bChoosing = wasChoosing;
 }
 
-BOOL CColorPickerButton::ChooseColour() {
-  if (m_bChoosing || !IsWindowEnabled()) return FALSE;
+BOOL CColorPickerButton::ChooseFromPalette(COLORREF current, CPoint screenPoint, COLORREF& chosen) {
   CMenu palette;
   if (!palette.CreatePopupMenu()) return FALSE;
   for (UINT i = 0; i < std::size(kPalette); ++i) {
-    const UINT checked = kPalette[i].color == m_color ? MF_CHECKED : 0;
+    const UINT checked = kPalette[i].color == (current & 0xFFFFFFu) ? MF_CHECKED : 0;
     palette.AppendMenu(MF_STRING | checked, kFirstItem + i, kPalette[i].name);
   }
+  // No owner: the items are colours, not commands for update handlers to disable.
+  const UINT item = static_cast<UINT>(palette.TrackPopupMenu(TPM_RETURNCMD, screenPoint.x, screenPoint.y, nullptr));
+  palette.DestroyMenu();
+  if (item < kFirstItem || item >= kFirstItem + std::size(kPalette)) return FALSE;
+  chosen = kPalette[item - kFirstItem].color;
+  return TRUE;
+}
+
+BOOL CColorPickerButton::ChooseColour() {
+  if (m_bChoosing || !IsWindowEnabled()) return FALSE;
   CRect rect;
   GetWindowRect(&rect);
   m_bChoosing = true;
-  // No owner: the items are colours, not commands for update handlers to disable.
-  const UINT chosen = static_cast<UINT>(palette.TrackPopupMenu(TPM_RETURNCMD, rect.left, rect.bottom, nullptr));
+  COLORREF chosen = m_color;
+  const BOOL picked = ChooseFromPalette(m_color, CPoint(rect.left, rect.bottom), chosen);
   m_bChoosing = false;
-  palette.DestroyMenu();
-  if (chosen < kFirstItem || chosen >= kFirstItem + std::size(kPalette)) return FALSE;
-  PickColour(kPalette[chosen - kFirstItem].color);
-  return TRUE;
+  if (picked) PickColour(chosen);
+  return picked;
 }

@@ -23,6 +23,9 @@ class CColorPickerButton : public CButton {
   // Shows the palette below the button, the current colour checked; TRUE
   // when a colour was picked. FALSE at once while a palette is open or being answered.
   BOOL ChooseColour();
+  // The palette at a screen point, current checked: TRUE and the pick in
+  // chosen, FALSE when it was dismissed. For other colour editors too.
+  static BOOL ChooseFromPalette(COLORREF current, CPoint screenPoint, COLORREF& chosen);
 
  private:
   COLORREF m_color = 0;

@@ -185,6 +185,9 @@ class CGridCtrl : public CWnd {
   void MoveFocus(int dRow, int dCol, bool extend);
   void SelectAllDataCells();
   void ClearSelectedCells();
+  // A drop-down-list cell's options and a colour cell's palette are chosen
+  // from, not typed: the edit ends with the choice, or is cancelled.
+  bool ChooseForCell(int nRow, int nCol);
   // Takes the editor off the cell; it is deleted later, as it may be the caller.
   void CloseInPlaceEdit();
 

@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/ui/Menu.h"
 #include "platform/ui/Wnd.h"
+#include "suite/drawres/ColorPickerButton.h"
+#include "suite/gridctrl/GridCellColorBtn.h"
+#include "suite/gridctrl/GridCellCombo.h"
 #include "suite/gridctrl/GridCtrl.h"
 #include "suite/gridctrl/GridInPlaceEdit.h"
 
@@ -41,6 +45,7 @@ BOOL CGridCtrl::OnEditCell(int nRow, int nCol, UINT nChar) {
   if (!EditCell(nRow, nCol)) return FALSE;
   // A grid without a window (filled and read by code) edits without an editor.
   if (!m_hWnd) return TRUE;
+  if (ChooseForCell(nRow, nCol)) return TRUE;
   CRect rect;
   GetCellRect(nRow, nCol, &rect);
   const std::string text = nChar ? Utf8Of(nChar) : GetItemText(nRow, nCol).str();
@@ -60,6 +65,44 @@ void CGridCtrl::OnEndInPlaceEdit(BOOL bAccept, const CString& text, UINT lastKey
   else CancelEditing();
   if (m_hWnd) SetFocus();
   if (lastKey) OnKeyDown(lastKey, 1, 0);
+}
+
+bool CGridCtrl::ChooseForCell(int nRow, int nCol) {
+  CGridCellBase* cell = GetCell(nRow, nCol);
+  auto* combo = dynamic_cast<CGridCellCombo*>(cell);
+  auto* colour = dynamic_cast<CGridCellColorBtn*>(cell);
+  if (!(combo && combo->IsDropDownList()) && !colour) return false;
+  CRect rect;
+  GetCellRect(nRow, nCol, &rect);
+  CPoint below(rect.left, rect.bottom);
+  ClientToScreen(&below);
+  CString choice;
+  bool chosen = false;
+  if (colour) {
+    COLORREF picked = colour->GetColour();
+    if (CColorPickerButton::ChooseFromPalette(picked, below, picked)) {
+      CGridCellColorBtn text;
+      text.SetColour(picked);
+      choice = text.GetText();
+      chosen = true;
+    }
+  } else {
+    // Items are numbered from 1: 0 is the popup host's "nothing chosen".
+    CMenu list;
+    list.CreatePopupMenu();
+    const CStringArray& options = combo->GetOptions();
+    for (int i = 0; i < options.GetSize(); ++i)
+      list.AppendMenu(MF_STRING | (i == combo->GetCurSel() ? MF_CHECKED : 0), static_cast<UINT_PTR>(i + 1), options[i]);
+    const int item = list.TrackPopupMenu(TPM_RETURNCMD, below.x, below.y, nullptr);
+    list.DestroyMenu();
+    if (item >= 1 && item <= options.GetSize()) {
+      choice = options[item - 1];
+      chosen = true;
+    }
+  }
+  if (chosen) EndEditing(choice);
+  else CancelEditing();
+  return true;
 }
 
 void CGridCtrl::CloseInPlaceEdit() {

@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "platform/gdi/RecordingDC.h"
+#include "platform/core/StringArray.h"
+#include "platform/ui/PopupMenuHost.h"
 #include "platform/ui/TextClipboard.h"
 #include "suite/gridctrl/GridCellColorBtn.h"
+#include "suite/gridctrl/GridCellCombo.h"
 #include "suite/gridctrl/GridInPlaceEdit.h"
 #include "tests/gridctrl/GridParent.h"
 
@@ -230,6 +233,40 @@ TEST(GridColourCell, DrawsItsColourAsASwatchInsteadOfItsNumber) {
   for (const RecordedOp* op : dc.OpsOfKind(DrawKind::FillRect))
     swatch |= op->brush->color == 0x0000FFu && cell.PtInRect(op->rect.TopLeft()) && op->rect.Width() < cell.Width();
   EXPECT_TRUE(swatch);
+}
+
+TEST_F(GridInput, ListAndColourCellsAreEditedByChoosing) {
+  AfxScriptedPopupMenu().Clear();
+  grid.SetCellType(1, 1, RUNTIME_CLASS(CGridCellCombo));
+  auto* combo = static_cast<CGridCellCombo*>(grid.GetCell(1, 1));
+  CStringArray options;
+  for (const char* o : {"砂岩", "泥岩", "灰岩"}) options.Add(o);
+  combo->SetOptions(options);
+  combo->SetStyle(CBS_DROPDOWNLIST);
+  combo->SetCurSel(0);
+  grid.SetCellType(2, 2, RUNTIME_CLASS(CGridCellColorBtn));
+  static_cast<CGridCellColorBtn*>(grid.GetCell(2, 2))->SetColour(0);
+
+  grid.ClickCell(1, 1);
+  AfxScriptedPopupMenu().QueueChoiceByText("灰岩");
+  Key(VK_RETURN);
+  EXPECT_EQ(grid.GetInPlaceEdit(), nullptr);  // chosen from a list, not typed
+  EXPECT_EQ(combo->GetCurSel(), 2);
+  EXPECT_FALSE(grid.IsEditing());
+  ASSERT_EQ(AfxScriptedPopupMenu().Shown().size(), 1u);
+  EXPECT_EQ(AfxScriptedPopupMenu().Shown()[0].items.size(), 3u);
+  // Dismissing the list changes nothing, and still ends the edit for the parent.
+  grid.SendMessage(WM_CHAR, 'x', 1);
+  EXPECT_EQ(combo->GetCurSel(), 2);
+  EXPECT_FALSE(grid.IsEditing());
+  EXPECT_EQ(Count(GVN_BEGINLABELEDIT), Count(GVN_ENDLABELEDIT));
+
+  grid.ClickCell(2, 2);
+  AfxScriptedPopupMenu().QueueChoiceByText("红色");
+  Key(kF2);
+  EXPECT_EQ(static_cast<CGridCellColorBtn*>(grid.GetCell(2, 2))->GetColour(), 0x0000FFu);
+  EXPECT_TRUE(grid.GetModified());
+  AfxScriptedPopupMenu().Clear();
 }
 
 }  // namespace
