@@ -41,6 +41,14 @@ enum VokDataType : WORD {
 
 // Sample value of "no data".
 constexpr float VOK_NULL_VALUE = -9999.0f;
+// A missing sample: within 0.00001 of one of the null values files use.
+constexpr bool IsVokNullValue(double value) {
+  for (double null : {-9999.0, -999.0, -999.25, -9999.25}) {
+    const double d = value - null;
+    if (d <= 0.00001 && d >= -0.00001) return true;
+  }
+  return false;
+}
 constexpr int VOK_NAME_MAX = 15;   // bytes of an object name
 constexpr int VOK_MAX_DIMENSIONS = 4;
 constexpr int VOK_MAX_OPTIONS = 64;

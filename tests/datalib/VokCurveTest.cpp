@@ -263,4 +263,17 @@ TEST_F(CurveTest, OneDimensionalChannelHandleReadsAsACurve) {
   EXPECT_FLOAT_EQ(values[8], 8.0f);
 }
 
+TEST(VokNullValue, SamplesNearTheNullValuesAreMissing) {
+  struct Case {
+    double value;
+    bool missing;
+  };
+  const Case cases[] = {
+      {-9999.0, true},     {-999.0, true},   {-999.25, true},    {-9999.25, true},  {-9999.000009, true},
+      {-999.2502, false}, {-9998.9, false}, {0.0, false},       {999.25, false},   {VOK_NULL_VALUE, true},
+      {-999.2500099, true}, {-1000.0, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsVokNullValue(c.value), c.missing) << c.value;
+}
+
 }  // namespace
