@@ -208,6 +208,26 @@ TEST_F(DrawObjTest, HandlesHitTestsAndHandleMoves) {
   EXPECT_EQ(obj.GetRect(), CRect(200, 105, 240, 185));
 }
 
+TEST_F(DrawObjTest, TrackerFillsTheHandlesOfTheActiveObjectAndFramesASelectedOne) {
+  struct Case {
+    CDrawObj::TrackerState state;
+    size_t fills;
+    size_t frames;
+  };
+  const Case cases[] = {{CDrawObj::normal, 0, 0}, {CDrawObj::selected, 0, 8}, {CDrawObj::active, 8, 0}};
+  for (const Case& c : cases) {
+    CDrawObj obj(CRect(100, 100, 200, 160));
+    CRecordingDC dc;
+    obj.DrawTracker(nullptr, &dc, c.state);
+    EXPECT_EQ(dc.OpsOfKind(DrawKind::FillRect).size(), c.fills) << c.state;
+    EXPECT_EQ(dc.OpsOfKind(DrawKind::FrameRect).size(), c.frames) << c.state;
+    // Each handle sits on its handle point, in handle order.
+    const auto ops = dc.OpsOfKind(c.state == CDrawObj::active ? DrawKind::FillRect : DrawKind::FrameRect);
+    for (size_t i = 0; i < ops.size(); ++i)
+      EXPECT_EQ(ops[i]->rect.CenterPoint(), obj.GetHandlePoint(static_cast<int>(i) + 1)) << c.state << " " << i;
+  }
+}
+
 TEST_F(DrawObjTest, ToolTipAndKeyMoves) {
   auto* text = new CTextObj(CRect(100, 100, 200, 150), "t");
   text->SetObjAliasName("Title");
