@@ -148,7 +148,9 @@ class DialogTest : public HostTest {
       }
       Pump(100);
       scripted = true;
-      script(*runner->Running());
+      wxDialog& window = *runner->Running();
+      script(window);
+      if (window.IsModal() && runner->Running() == &window) window.EndModal(wxID_CANCEL);  // a script that failed
     });
     const INT_PTR result = run();
     EXPECT_TRUE(scripted) << "the dialog never showed";

@@ -135,6 +135,11 @@ class DisplayEnvironment : public ::testing::Environment {
     static char name[] = "hosts_tests";
     static char* argv[] = {name, nullptr};
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) return;
+    // A toolkit assertion fails the test instead of opening its own dialog.
+    wxSetAssertHandler([](const wxString& file, int line, const wxString&, const wxString& cond, const wxString& msg) {
+      ADD_FAILURE_AT(file.utf8_string().c_str(), line) << "toolkit assertion " << cond.utf8_string() << ": "
+                                                       << msg.utf8_string();
+    });
     m_loop = std::make_unique<wxGUIEventLoop>();
     wxEventLoopBase::SetActive(m_loop.get());
     g_ready = true;

@@ -23,6 +23,8 @@ wxDialog* CGuiDialogRunner::Running() const { return m_runs.empty() ? nullptr : 
 
 void CGuiDialogRunner::RunWindow(wxDialog* window, std::function<bool()> ended) {
   if (ended()) return;  // OnInitDialog ended it already
+  // What OnInitDialog put in the controls shows from the first frame.
+  CGuiWindowHost::Instance()->SyncAll();
   window->CentreOnParent();
   m_runs.push_back(Run{window, std::move(ended)});
   window->ShowModal();

@@ -67,7 +67,22 @@ void CGuiWindowHost::Forget(CWindowPeer* peer) {
   if (m_captured == peer) m_captured = nullptr;
 }
 
+void CGuiWindowHost::EnsureDescendantPeers(CWnd* wnd) {
+  // A copy: making a peer may run code that adds or removes children.
+  const std::vector<CWnd*> children = wnd->Children();
+  for (CWnd* child : children) {
+    if (CWnd::FromHandle(child->m_hWnd) != child || !EnsurePeer(child)) continue;
+    EnsureDescendantPeers(child);
+  }
+}
+
 void CGuiWindowHost::SyncAll() {
+  // Windows that took another's place (SubclassDlgItem) or were made
+  // without telling the host get their peers now.
+  const std::vector<CWnd*> tops = CWnd::TopLevelWindows();
+  for (CWnd* top : tops) {
+    if (FindPeer(top)) EnsureDescendantPeers(top);
+  }
   std::vector<CWindowPeer*> peers;
   for (const auto& entry : m_peers) peers.push_back(entry.second);
   for (CWindowPeer* peer : peers) {

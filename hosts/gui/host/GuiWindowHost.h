@@ -31,7 +31,8 @@ class CGuiWindowHost : public IWindowHost {
   CWindowPeer* EnsurePeer(CWnd* wnd);
   // A peer is going away on its own (its parent widget went first).
   void Forget(CWindowPeer* peer);
-  // Every peer follows its window again (idle time).
+  // Every window under a shown top-level window gets its peer, and every
+  // peer follows its window again (idle time).
   void SyncAll();
 
   void Invalidate(CWnd* wnd, const CRect* rect, bool erase) override;
@@ -48,6 +49,7 @@ class CGuiWindowHost : public IWindowHost {
   static CGuiWindowHost* Instance();
 
  private:
+  void EnsureDescendantPeers(CWnd* wnd);
   std::vector<PeerFactory> m_factories;
   std::map<const CWnd*, CWindowPeer*> m_peers;
   std::vector<const CWnd*> m_making;  // peers being made, so a window is made once

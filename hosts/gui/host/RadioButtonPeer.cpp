@@ -2,8 +2,12 @@
 
 #include "platform/ui/Button.h"
 
+// The toolkit cannot clear a radio button on its own, only by checking
+// another of its group: the widgets are grouped as the model groups them
+// (a WS_GROUP radio starts a group).
 CRadioButtonPeer::CRadioButtonPeer(wxWindow* parent, CButton* button)
-    : wxRadioButton(parent, wxID_ANY, ModelText(button), ModelPosition(button), ModelSize(button), wxRB_SINGLE),
+    : wxRadioButton(parent, wxID_ANY, ModelText(button), ModelPosition(button), ModelSize(button),
+                    (button->GetStyle() & WS_GROUP) ? wxRB_GROUP : 0),
       CControlPeer(button) {
   TrackFocus(this);
   Bind(wxEVT_RADIOBUTTON, [this, button](wxCommandEvent&) {

@@ -1,6 +1,6 @@
 #pragma once
-// A radio button; the model keeps its group, so the widget stands alone
-// and shows the model's check.
+// A radio button showing the model's check; a click goes to the model,
+// which checks it and clears the rest of its group.
 #include <wx/radiobut.h>
 
 #include "hosts/gui/host/ControlPeer.h"
