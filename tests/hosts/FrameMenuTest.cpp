@@ -55,6 +55,9 @@ TEST_F(FrameMenuTest, UpdateHandlersDriveTheItemsOfTheActiveView) {
   auto* child = dynamic_cast<wxFrame*>(WidgetOf(view->GetParentFrame()));
   ASSERT_NE(child, nullptr);
   Pump();
+  // A child frame without a title of its own shows its document's, and keeps it.
+  EXPECT_EQ(child->GetTitle(), wxString::FromUTF8(view->GetDocument()->GetTitle().str()));
+  EXPECT_FALSE(child->GetTitle().empty());
   for (wxFrame* frame : {mainFrame, child}) {
     SCOPED_TRACE(frame == child ? "child frame" : "main frame");
     wxMenuItem* disabled = ItemOf(frame, ID_SCENE_DISABLED);

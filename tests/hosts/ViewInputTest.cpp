@@ -250,11 +250,14 @@ TEST_F(ViewInputTest, ViewSetsTheCursorThroughTheHost) {
 }
 
 TEST_F(ViewInputTest, XorOutlineDrawnTwiceErasesItselfOnTheScreen) {
-  const wxImage before = Screen();
+  // The outline's area (plot units 200..400 x 150..300 are pixels 192..384 x 144..288),
+  // away from the scroll bar's edge shading that the toolkit animates.
+  const wxRect area(180, 130, 220, 170);
+  const wxImage before = Screen().GetSubImage(area);
   m_view->DrawOutline(CRect(200, 150, 400, 300));
-  const wxImage once = Screen();
+  const wxImage once = Screen().GetSubImage(area);
   m_view->DrawOutline(CRect(200, 150, 400, 300));
-  const wxImage twice = Screen();
+  const wxImage twice = Screen().GetSubImage(area);
   EXPECT_GT(DifferingShare(before, once, 0), 0.001);
   EXPECT_EQ(DifferingShare(before, twice, 0), 0.0);
 }

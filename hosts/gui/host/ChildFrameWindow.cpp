@@ -36,18 +36,21 @@ void CChildFrameWindow::UpdateMenus() {
   if (wxMenuBar* made = m_menus.Update(AfxMenuUpdateTarget(target))) SetMenuBar(made);
 }
 
+wxString CChildFrameWindow::TitleText() const {
+  // A frame without a title of its own shows its document's.
+  const wxString own = ModelText(Model());
+  if (!own.empty()) return own;
+  CView* view = static_cast<CMDIChildWnd*>(Model())->GetActiveView();
+  for (CWnd* w : Model()->Children()) {
+    if (!view) view = dynamic_cast<CView*>(w);
+  }
+  CDocument* doc = view ? view->GetDocument() : nullptr;
+  return doc ? wxString::FromUTF8(doc->GetTitle().str()) : wxString();
+}
+
 void CChildFrameWindow::SyncFromModel() {
   if (!Model()) return;
   SyncTextAndState();
-  // A frame without a title of its own shows its document's.
-  CString text;
-  Model()->GetWindowText(text);
-  if (text.IsEmpty()) {
-    if (CView* view = static_cast<CMDIChildWnd*>(Model())->GetActiveView(); view && view->GetDocument()) {
-      text = view->GetDocument()->GetTitle();
-    }
-  }
-  if (GetTitle().utf8_string() != text.str()) SetTitle(wxString::FromUTF8(text.str()));
   UpdateMenus();
   const bool visible = (Model()->GetStyle() & WS_VISIBLE) != 0;
   if (visible && !IsShown()) {

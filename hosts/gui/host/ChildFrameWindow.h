@@ -14,6 +14,7 @@ class CChildFrameWindow : public wxMDIChildFrame, public CWindowPeer {
 
   wxWindow* Widget() override { return this; }
   void SyncFromModel() override;
+  wxString TitleText() const override;
   // The menu of the child's document type, once its document is known.
   void UpdateMenus();
 

@@ -10,14 +10,15 @@
 void CWindowPeer::SyncTextAndState() {
   if (!m_model) return;
   wxWindow* widget = Widget();
-  CString text;
-  m_model->GetWindowText(text);
   if (auto* top = dynamic_cast<wxTopLevelWindow*>(widget)) {
-    if (top->GetTitle().utf8_string() != text.str()) top->SetTitle(wxString::FromUTF8(text.str()));
+    const wxString title = TitleText();
+    if (top->GetTitle() != title) top->SetTitle(title);
   }
   const bool enabled = m_model->IsWindowEnabled() != FALSE;
   if (widget->IsThisEnabled() != enabled) widget->Enable(enabled);
 }
+
+wxString CWindowPeer::TitleText() const { return ModelText(m_model); }
 
 void CWindowPeer::SyncFromModel() {
   if (!m_model) return;

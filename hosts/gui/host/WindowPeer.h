@@ -37,6 +37,8 @@ class CWindowPeer {
   void ReportGeometry(const CRect& rect);
   bool IsReporting() const { return m_reporting; }
   void SyncTextAndState();
+  // The title a top-level widget shows: the model's text.
+  virtual wxString TitleText() const;
   virtual void DestroyWidget();
 
  private:
