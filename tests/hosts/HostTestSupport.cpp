@@ -167,6 +167,11 @@ const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new Displa
 void RegisterSceneResources() {
   ResourceRegistry& registry = ResourceRegistry::Instance();
   registry.AddString(0, IDR_SCENE, "\nScene\nScene\nScene files (*.scn)\n.scn\nScene.Document\nScene");
+  // Command prompts; the part after the line break is the button's tip.
+  registry.AddString(0, ID_FILE_OPEN, "Open an existing plot\nOpen");
+  registry.AddString(0, ID_SCENE_DISABLED, "Locked command\nLocked");
+  registry.AddString(0, ID_SCENE_CHECKED, "Show the grid\nGrid");
+  registry.AddString(0, ID_SCENE_PLAIN, "Plain drawing\nPlain");
   MenuResource menu;
   menu.items.push_back({"&File", 0, 0, {{"&Open...\tCtrl+O", ID_FILE_OPEN, 0, {}}, {"", 0, MF_SEPARATOR, {}},
                                          {"E&xit", ID_APP_EXIT, 0, {}}}});
