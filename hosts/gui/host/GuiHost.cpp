@@ -1,6 +1,7 @@
 #include "hosts/gui/host/GuiHost.h"
 
 #include <wx/app.h>
+#include <wx/clipbrd.h>
 #include <wx/image.h>
 #include <wx/toplevel.h>
 
@@ -71,6 +72,8 @@ CGuiHost::CGuiHost()
 
 CGuiHost::~CGuiHost() {
   if (wxTheApp) wxTheApp->Unbind(wxEVT_IDLE, &CGuiHost::OnIdle, this);
+  // What the user copied stays on the clipboard after the program ends, where the desktop keeps it.
+  if (wxTheClipboard) wxTheClipboard->Flush();
   AfxSetClipboard(nullptr);
   AfxSetPopupMenuHost(nullptr);
   AfxSetDialogRunner(nullptr);
