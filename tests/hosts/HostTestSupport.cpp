@@ -268,10 +268,9 @@ double DifferingShare(const wxImage& a, const wxImage& b, int tolerance) {
 
 }  // namespace hosttest
 
-// GTK, GLib, fontconfig and the X libraries keep process-wide caches that
-// they never free; our own objects are allocated elsewhere and still reported.
+// GTK, GDK, GLib and fontconfig keep process-wide caches that they never
+// free; our own objects are allocated elsewhere and still reported.
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libgtk-3.so\nleak:libgdk-3.so\nleak:libglib-2.0.so\nleak:libgobject-2.0.so\n"
-         "leak:libgio-2.0.so\nleak:libfontconfig.so\nleak:libcairo.so\nleak:libpango-1.0.so\n"
-         "leak:libpangoft2-1.0.so\nleak:libX11.so\nleak:libatk-bridge-2.0.so\nleak:libdbus-1.so\n";
+         "leak:libfontconfig.so\n";
 }
