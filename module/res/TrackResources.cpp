@@ -41,6 +41,52 @@ DialogTemplate TrackBasePage() {
   return t;
 }
 
+DialogControlTemplate Label(const char* text, CRect rect) { return Control("Static", text, 0xFFFF, 0, rect); }
+
+DialogControlTemplate Edit(UINT id, DWORD style, CRect rect) {
+  return Control("Edit", "", id, style | ES_AUTOHSCROLL | WS_TABSTOP | WS_BORDER, rect);
+}
+
+DialogControlTemplate SpinFor(UINT id, CRect rect) {
+  return Control("msctls_updown32", "", id, UDS_SETBUDDYINT | UDS_AUTOBUDDY, rect);
+}
+
+DialogTemplate DepthPage() {
+  DialogTemplate t;
+  t.caption = "深度棒";
+  t.style = WS_CHILD;
+  t.rect = CRect(0, 0, 250, 200);
+  t.fontName = "宋体";
+  t.controls = {
+      Label("条例(&I)", CRect(10, 10, 50, 22)),
+      Control("ComboBox", "", IDC_DEPTH_LEVEL, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, CRect(52, 8, 120, 70)),
+      Label("颜色(&C)", CRect(10, 28, 50, 40)),
+      Button("", IDC_DEPTH_COLOR, BS_PUSHBUTTON, CRect(52, 26, 120, 40)),
+      Label("间隔(&S)", CRect(10, 46, 50, 58)),
+      Edit(IDC_DEPTH_INTERVAL, ES_NUMBER, CRect(52, 44, 110, 58)),
+      SpinFor(IDC_DEPTH_INTERVAL_SPIN, CRect(110, 44, 120, 58)),
+      Label("宽度(&W)", CRect(10, 64, 50, 76)),
+      Edit(IDC_DEPTH_WIDTH, ES_READONLY, CRect(52, 62, 110, 76)),
+      SpinFor(IDC_DEPTH_WIDTH_SPIN, CRect(110, 62, 120, 76)),
+      Label("长度(&L)", CRect(10, 82, 50, 94)),
+      Edit(IDC_DEPTH_LENGTH, ES_READONLY, CRect(52, 80, 110, 94)),
+      SpinFor(IDC_DEPTH_LENGTH_SPIN, CRect(110, 80, 120, 94)),
+      Control("Button", "深度值(&D)", 0xFFFF, BS_GROUPBOX, CRect(7, 100, 123, 140)),
+      Button("无", IDC_DEPTH_LABEL_NONE, BS_AUTORADIOBUTTON | WS_GROUP, CRect(12, 112, 60, 124)),
+      Button("中间", IDC_DEPTH_LABEL_MIDDLE, BS_AUTORADIOBUTTON, CRect(64, 112, 118, 124)),
+      Button("左边", IDC_DEPTH_LABEL_LEFT, BS_AUTORADIOBUTTON, CRect(12, 126, 60, 138)),
+      Button("右边", IDC_DEPTH_LABEL_RIGHT, BS_AUTORADIOBUTTON, CRect(64, 126, 118, 138)),
+      Control("Button", "深度(&D)", 0xFFFF, BS_GROUPBOX | WS_GROUP, CRect(7, 144, 123, 190)),
+      Button("斜深", IDC_DEPTH_TYPE_MEASURED, BS_AUTORADIOBUTTON | WS_GROUP, CRect(12, 154, 60, 166)),
+      Button("垂深", IDC_DEPTH_TYPE_VERTICAL, BS_AUTORADIOBUTTON, CRect(64, 154, 118, 166)),
+      Button("斜深标注垂深", IDC_DEPTH_TYPE_BOTH, BS_AUTORADIOBUTTON, CRect(12, 168, 118, 180)),
+      Button("显示真实深度值", IDC_DEPTH_REAL, BS_AUTOCHECKBOX | WS_GROUP, CRect(130, 178, 243, 190)),
+      Label("预览&P)", CRect(130, 6, 243, 16)),
+      Control("Static", "", IDC_DEPTH_PREVIEW, SS_BLACKFRAME, CRect(130, 18, 243, 172)),
+  };
+  return t;
+}
+
 void RegisterTrackResources(ResourceRegistry& registry, HINSTANCE module) {
   registry.AddString(module, IDS_DEPTH_SHOW_ERROR, "该道的宽度太小\n增加道宽才能显示深度\n显示深度错误");
   registry.AddString(module, IDS_TRACK_PROPERTIES_TITLE, "道特性对话框");
@@ -53,7 +99,11 @@ void RegisterTrackResources(ResourceRegistry& registry, HINSTANCE module) {
   registry.AddString(module, IDS_TRACK_DEPTH_AREA, "深度区");
   registry.AddString(module, IDS_TRACK_DEFAULT_TITLE, "原始曲线道");
   registry.AddString(module, IDS_STATUS_SIZE_TITLE, "调整%1的抬头高度");
+  registry.AddString(module, IDS_DEPTH_LEVEL_THIN, "细刻度");
+  registry.AddString(module, IDS_DEPTH_LEVEL_MEDIUM, "中刻度");
+  registry.AddString(module, IDS_DEPTH_LEVEL_THICK, "粗刻度");
   registry.Add(module, ResourceType::Dialog, IDD_TRACK_BASE_PAGE, TrackBasePage());
+  registry.Add(module, ResourceType::Dialog, IDD_DEPTH_PAGE, DepthPage());
 }
 
 [[maybe_unused]] const CModuleResourceContributor contributor(RegisterTrackResources);

@@ -1,5 +1,7 @@
 // The track's property sheet: its pages, what OK applies and what Cancel leaves.
 #include "TrackTestSupport.h"
+#include "module/objects/track/DepthPage.h"
+#include "platform/ui/SpinButtonCtrl.h"
 #include "platform/ui/headless/ScriptedDialogRunner.h"
 #include "module/objects/track/TrackResourceIds.h"
 #include "suite/drawres/DrawResIds.h"
@@ -77,6 +79,61 @@ TEST_F(TrackProperties, BasicPageShowsTheBandsAndPlacesTheDepthColumn) {
   EXPECT_EQ(track->GetClientRect().right, 260);
   EXPECT_EQ(track->m_bShowTitle, 0);
   EXPECT_EQ(track->GetRect().top, track->GetHeadRect().top);
+}
+
+// The sheet's pages: basic, location, line, fill, font, depth scale.
+constexpr int kDepthPageIndex = 5;
+
+TEST_F(TrackProperties, DepthPageWritesTheScaleSettingsOnOk) {
+  CTrackObj* track = NewTrack();
+  int spinLow = -1, spinHigh = -1, middleChecked = -1;
+  DialogScript script;
+  script.Page(kDepthPageIndex)
+      .Do([&](CWnd& page) {
+        middleChecked = static_cast<CButton*>(page.GetDlgItem(IDC_DEPTH_LABEL_MIDDLE))->GetCheck();
+      })
+      .Click(IDC_DEPTH_LABEL_LEFT)
+      .Click(IDC_DEPTH_TYPE_VERTICAL)
+      .Check(IDC_DEPTH_REAL, 0)
+      .Text(IDC_DEPTH_INTERVAL, "0")  // below 1: taken as 1
+      .Choose(IDC_DEPTH_LEVEL, 1)
+      .Do([&](CWnd& page) {
+        static_cast<CSpinButtonCtrl*>(page.GetDlgItem(IDC_DEPTH_INTERVAL_SPIN))->GetRange(spinLow, spinHigh);
+      })
+      .Spin(IDC_DEPTH_LENGTH_SPIN, 1)
+      .Ok();
+  Runner().Script(IDD_TRACK_BASE_PAGE, script);
+  EXPECT_EQ(track->Properties(nullptr), 1);
+  EXPECT_EQ(middleChecked, 1);
+  EXPECT_EQ(track->m_nDepthLabelPos, DEPTH_LABEL_LEFT);
+  EXPECT_EQ(track->m_nDepthType, DEPTH_TYPE_VERTICAL);
+  EXPECT_EQ(track->m_bRealDepth, 0);
+  EXPECT_EQ(track->m_nDepthTick[0], 1);
+  EXPECT_EQ(track->m_nDepthTickLen[1], 9);
+  // The medium level's interval lies between its neighbours'.
+  EXPECT_EQ(spinLow, 1);
+  EXPECT_EQ(spinHigh, 10);
+}
+
+TEST_F(TrackProperties, DepthPagePreviewHidesTicksOfWidthZero) {
+  CTrackObj* track = NewTrack();
+  CDepthPage page(track);
+  CRecordingDC shown;
+  page.DrawPreview(&shown, CRect(0, 0, 200, 300));
+  page.m_nWidth[0] = 0;
+  CRecordingDC hidden;
+  page.DrawPreview(&hidden, CRect(0, 0, 200, 300));
+  auto ticksOf = [](const CRecordingDC& dc, COLORREF colour) {
+    int n = 0;
+    for (const RecordedOp* op : Lines(dc)) n += op->state.pen.color == colour;
+    return n;
+  };
+  // Steps 1 to 11 of a thick interval of 10: nine thin, one medium, one thick; ticks on both sides.
+  EXPECT_EQ(ticksOf(shown, 0xC0C0C0), 18);
+  EXPECT_EQ(ticksOf(hidden, 0xC0C0C0), 0);
+  EXPECT_EQ(ticksOf(hidden, 0x808080), 2);
+  ASSERT_EQ(Texts(hidden).size(), 1u);
+  EXPECT_EQ(Texts(hidden)[0]->text, "9999");
 }
 
 }  // namespace

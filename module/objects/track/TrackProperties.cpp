@@ -1,4 +1,5 @@
 #include "module/objects/grid/GridObj.h"
+#include "module/objects/track/DepthPage.h"
 #include "module/objects/track/TrackBasePage.h"
 #include "module/objects/track/TrackObj.h"
 #include "module/objects/track/TrackResourceIds.h"
@@ -48,6 +49,8 @@ int CTrackObj::Properties(CDraxelView* view) {
   sheet.AddPage(&linePage);
   sheet.AddPage(&fillPage);
   sheet.AddPage(&fontPage);
+  CDepthPage depthPage(this);
+  sheet.AddPage(&depthPage);
 
   const double topBefore = m_TopDepth;
   const double bottomBefore = m_BottomDepth;

@@ -27,3 +27,27 @@ constexpr UINT IDC_TRACK_DEPTH_RIGHT = 6687;
 constexpr UINT IDC_TRACK_DEPTH_CENTRE = 6688;
 constexpr UINT IDC_TRACK_SHOW_DEPTH = 6689;
 constexpr UINT IDC_TRACK_SHOW_TITLE = 6693;
+
+constexpr UINT IDD_DEPTH_PAGE = 4614;             // "深度棒"
+constexpr UINT IDC_DEPTH_COLOR = 6425;
+constexpr UINT IDC_DEPTH_WIDTH = 6429;
+constexpr UINT IDC_DEPTH_PREVIEW = 6518;
+constexpr UINT IDC_DEPTH_LABEL_LEFT = 6612;
+constexpr UINT IDC_DEPTH_LABEL_NONE = 6613;       // first of the label radios: none, middle, left, right
+constexpr UINT IDC_DEPTH_TYPE_MEASURED = 6614;    // depth-type radios: measured, vertical, both
+constexpr UINT IDC_DEPTH_TYPE_VERTICAL = 6615;
+constexpr UINT IDC_DEPTH_TYPE_BOTH = 6616;
+constexpr UINT IDC_DEPTH_LABEL_RIGHT = 6617;
+constexpr UINT IDC_DEPTH_LABEL_MIDDLE = 6619;
+constexpr UINT IDC_DEPTH_INTERVAL_SPIN = 6620;
+constexpr UINT IDC_DEPTH_WIDTH_SPIN = 6621;
+constexpr UINT IDC_DEPTH_LENGTH_SPIN = 6622;
+constexpr UINT IDC_DEPTH_INTERVAL = 6623;
+constexpr UINT IDC_DEPTH_LEVEL = 6624;
+constexpr UINT IDC_DEPTH_LENGTH = 6625;
+constexpr UINT IDC_DEPTH_REAL = 6813;
+
+// ---- names of the three tick levels (the sibling libraries' table holds them elsewhere)
+constexpr UINT IDS_DEPTH_LEVEL_THIN = 7513;
+constexpr UINT IDS_DEPTH_LEVEL_MEDIUM = 7514;
+constexpr UINT IDS_DEPTH_LEVEL_THICK = 7515;
