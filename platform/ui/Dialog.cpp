@@ -57,6 +57,8 @@ BOOL CDialog::CreateFromTemplate(CWnd* pParent, bool modal) {
     }
     m_ownedControls.push_back(std::move(wnd));
   }
+  // Controls that take a neighbour (an auto-buddy spin) look once all exist.
+  for (const auto& control : m_ownedControls) control->OnCreatedFromTemplate();
   for (CWnd* child : Children()) {
     if (auto* button = dynamic_cast<CButton*>(child); button && button->GetButtonStyle() == BS_DEFPUSHBUTTON) {
       m_nDefID = static_cast<UINT>(button->GetDlgCtrlID());

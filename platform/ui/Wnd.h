@@ -168,8 +168,10 @@ class CWnd : public CCmdTarget {
 
  protected:
   virtual void PostNcDestroy() {}
-  // Called for a control created from a dialog template, before WM_CREATE.
+  // Called for a control created from a dialog template once all of the
+  // dialog's controls exist, and for a control that subclasses one.
   virtual void OnCreatedFromTemplate() {}
+  friend class CDialog;  // builds controls from templates
   // After SetWindowText changed the text (edits tell their parent).
   virtual void OnWindowTextChanged() {}
   LRESULT Default();

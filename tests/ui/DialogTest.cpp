@@ -380,3 +380,18 @@ TEST_F(PropertySheetTest, CancelAppliesNothing) {
 }
 
 }  // namespace
+
+TEST_F(DialogTest, AutoBuddySpinTakesThePrecedingControlWithoutBeingBound) {
+  struct CPlainDlg : CDialog {
+    CPlainDlg() : CDialog(IDD_ALL) {}
+    CWnd* buddy = nullptr;
+    BOOL OnInitDialog() override {
+      CDialog::OnInitDialog();
+      if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_SPIN))) buddy = spin->GetBuddy();
+      return TRUE;
+    }
+  } dlg;
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  ASSERT_NE(dlg.buddy, nullptr);
+  EXPECT_EQ(dlg.buddy->GetDlgCtrlID(), static_cast<int>(IDC_SPIN_EDIT));
+}
