@@ -288,8 +288,7 @@ void CTrackObj::OnMouseMove(CDraxelView* view, UINT flags, const CPoint& rawPoin
   if (m_SelectMode == SELECT_MOVE && m_pFocusObj) {
     m_pFocusObj->m_Rect.NormalizeRect();
     HCURSOR cursor = nullptr;
-    if (m_pDocument && dynamic_cast<CTrackObj*>(m_pDocument->GetLocateObject(m_pFocusObj)))
-      cursor = AfxLoadModuleCursor((flags & MK_LBUTTON) ? IDC_PLOT_MOVE_DOWN : IDC_PLOT_MOVE);
+    if (DropTarget()) cursor = AfxLoadModuleCursor((flags & MK_LBUTTON) ? IDC_PLOT_MOVE_DOWN : IDC_PLOT_MOVE);
     ::SetCursor(cursor ? cursor : AfxLoadSystemCursor(IDC_ARROW));
   }
 }
@@ -341,9 +340,7 @@ void CTrackObj::OnLButtonUp(CDraxelView* view, UINT flags, const CPoint& point) 
   }
   if (moved && m_SelectMode == SELECT_MOVE) {
     m_pFocusObj->m_Rect.NormalizeRect();
-    auto* target = m_pDocument ? dynamic_cast<CTrackObj*>(m_pDocument->GetLocateObject(m_pFocusObj)) : nullptr;
-    // A track inside itself would cut its subtree off the document.
-    if (target && !IsAncestorOf(target)) {
+    if (CTrackObj* target = DropTarget()) {
       SetRect(m_pFocusObj->m_Rect);
       DeleteFocusObj(view);
       if (m_nParentType != PARENT_TYPE_PROPORTIONAL) DropInto(target);
@@ -356,6 +353,13 @@ void CTrackObj::OnLButtonUp(CDraxelView* view, UINT flags, const CPoint& point) 
   }
   DeleteFocusObj(view);
   CDrawObj::OnLButtonUp(view, flags, point);
+}
+
+CTrackObj* CTrackObj::DropTarget() {
+  if (!m_pDocument || !m_pFocusObj) return nullptr;
+  auto* target = dynamic_cast<CTrackObj*>(m_pDocument->GetLocateObject(m_pFocusObj));
+  // A track inside itself would cut its subtree off the document.
+  return target && !IsAncestorOf(target) ? target : nullptr;
 }
 
 void CTrackObj::DropInto(CTrackObj* target) {

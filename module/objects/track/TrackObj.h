@@ -206,6 +206,9 @@ class CTrackObj : public CDrawObj {
   CRect ParentRect() const;
   // Status-bar name of the track for the handle being dragged.
   CString StatusName() const;
+  // Where the focus copy of a moved track would drop: another track, never
+  // this one or one inside it; nullptr when none takes it.
+  CTrackObj* DropTarget();
   // The drop of a moved track into another one.
   void DropInto(CTrackObj* target);
 
