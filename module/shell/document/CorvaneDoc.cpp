@@ -7,3 +7,5 @@ CCorvaneDoc::CCorvaneDoc() = default;
 int CCorvaneDoc::DoZoneCross(CString, CString, CWordArray&, CPtrArray&) { return 1; }
 
 BOOL CCorvaneDoc::DoZoneScript(CString, CString, CWordArray&, CPtrArray&) { return FALSE; }
+
+void CCorvaneDoc::OnZoneChanged(const char*, const char*, CWordArray&, CPtrArray&) {}

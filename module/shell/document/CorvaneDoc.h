@@ -19,7 +19,13 @@ class CCorvaneDoc : public CSembrinDoc, public CUndo {
   virtual int DoZoneCross(CString file, CString templateFile, CWordArray& ids, CPtrArray& zones);
   // A processing script (its file name alone) over the zones.
   virtual BOOL DoZoneScript(CString file, CString scriptFile, CWordArray& ids, CPtrArray& zones);
+  // A well's zone selection or zones changed (zones: the card's DEPTHZONE layers).
+  virtual void OnZoneChanged(const char* file, const char* cardName, CWordArray& selected, CPtrArray& zones);
 
   int m_bEditTemplate = 1;   // template editing
   int m_bSymmetricHead = 0;  // heads drawn again below the bodies
+  CString m_ViewDirection = "XE";  // trajectory curve of the wells ("XE", "YN", "HOFS" or empty)
+  int m_nViewScale = 3000;         // horizontal scale 1:N of the trajectory offsets
+  int m_nHoriArrangle = 0;         // well arrangement code
+  int m_bBeginTop = 0;             // wells aligned at their tops
 };

@@ -1,0 +1,146 @@
+// The well's property sheet: its data page, location, frame pen, the four
+// band fills and the three text fonts; afterwards the well applies what changed.
+#include <algorithm>
+
+#include "module/objects/grid/GridObj.h"
+#include "module/objects/track/TrackResourceIds.h"
+#include "module/objects/well/WellDrawBase.h"
+#include "module/objects/well/WellObj.h"
+#include "module/objects/well/WellResourceIds.h"
+#include "module/paracard/ParaCardBar.h"
+#include "module/res/ModuleResources.h"
+#include "module/res/ResourceIds.h"
+#include "module/shell/document/CorvaneDoc.h"
+#include "suite/drawres/BitmapFillListPage.h"
+#include "suite/drawres/CSPropertySheet.h"
+#include "suite/drawres/LineListPage.h"
+#include "suite/drawres/LocationPage.h"
+#include "suite/drawres/MinFontPage.h"
+#include "suite/plotbase/DraxelDoc.h"
+#include "suite/plotbase/PlotBaseIds.h"
+#include "suite/plotbase/Undo.h"
+
+namespace {
+constexpr COLORREF kFontBackground = 0xFFFFFF;
+const char kDepthLabelSample[] = "1234";
+enum FontRecord { kTitleRecord = 0, kDepthTitleRecord = 1, kDepthLabelRecord = 2 };
+}  // namespace
+
+int CWellObj::Properties(CDraxelView*) {
+  SaveModified();
+  SetParaBar(nullptr);
+
+  CResourceHandleScope resources(AfxGetModuleResourceHandle());
+  CCSPropertySheet sheet(LoadModuleString(IDS_WELL_PROPERTIES_TITLE), nullptr);
+  const CCorvaneDoc* doc = CorvaneDocument();
+  CWellDrawBase wellPage(this);
+  CLocationPage locationPage(m_Rect, doc && doc->m_nHoriArrangle == 0, !doc || doc->m_nHoriArrangle != 5,
+                             doc && doc->m_bBeginTop == 0, FALSE);
+  CLineListPage linePage;
+  linePage.AddLine(m_FramePen, IDS_HEAD_PEN_LABEL);
+  CBitmapFillListPage fillPage;
+  fillPage.AddFill(m_TitleFill, IDS_TRACK_TITLE_FILL);
+  fillPage.AddFill(m_HeadFill, IDS_TRACK_HEAD_FILL);
+  fillPage.AddFill(m_ClientFill, IDS_TRACK_CLIENT_FILL);
+  fillPage.AddFill(m_DepthFill, IDS_TRACK_DEPTH_AREA);
+  CMinFontPage fontPage;
+  fontPage.AddFont(IDS_WELL_TITLE_FONT, m_Title, m_TitleFont, m_TitleTextColor, 1, kFontBackground);
+  fontPage.AddFont(IDS_TRACK_DEPTH_TITLE_FONT, m_DepthTitle, m_DepthTitleFont, m_DepthTitleColor, 1, kFontBackground);
+  fontPage.AddFont(IDS_TRACK_DEPTH_LABEL_FONT, kDepthLabelSample, m_DepthLabelFont, m_DepthLabelColor, 1,
+                   kFontBackground);
+  sheet.AddPage(&wellPage);
+  sheet.AddPage(&locationPage);
+  sheet.AddPage(&linePage);
+  sheet.AddPage(&fillPage);
+  sheet.AddPage(&fontPage);
+
+  const double topBefore = m_TopDepth;
+  const double bottomBefore = m_BottomDepth;
+  if (m_bShowSheet) {
+    if (sheet.DoModal() != IDOK) return 0;
+  } else {
+    wellPage.m_bShowZoneBarCheck = m_bShowZoneBar;
+    wellPage.m_bShowDepthCheck = wellPage.m_bShowDepth;
+    wellPage.m_bShowTitleCheck = wellPage.m_bShowTitle;
+  }
+
+  // The location stays on the page.
+  CRect placed = locationPage.GetRect();
+  const CRect page = m_pDocument ? m_pDocument->GetRect() : placed;
+  placed.left = std::max(placed.left, page.left);
+  placed.right = std::min(placed.right, page.right);
+  placed.top = std::max(placed.top, page.top);
+  if (!placed.IsRectEmpty() && placed != m_Rect) {
+    const CRect area = GetMaxRect();
+    SetRect(placed);
+    InvalidateRect(area);
+  }
+
+  fontPage.OnOK();
+  if (m_pGridObj) m_nGridDepthStep = static_cast<WORD>(m_pGridObj->m_nThickInterval);
+  m_TitleTextColor = fontPage.GetColor(kTitleRecord);
+  m_TitleFont = fontPage.GetLogFont(kTitleRecord);
+  m_TitleFont.lfEscapement = 0;
+  m_DepthTitle = fontPage.GetText(kDepthTitleRecord);
+  m_DepthTitleColor = fontPage.GetColor(kDepthTitleRecord);
+  m_DepthTitleFont = fontPage.GetLogFont(kDepthTitleRecord);
+  m_DepthLabelColor = fontPage.GetColor(kDepthLabelRecord);
+  m_DepthLabelFont = fontPage.GetLogFont(kDepthLabelRecord);
+
+  OnShowDepth(wellPage.m_bShowDepth);
+  OnDepthTrackPosition(wellPage.m_nDepthTrackPos);
+  OnShowTitle(wellPage.m_bShowTitle);
+
+  // The card looks at the trajectory switch, so the switch comes first.
+  m_bShowTrace = wellPage.m_bShowTrace;
+  AttachCard();
+  if (m_bShowTrace) {
+    InitWellTrace();
+    CTrackObj::SetWellName(wellPage.m_WellName);
+    if (m_pDocument) m_pDocument->OnObjectChange(this, HINT_OBJECT_RESIZED);
+  }
+
+  if (m_TopDepth != topBefore || m_BottomDepth != bottomBefore) {
+    const double top = m_TopDepth;
+    const double bottom = m_BottomDepth;
+    m_TopDepth = topBefore;
+    m_BottomDepth = bottomBefore;
+    SetDepth(top, bottom);
+    const int shift = DepthToYCoor(top) - DepthToYCoor(topBefore);
+    POSITION pos = m_ObjList.GetHeadPosition();
+    while (pos) {
+      CDrawObj* child = m_ObjList.GetNextObj(pos);
+      if (child->GetParentType() == PARENT_TYPE_PROPORTIONAL) child->Move(CPoint(0, -shift));
+    }
+    if (auto* chart = dynamic_cast<CSembrinDoc*>(m_pDocument)) chart->SetSize();
+  }
+
+  if (wellPage.m_WellName != m_WellName) {
+    CTrackObj::SetWellName(wellPage.m_WellName);
+    InitWellTrace();
+    AttachCard();
+  }
+  if (wellPage.m_TemplateName != m_TemplateName) LoadTemplate(wellPage.m_TemplateName);
+
+  if (wellPage.m_DepthScale != m_DepthScale && wellPage.m_DepthScale > 0) {
+    m_DepthScale = wellPage.m_DepthScale;
+    const bool feet = m_pDocument && m_pDocument->m_nDepthUnit == DEPTH_UNIT_FEET;
+    const double depC = feet ? m_DepthScale * 0.0008333333333333334 : m_DepthScale * 0.000254;
+    OnChangeDepC(depC, m_Rect.top);
+    m_nDepthScaleIndex = wellPage.m_nDepthScaleIndex;
+    if (m_pDocument) {
+      m_pDocument->m_nDepthScaleIndex = m_nDepthScaleIndex;
+      m_pDocument->m_DepthScale = m_DepthScale;
+    }
+    if (auto* chart = dynamic_cast<CSembrinDoc*>(m_pDocument)) chart->SetSize();
+  }
+
+  if (m_pDocument) {
+    m_pDocument->UpdateAllViews(nullptr, HINT_OBJECT_RESIZED);
+    m_pDocument->SetModifiedFlag(TRUE);
+    if (m_nParentType != 0) {
+      if (auto* undo = dynamic_cast<CUndo*>(m_pDocument)) undo->CheckPoint(IDS_UNDO_PROPERTIES);
+    }
+  }
+  return 1;
+}

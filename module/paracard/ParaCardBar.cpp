@@ -1,0 +1,15 @@
+#include "module/paracard/ParaCardBar.h"
+
+#include "module/paracard/ParaCard.h"
+
+void CParaCardBar::ShowLayer(int layer) {
+  m_nShownLayer = layer;
+  ++m_nShowLayerCalls;
+}
+
+void CParaCardBar::ShowCard(BOOL asText, const char*, const char*, CWellObj*) {
+  m_bTextMode = asText;
+  ++m_nShowCardCalls;
+}
+
+BOOL CParaCardBar::SaveModified() { return m_pCard ? m_pCard->SaveModified() : TRUE; }

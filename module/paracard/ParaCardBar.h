@@ -1,0 +1,36 @@
+#pragma once
+// CParaCardBar: the docking parameter pane of one well, created and owned by
+// the well. It shows a layer's effective values or the card as text. This
+// holds what the well asks of it: the layer and the card mode last shown.
+#include "platform/core/String.h"
+#include "platform/core/WinTypes.h"
+
+class CParaCard;
+class CWellObj;
+
+class CParaCardBar {
+ public:
+  explicit CParaCardBar(CParaCard* card) : m_pCard(card) {}
+  virtual ~CParaCardBar() = default;
+  CParaCardBar(const CParaCardBar&) = delete;
+  CParaCardBar& operator=(const CParaCardBar&) = delete;
+
+  // Shows the effective values of layer n.
+  virtual void ShowLayer(int layer);
+  // Reloads the pane: as text (TRUE) or in its visual mode (FALSE).
+  virtual void ShowCard(BOOL asText, const char* wellPath, const char* cardName, CWellObj* well);
+  // The card's question about unsaved changes; FALSE when the user cancelled.
+  virtual BOOL SaveModified();
+
+  int GetShownLayer() const { return m_nShownLayer; }
+  BOOL IsTextMode() const { return m_bTextMode; }
+  int GetShowLayerCalls() const { return m_nShowLayerCalls; }
+  int GetShowCardCalls() const { return m_nShowCardCalls; }
+
+ private:
+  CParaCard* m_pCard;  // the well's card, not owned
+  int m_nShownLayer = -1;
+  BOOL m_bTextMode = FALSE;
+  int m_nShowLayerCalls = 0;
+  int m_nShowCardCalls = 0;
+};

@@ -1,0 +1,119 @@
+// Resources of the well: its strings, the data page, the change-depth
+// dialog of zones, the zone menu and the zone-edge cursor; and the first
+// strings of the parameter card.
+#include "module/objects/well/WellResourceIds.h"
+#include "module/res/ModuleResources.h"
+#include "platform/core/MessageBox.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/FrameworkIds.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MenuResource.h"
+#include "platform/ui/WindowStyles.h"
+
+namespace {
+DialogControlTemplate Control(const char* cls, const char* text, UINT id, DWORD style, CRect rect) {
+  return DialogControlTemplate{cls, text, id, style | WS_CHILD | WS_VISIBLE, rect, 0};
+}
+
+DialogControlTemplate Label(const char* text, CRect rect) { return Control("Static", text, 0xFFFF, 0, rect); }
+
+DialogControlTemplate Edit(UINT id, CRect rect) {
+  return Control("Edit", "", id, ES_AUTOHSCROLL | WS_TABSTOP | WS_BORDER, rect);
+}
+
+DialogControlTemplate Check(const char* text, UINT id, CRect rect) {
+  return Control("Button", text, id, BS_AUTOCHECKBOX | WS_TABSTOP, rect);
+}
+
+DialogControlTemplate Radio(const char* text, UINT id, CRect rect, bool first) {
+  return Control("Button", text, id, BS_AUTORADIOBUTTON | (first ? WS_GROUP | WS_TABSTOP : 0), rect);
+}
+
+DialogTemplate ChangeDepthDialog() {
+  DialogTemplate t;
+  t.caption = "修改深度";
+  t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+  t.rect = CRect(0, 0, 200, 110);
+  t.fontName = "宋体";
+  t.controls = {
+      Label("开始深度值(&S):", CRect(10, 12, 70, 24)),
+      Edit(IDC_CHANGE_DEPTH_START, CRect(72, 10, 140, 24)),
+      Label("结束深度值(&E):", CRect(10, 32, 70, 44)),
+      Edit(IDC_CHANGE_DEPTH_END, CRect(72, 30, 140, 44)),
+      Control("Button", "深度选择范围", 0xFFFF, BS_GROUPBOX, CRect(6, 50, 146, 102)),
+      Edit(IDC_CHANGE_DEPTH_MIN, CRect(14, 64, 138, 78)),
+      Edit(IDC_CHANGE_DEPTH_MAX, CRect(14, 82, 138, 96)),
+      Control("Button", "确认", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, CRect(150, 10, 194, 24)),
+      Control("Button", "取消", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, CRect(150, 30, 194, 44)),
+  };
+  return t;
+}
+
+DialogTemplate WellDataPage() {
+  DialogTemplate t;
+  t.caption = "数据";
+  t.style = WS_CHILD;
+  t.rect = CRect(0, 0, 250, 200);
+  t.fontName = "宋体";
+  t.controls = {
+      Label("井文件名(&W):", CRect(7, 10, 60, 22)),
+      Edit(IDC_WELL_PATH, CRect(62, 8, 200, 22)),
+      Label("绘图模板名(&T):", CRect(7, 28, 60, 40)),
+      Edit(IDC_WELL_TEMPLATE, CRect(62, 26, 200, 40)),
+      Label("深度比例(&S):", CRect(7, 46, 60, 58)),
+      Control("ComboBox", "", IDC_WELL_SCALE, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP, CRect(62, 44, 130, 120)),
+      Check("显示抬头", IDC_WELL_SHOW_TITLE, CRect(7, 64, 80, 76)),
+      Check("显示深度", IDC_WELL_SHOW_DEPTH, CRect(90, 64, 160, 76)),
+      Control("Button", "深度区位置", 0xFFFF, BS_GROUPBOX, CRect(7, 80, 243, 104)),
+      Radio("左", IDC_WELL_DEPTH_LEFT, CRect(14, 90, 60, 102), true),
+      Radio("右", IDC_WELL_DEPTH_RIGHT, CRect(70, 90, 116, 102), false),
+      Radio("中", IDC_WELL_DEPTH_CENTRE, CRect(126, 90, 172, 102), false),
+      Check("沿井眼轨迹绘图", IDC_WELL_SHOW_TRACE, CRect(7, 110, 120, 122)),
+      Check("显示精细解释层段条", IDC_WELL_SHOW_ZONE_BAR, CRect(126, 110, 243, 122)),
+      Label("别名", CRect(7, 130, 40, 142)),
+      Edit(IDC_WELL_TITLE, CRect(42, 128, 243, 142)),
+      Radio("左对齐", IDC_WELL_ALIGN_LEFT, CRect(14, 148, 70, 160), true),
+      Radio("居中", IDC_WELL_ALIGN_CENTRE, CRect(80, 148, 136, 160), false),
+      Radio("右对齐", IDC_WELL_ALIGN_RIGHT, CRect(146, 148, 202, 160), false),
+  };
+  return t;
+}
+
+MenuResource ZoneMenu() {
+  MenuResourceItem zones{"层段(&Z)", 0, 0, {}};
+  zones.popup = {
+      {"删除层段(&D)", ID_WELL_ZONE_DELETE, 0, {}},
+      {"层段深度(&H)", ID_WELL_ZONE_DEPTH, 0, {}},
+      {"切分层段(&S)", ID_WELL_ZONE_SPLIT, 0, {}},
+  };
+  MenuResource menu;
+  menu.items.push_back(zones);
+  return menu;
+}
+
+void RegisterWellResources(ResourceRegistry& registry, HINSTANCE module) {
+  registry.AddString(module, IDS_WELL_PROPERTIES_TITLE, "井对象特性");
+  registry.AddString(module, IDS_WELL_TITLE_FONT, "抬头");
+  registry.AddString(module, IDS_STATUS_ZONE_TOP, "调整%1层段的顶界");
+  registry.AddString(module, IDS_STATUS_ZONE_BOTTOM, "调整%1层段的底界");
+  registry.AddString(module, IDS_STATUS_DEPTH, "深度");
+  registry.AddString(module, IDS_WELL_NAME_EMPTY, "井名不能为空!");
+  registry.AddString(module, IDS_CARD_SAVE_QUESTION, "%1\n\n处理参数卡已被修改，保存吗?");
+  registry.AddString(module, IDS_ZONE_VISUAL_EDIT_TIP, "双击进行参数可视编辑");
+  registry.AddString(module, IDS_INVALID_DEPTH_RANGE, "无效的深度范围");
+  registry.AddString(module, IDS_TEMPLATE_SAVE_TITLE, "保存绘图模板为");
+  registry.AddString(module, IDS_TEMPLATE_FILTER, "井绘图模板");
+  registry.AddString(module, IDS_TEMPLATE_OPEN_TITLE, "选择绘图模板");
+  registry.AddString(module, IDS_SCALE_INVALID, "深度比例必须大于0");
+  registry.AddString(module, AFX_IDP_FAILED_TO_CREATE, "无法创建文件。");
+  registry.AddString(module, AFX_IDP_FAILED_TO_OPEN, "无法打开文件。");
+  registry.AddString(module, AFX_IDP_FAILED_TO_SAVE, "保存文件时出错。");
+  registry.Add(module, ResourceType::Dialog, IDD_CHANGE_DEPTH, ChangeDepthDialog());
+  registry.Add(module, ResourceType::Dialog, IDD_WELL_DRAW_BASE, WellDataPage());
+  registry.Add(module, ResourceType::Menu, IDR_WELL_ZONE_MENU, ZoneMenu());
+  registry.Add(module, ResourceType::Cursor, IDC_WELL_ZONE_EDGE, CursorResource{"well-zone-edge", CPoint(8, 8)});
+}
+
+[[maybe_unused]] const CModuleResourceContributor contributor(RegisterWellResources);
+}  // namespace

@@ -1,0 +1,64 @@
+#pragma once
+// Shared set-up for the well tests: a unique temp folder with its own
+// settings file, every library's resources registered afresh, headless
+// services, a plot document that records its zone hook, and wells on data
+// files built by the fixture builder.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "module/objects/well/WellObj.h"
+#include "module/shell/document/CorvaneDoc.h"
+#include "platform/core/MessageBox.h"
+#include "platform/gdi/RecordingDC.h"
+
+class WellTempDir {
+ public:
+  WellTempDir();
+  ~WellTempDir();
+  WellTempDir(const WellTempDir&) = delete;
+  WellTempDir& operator=(const WellTempDir&) = delete;
+  const std::string& Path() const { return m_path; }
+  std::string File(const std::string& name) const { return m_path + "/" + name; }
+  // Makes a folder (and its parents) below the temp folder; returns its path.
+  std::string Folder(const std::string& relative) const;
+  void Touch(const std::string& relative) const;
+
+ private:
+  std::string m_path;
+};
+
+// A plot document that records the zone hook.
+class CZoneHookDoc : public CCorvaneDoc {
+ public:
+  void OnZoneChanged(const char* file, const char* cardName, CWordArray& selected, CPtrArray& zones) override;
+  int m_zoneHooks = 0;
+  std::vector<int> m_lastSelection;
+};
+
+class WellTest : public ::testing::Test {
+ protected:
+  WellTest();
+  ~WellTest() override;
+
+  // A data file "name" in the temp folder with a curve GR (1000 to 1100, step 0.125).
+  std::string GrFile(const std::string& name = "W1.vok");
+  // A well on the file at (0, 100, 200, ...) with 1 m = 16 plot units, added to the document.
+  CWellObj* NewWell(const std::string& path, const CRect& rect = CRect(0, 100, 200, 300));
+  // Points a well-base folder ("TemplateDir", ...) at a path.
+  void SetSuiteFolder(const char* valueName, const std::string& path);
+
+  static constexpr double kDepC = 0.0625;  // exact in binary, so depths map exactly
+
+  WellTempDir temp;
+  CScriptedMessageBox boxes;
+  CZoneHookDoc doc;
+};
+
+// An archive image of one object's record, and the object read back from one.
+std::vector<BYTE> StoreRecord(CObject& obj, CCorvaneDoc& doc);
+void LoadRecord(CObject& obj, const std::vector<BYTE>& bytes, CCorvaneDoc& doc);
+// Whether loading throws (the load is abandoned).
+bool LoadFails(CObject& obj, const std::vector<BYTE>& bytes, CCorvaneDoc& doc);
+std::vector<const RecordedOp*> OpsOf(const CRecordingDC& dc, DrawKind kind);
