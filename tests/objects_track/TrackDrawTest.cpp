@@ -126,6 +126,26 @@ TEST_F(TrackDraw, DepthColumnAtTheLeftDrawsOnlyItsInnerEdge) {
   }
 }
 
+TEST_F(TrackDraw, SymmetricHeadFramesTheBottomCopy) {
+  doc.m_bSymmetricHead = 1;
+  CTrackObj* track = NewTrack();
+  track->m_nDepthTrackPos = DEPTH_TRACK_LEFT;
+  track->OnShowDepth(1);
+  CRecordingDC dc;
+  track->DrawFrame(nullptr, &dc);
+  auto has = [&](CPoint from, CPoint to) {
+    for (const RecordedOp* op : Lines(dc))
+      if (op->kind == DrawKind::LineTo && op->points[0] == from && op->points[1] == to) return true;
+    return false;
+  };
+  // The copy runs from the body's bottom (987) down by head and title (40 + 24).
+  EXPECT_TRUE(has({0, 987}, {0, 1051}));
+  EXPECT_TRUE(has({300, 987}, {300, 1051}));
+  EXPECT_TRUE(has({0, 1051}, {300, 1051}));
+  EXPECT_TRUE(has({40, 987}, {40, 1051})) << "the depth column's inner edge";
+  EXPECT_TRUE(has({0, 1027}, {300, 1027})) << "the title line of the copy";
+}
+
 TEST_F(TrackDraw, SelectedTrackTrackerIsRedOutlineWithATitleLine) {
   CTrackObj* track = NewTrack();
   track->SetSelect(nullptr, TRUE);
