@@ -1,10 +1,9 @@
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/gdi/DC.h"
 #include "platform/gdi/SelectGuard.h"
-#include <algorithm>
-#include <vector>
-
 #include "suite/plotbase/DrawObj.h"
 #include "suite/plotbase/DraxelDoc.h"
 #include "suite/wellbase/WellBase.h"
@@ -21,6 +20,28 @@ CString dtos(double value) {
   return text;
 }
 
+namespace {
+
+// DrawText lays text out as if it were horizontal, so turned text is placed
+// by its own frame instead: centred along its direction, and its top moved
+// half a line "up" from the centre of the rectangle, whichever way up is.
+void DrawRotatedTextCentred(CDC* dc, const CString& text, const CRect& r, LONG escapement) {
+  TEXTMETRIC tm{};
+  dc->GetTextMetrics(&tm);
+  const double angle = escapement / 10.0 * 3.14159265358979323846 / 180.0;
+  const double upX = -std::sin(angle);
+  const double upY = -std::cos(angle);
+  const CPoint centre = r.CenterPoint();
+  const double half = tm.tmHeight / 2.0;
+  const int x = static_cast<int>(CDrawObj::Round(centre.x + upX * half));
+  const int y = static_cast<int>(CDrawObj::Round(centre.y + upY * half));
+  const UINT oldAlign = dc->SetTextAlign(TA_CENTER | TA_TOP);
+  dc->TextOut(x, y, text);
+  dc->SetTextAlign(oldAlign);
+}
+
+}  // namespace
+
 void PlotText(CDC* dc, const CString& text, const CRect& rect, const LOGFONT& font, COLORREF color) {
   if (!dc || text.IsEmpty()) return;
   CFont f;
@@ -30,7 +51,9 @@ void PlotText(CDC* dc, const CString& text, const CRect& rect, const LOGFONT& fo
   const int oldMode = dc->SetBkMode(TRANSPARENT);
   CRect r = rect;
   r.NormalizeRect();
-  if (text.Find('\n') < 0) {
+  if (font.lfEscapement % 3600 != 0) {
+    DrawRotatedTextCentred(dc, text, r, font.lfEscapement);
+  } else if (text.Find('\n') < 0) {
     dc->DrawText(text, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   } else {
     // Several lines: centred as a block.

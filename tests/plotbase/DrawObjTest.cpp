@@ -302,6 +302,24 @@ TEST(PlotHelpers, PlotTextCentresTheTextInItsFontAndColour) {
   EXPECT_EQ(dc.OpsOfKind(DrawKind::TextOut).size(), 1u);
 }
 
+TEST(PlotHelpers, TurnedTextIsCentredInItsOwnFrame) {
+  // Text running downward (2700) or upward (900) in a tall, narrow column:
+  // centred along the column, its top half a line to the side of the centre.
+  struct Case { LONG escapement; int expectX; };
+  for (const Case c : {Case{2700, 20 + 10}, Case{900, 20 - 10}}) {
+    CRecordingDC dc;
+    LOGFONT font = DefaultGuiFont();
+    font.lfHeight = -20;
+    font.lfEscapement = font.lfOrientation = c.escapement;
+    PlotText(&dc, "DEPTH", CRect(0, 0, 40, 300), font, 0);
+    const auto texts = dc.OpsOfKind(DrawKind::TextOut);
+    ASSERT_EQ(texts.size(), 1u) << c.escapement;
+    EXPECT_EQ(texts[0]->point, CPoint(c.expectX, 150)) << c.escapement;
+    EXPECT_EQ(texts[0]->state.textAlign, TA_CENTER | TA_TOP) << c.escapement;
+    EXPECT_EQ(dc.GetTextAlign(), TA_TOP | TA_LEFT) << "alignment goes back";
+  }
+}
+
 TEST_F(DrawObjTest, LongPolylinesGoInPiecesAndPageUnitsWhileWNTIsZero) {
   std::vector<CPoint> points;
   for (int i = 0; i < 7000; ++i) points.emplace_back(i % 100, 1000 + i);
