@@ -1,0 +1,245 @@
+// The well's depth zones: hit codes, edge drags with snapping, selection,
+// tooltips, drawing and the insert, split, delete and change-depth commands.
+// The well's file steps every 0.125 m (the zone step); 1 m = 16 units and
+// depth 1000 lies at y 100, so the zones 1010-1020, 1020-1030 and 1040-1050
+// have their edges at y 260, 420, 580, 740 and 900. The zone band is x 8 to 32.
+#include <memory>
+#include <string>
+
+#include "WellTestSupport.h"
+#include "module/objects/well/WellResourceIds.h"
+#include "module/paracard/ParaCardBar.h"
+#include "platform/ui/WinMessages.h"
+#include "platform/ui/headless/ScriptedDialogRunner.h"
+
+namespace {
+class WellZoneTest : public WellTest {
+ protected:
+  WellZoneTest() {
+    doc.m_bEditTemplate = 0;
+    well = NewWell(GrFile());
+    well->m_bShowDepth = 1;
+    for (auto [top, bottom] : {std::pair{1010.0, 1020.0}, {1020.0, 1030.0}, {1040.0, 1050.0}}) AddZone(top, bottom);
+    well->SetSelect(nullptr, TRUE);
+  }
+
+  void AddZone(double top, double bottom) {
+    auto zone = std::make_unique<DEPTHZONE>();
+    zone->nZone = well->GetZoneCount() + 1;
+    zone->top = top;
+    zone->bottom = bottom;
+    well->m_ParaCard.InsertLayer(well->GetZoneCount(), std::move(zone));
+  }
+
+  std::vector<int> Selection() const {
+    std::vector<int> s;
+    for (INT_PTR i = 0; i < well->m_SelZones.GetSize(); ++i) s.push_back(well->m_SelZones[i]);
+    return s;
+  }
+
+  void Select(std::vector<int> zones) {
+    well->m_SelZones.RemoveAll();
+    for (int z : zones) well->m_SelZones.Add(static_cast<WORD>(z));
+  }
+
+  // A press on y, moves to each y in turn, and the release at the last one.
+  void Drag(int from, std::vector<int> moves, UINT flags = 0) {
+    CPoint point(20, from);
+    CDrawObj::c_down = CDrawObj::c_last = point;
+    well->OnLButtonDown(nullptr, MK_LBUTTON | flags, point);
+    for (int y : moves) {
+      point = CPoint(20, y);
+      well->OnMouseMove(nullptr, MK_LBUTTON | flags, point);
+      CDrawObj::c_last = point;
+    }
+    well->OnLButtonUp(nullptr, flags, point);
+  }
+
+  std::pair<double, double> Zone(int i) const { return {well->GetZone(i)->top, well->GetZone(i)->bottom}; }
+
+  CWellObj* well = nullptr;
+};
+
+TEST_F(WellZoneTest, HitCodesOfEdgesAndInsides) {
+  struct Case {
+    CPoint point;
+    int code;
+    int zone;
+  };
+  for (const Case& c : {Case{{20, 260}, 7, 0}, Case{{20, 261}, 7, 0}, Case{{20, 262}, WELL_HIT_ZONE_BAND, -1},
+                        Case{{20, 300}, 9, 0}, Case{{20, 419}, 8, 0}, Case{{20, 420}, 8, 0},
+                        Case{{20, 600}, WELL_HIT_ZONE_BAND, -1}, Case{{20, 741}, 7, 2}, Case{{4, 300}, -1, 0}}) {
+    well->m_nCurZone = 0;
+    EXPECT_EQ(well->HitTest(nullptr, c.point), c.code) << c.point;
+    EXPECT_EQ(well->m_nCurZone, c.zone) << c.point;
+  }
+  // Selected zones answer first: the shared edge at 420 is zone 1's top.
+  Select({1});
+  EXPECT_EQ(well->HitTest(nullptr, CPoint(20, 420)), 7);
+  EXPECT_EQ(well->m_nCurZone, 1);
+  // A zone less than 6 units tall has no inside.
+  AddZone(1060, 1060.25);
+  EXPECT_EQ(well->HitTest(nullptr, CPoint(20, 1062)), WELL_HIT_ZONE_BAND);
+  EXPECT_EQ(well->HitTest(nullptr, CPoint(20, 1061)), 7);
+}
+
+TEST_F(WellZoneTest, EdgeReleaseSnapsToTheZoneStep) {
+  EXPECT_NEAR(well->SnapToZoneStep(1012.34), 1012.375, 1e-9);
+  Drag(260, {280, 297});
+  EXPECT_EQ(Zone(0), std::make_pair(1012.375, 1020.0));
+  EXPECT_TRUE(well->m_ParaCard.IsModified());
+  EXPECT_EQ(Selection(), std::vector<int>{0});
+  EXPECT_EQ(doc.m_zoneHooks, 1);
+}
+
+TEST_F(WellZoneTest, EdgesStopAtTheirLimits) {
+  // Upward, zone 1's top stops at zone 0's bottom; the first zone's at the client top.
+  Select({1});
+  Drag(420, {400, 300});
+  EXPECT_EQ(Zone(1).first, 1020.0);
+  Drag(260, {200, 50});
+  EXPECT_EQ(Zone(0).first, 1000.0);
+  // Downward, a bottom edge stops at the next zone's top.
+  Drag(580, {740});
+  EXPECT_EQ(Zone(1).second, 1040.0);
+  // A top edge stops 0.05 above the zone's bottom (y 899, 1049.9375), and
+  // snapping may still take it to the bottom.
+  Select({2});
+  Drag(741, {800, 950});
+  EXPECT_EQ(Zone(2).first, 1050.0);
+}
+
+TEST_F(WellZoneTest, ShiftAddsToTheSelectionAndNeverRemoves) {
+  Drag(300, {300});
+  EXPECT_EQ(Selection(), std::vector<int>{0});
+  Drag(800, {800}, MK_SHIFT);
+  EXPECT_EQ(Selection(), (std::vector<int>{0, 2}));
+  const int hooks = doc.m_zoneHooks;
+  Drag(300, {300}, MK_SHIFT);
+  EXPECT_EQ(Selection(), (std::vector<int>{0, 2}));
+  EXPECT_EQ(doc.m_zoneHooks, hooks);
+  Drag(500, {500});
+  EXPECT_EQ(Selection(), std::vector<int>{1});
+  // An inside press moves nothing.
+  EXPECT_EQ(Zone(1), std::make_pair(1020.0, 1030.0));
+}
+
+TEST_F(WellZoneTest, ReleaseShowsTheLayerInThePane) {
+  auto* bar = new CParaCardBar(&well->m_ParaCard);
+  well->SetParaBar(bar);
+  Drag(800, {800});
+  EXPECT_EQ(bar->GetShownLayer(), 2);
+  EXPECT_EQ(bar->GetShowCardCalls(), 1);
+  EXPECT_FALSE(bar->IsTextMode());
+}
+
+TEST_F(WellZoneTest, TooltipsShowTheSteppedDepthOrTheHint) {
+  well->GetZone(0)->top = 1010.06;
+  CRect at(CPoint(20, 261), CPoint(20, 261));
+  CString text;
+  EXPECT_TRUE(well->OnToolTip(nullptr, at, text));
+  EXPECT_EQ(text, CString("1010.125"));
+  at = CRect(CPoint(20, 300), CPoint(20, 300));
+  EXPECT_TRUE(well->OnToolTip(nullptr, at, text));
+  EXPECT_EQ(text, CString("双击进行参数可视编辑"));
+}
+
+TEST_F(WellZoneTest, DeleteRenumbersTheOtherSelectedZones) {
+  AddZone(1060, 1070);
+  Select({1, 3});
+  well->m_nCurZone = 1;
+  well->DeleteDepthZone();
+  EXPECT_EQ(well->GetZoneCount(), 3);
+  EXPECT_EQ(Selection(), std::vector<int>{2});
+  EXPECT_EQ(Zone(2), std::make_pair(1060.0, 1070.0));
+  EXPECT_TRUE(well->m_ParaCard.IsModified());
+  // Without a current zone nothing happens.
+  well->DeleteDepthZone();
+  EXPECT_EQ(well->GetZoneCount(), 3);
+}
+
+TEST_F(WellZoneTest, SplitOnlyStrictlyInsideTheZone) {
+  well->m_nCurZone = 0;
+  well->m_nMenuY = 340;  // 1015
+  well->SplitDepthZone();
+  ASSERT_EQ(well->GetZoneCount(), 4);
+  EXPECT_EQ(Zone(0), std::make_pair(1010.0, 1015.0));
+  EXPECT_EQ(Zone(1), std::make_pair(1015.0, 1020.0));
+  EXPECT_EQ(well->GetZone(1)->names.GetSize(), 0);
+  // At the zone's bottom edge the new part would have no height.
+  well->m_nCurZone = 1;
+  well->m_nMenuY = 420;
+  well->SplitDepthZone();
+  EXPECT_EQ(well->GetZoneCount(), 4);
+}
+
+TEST_F(WellZoneTest, InsertFitsBetweenTheNeighbours) {
+  struct Case {
+    int menuY;
+    int count;
+    int at;
+    double top, bottom;
+  };
+  // In the gap: one depth unit; below the last zone near the bottom: up to the well's bottom;
+  // inside a zone: no room, refused.
+  for (const Case& c : {Case{600, 4, 2, 1031.25, 1032.25}, Case{1692, 5, 4, 1099.5, 1100}, Case{300, 5, -1, 0, 0}}) {
+    well->m_nMenuY = c.menuY;
+    well->InsertDepthZone();
+    ASSERT_EQ(well->GetZoneCount(), c.count) << c.menuY;
+    if (c.at < 0) continue;
+    EXPECT_EQ(well->m_nCurZone, c.at);
+    EXPECT_EQ(Zone(c.at), std::make_pair(c.top, c.bottom)) << c.menuY;
+  }
+  EXPECT_EQ(well->GetZone(2)->nZone, 2);  // the number before zone 1040-1050's
+}
+
+TEST_F(WellZoneTest, ChangeDepthTakesTheDialogsRange) {
+  well->GetZone(1)->top = 1020.06;
+  well->m_nCurZone = 1;
+  AfxScriptedDialogRunner().Script(IDD_CHANGE_DEPTH,
+                                   DialogScript().Text(IDC_CHANGE_DEPTH_START, "1025").Text(IDC_CHANGE_DEPTH_END, "1035").Ok());
+  well->ChangeDepthZoneDepth();
+  const ShownDialog* shown = AfxScriptedDialogRunner().LastShown(IDD_CHANGE_DEPTH);
+  ASSERT_NE(shown, nullptr);
+  auto shownValue = [&](UINT id) { return std::stod(shown->Control(id)->text); };
+  // The start is the top's nearest multiple of the zone step.
+  EXPECT_EQ(shownValue(IDC_CHANGE_DEPTH_START), 1020.0);
+  EXPECT_EQ(shownValue(IDC_CHANGE_DEPTH_END), 1030.0);
+  EXPECT_EQ(shownValue(IDC_CHANGE_DEPTH_MIN), 1020.0);
+  EXPECT_EQ(shownValue(IDC_CHANGE_DEPTH_MAX), 1040.0);
+  EXPECT_EQ(Zone(1), std::make_pair(1025.0, 1035.0));
+  // Beyond the next zone's top the dialog refuses and stays.
+  AfxScriptedDialogRunner().Script(IDD_CHANGE_DEPTH, DialogScript().Text(IDC_CHANGE_DEPTH_END, "1045").Ok().Cancel());
+  well->ChangeDepthZoneDepth();
+  ASSERT_FALSE(boxes.Shown().empty());
+  EXPECT_EQ(boxes.Shown().back().stringId, IDS_INVALID_DEPTH_RANGE);
+  EXPECT_EQ(Zone(1), std::make_pair(1025.0, 1035.0));
+}
+
+TEST_F(WellZoneTest, ReplacedLayersClearTheSelection) {
+  Select({0, 2});
+  well->m_nCurZone = 2;
+  well->m_ParaCard.Attach(well, well->m_WellName, "PARA");
+  EXPECT_TRUE(Selection().empty());
+  EXPECT_EQ(well->m_nCurZone, -1);
+  EXPECT_EQ(well->GetZoneCount(), 0);
+}
+
+TEST_F(WellZoneTest, ZonesAreDrawnInTheBandSelectedOnesInTheirColour) {
+  Select({1});
+  CRecordingDC dc;
+  dc.IntersectClipRect(CRect(0, 0, 2000, 3000));
+  well->DrawDepth(nullptr, &dc);
+  int selected = 0, plain = 0;
+  for (const RecordedOp* op : dc.OpsOfKind(DrawKind::GradientFill)) {
+    EXPECT_TRUE(op->horizontal);
+    if (op->color == 0xFFA082 || op->color2 == 0xFFA082) ++selected;
+    if (op->color == 0xC0C0C0 || op->color2 == 0xC0C0C0) ++plain;
+  }
+  EXPECT_EQ(selected, 2);
+  EXPECT_EQ(plain, 4);
+  bool outlined = false;
+  for (const RecordedOp* op : dc.OpsOfKind(DrawKind::Rectangle)) outlined |= op->rect == CRect(8, 420, 32, 580);
+  EXPECT_TRUE(outlined);
+}
+}  // namespace
