@@ -384,14 +384,14 @@ TEST_F(PropertySheetTest, CancelAppliesNothing) {
 TEST_F(DialogTest, AutoBuddySpinTakesThePrecedingControlWithoutBeingBound) {
   struct CPlainDlg : CDialog {
     CPlainDlg() : CDialog(IDD_ALL) {}
-    CWnd* buddy = nullptr;
+    int buddyId = 0;  // the controls are gone once the dialog has ended
     BOOL OnInitDialog() override {
       CDialog::OnInitDialog();
-      if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_SPIN))) buddy = spin->GetBuddy();
+      auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_SPIN));
+      if (CWnd* buddy = spin ? spin->GetBuddy() : nullptr) buddyId = buddy->GetDlgCtrlID();
       return TRUE;
     }
   } dlg;
   EXPECT_EQ(dlg.DoModal(), IDOK);
-  ASSERT_NE(dlg.buddy, nullptr);
-  EXPECT_EQ(dlg.buddy->GetDlgCtrlID(), static_cast<int>(IDC_SPIN_EDIT));
+  EXPECT_EQ(dlg.buddyId, static_cast<int>(IDC_SPIN_EDIT));
 }
