@@ -7,6 +7,7 @@
 
 #include "WellTestSupport.h"
 #include "module/objects/well/WellResourceIds.h"
+#include "platform/ui/CmdUI.h"
 #include "platform/ui/FileDialogHost.h"
 #include "suite/datalib/fixture/VokFixture.h"
 #include "suite/plotbase/PlotBaseIds.h"
@@ -149,7 +150,7 @@ TEST_F(WellTemplateTest, SaveCommandAppendsTheTemplateExtension) {
   temp.Folder("templates/logplot");
   AfxScriptedFileDialog().QueueAnswer(temp.File("typed"));
   doc.GetMethodInfor().m_TemplateExt = "hxt";
-  source->OnCmdMsg(ID_WELL_SAVE_TEMPLATE, 0, nullptr, nullptr);
+  EXPECT_TRUE(AfxDispatchCommand(source, ID_WELL_SAVE_TEMPLATE));
   EXPECT_TRUE(std::filesystem::exists(temp.File("typed.hxt")));
   ASSERT_FALSE(AfxScriptedFileDialog().Shown().empty());
   const FileDialogRequest& request = AfxScriptedFileDialog().Shown().back();

@@ -8,6 +8,7 @@
 #include "platform/gdi/LineDDA.h"
 #include "suite/datalib/fixture/VokFixture.h"
 #include "suite/drawres/BitmapBrush.h"
+#include "suite/drawres/FillFunctions.h"
 #include "suite/drawres/LinePen.h"
 #include "suite/drawres/LogSymbol.h"
 
@@ -178,5 +179,33 @@ TEST_F(WellTraceTest, PatternedVerticalLineRunsOnePiecePerStep) {
   EXPECT_EQ(ends[6], CPoint(51, 107));
   EXPECT_EQ(ends[7], CPoint(52, 108));
   EXPECT_EQ(ends.back(), CPoint(53, 123));
+}
+TEST_F(WellTraceTest, PatternedOffsetLineRunsVerticalPiecesAlongTheSlope) {
+  CWellObj* well = TraceWell();
+  CLinePen pen(LINE_STYLE_SOLID, 1, 0);
+  tagLINE line{&pen, &dc};
+  well->DrawOffsetLine(0, 100, 40, 132, &line);
+  std::vector<CPoint> ends;
+  for (const RecordedOp* op : dc.OpsOfKind(DrawKind::LineTo)) ends.push_back(op->points.back());
+  ASSERT_EQ(ends.size(), 31u);
+  EXPECT_EQ(dc.OpsOfKind(DrawKind::MoveTo).at(0)->point, CPoint(11, 100));
+  EXPECT_EQ(ends[7], CPoint(22, 108));
+  EXPECT_EQ(ends.back(), CPoint(44, 131));
+}
+
+TEST_F(WellTraceTest, CurveFillShiftsOnlyItsBaseLine) {
+  CWellObj* well = TraceWell();
+  CBitmapBrush brush(MakeLogSymbol("SYSTEM", SYMBOL_PLAIN_FILL, 0x0000FF, 0xFFFFFF, SYMBOL_MODE_OPAQUE), &dc);
+  const CPoint curve[3] = {{20, 100}, {25, 116}, {20, 132}};
+  well->OffsetFillCurve(&dc, 10, curve, 3, &brush, FILL_SIDE_BOTH);
+  ASSERT_EQ(dc.OpsOfKind(DrawKind::Polygon).size(), 1u);
+  EXPECT_EQ(dc.OpsOfKind(DrawKind::Polygon)[0]->points,
+            (std::vector<CPoint>{{10, 100}, {12, 116}, {14, 132}, {20, 132}, {25, 116}, {20, 100}}));
+  dc.Clear();
+  well->m_bShowTrace = 0;
+  well->OffsetFillCurve(&dc, 10, curve, 3, &brush, FILL_SIDE_BOTH);
+  ASSERT_EQ(dc.OpsOfKind(DrawKind::Polygon).size(), 1u);
+  EXPECT_EQ(dc.OpsOfKind(DrawKind::Polygon)[0]->points,
+            (std::vector<CPoint>{{10, 100}, {10, 116}, {10, 132}, {20, 132}, {25, 116}, {20, 100}}));
 }
 }  // namespace

@@ -9,6 +9,7 @@
 #include "WellTestSupport.h"
 #include "module/objects/well/WellResourceIds.h"
 #include "module/paracard/ParaCardBar.h"
+#include "platform/ui/PopupMenuHost.h"
 #include "platform/ui/WinMessages.h"
 #include "platform/ui/headless/ScriptedDialogRunner.h"
 
@@ -241,5 +242,18 @@ TEST_F(WellZoneTest, ZonesAreDrawnInTheBandSelectedOnesInTheirColour) {
   bool outlined = false;
   for (const RecordedOp* op : dc.OpsOfKind(DrawKind::Rectangle)) outlined |= op->rect == CRect(8, 420, 32, 580);
   EXPECT_TRUE(outlined);
+}
+TEST_F(WellZoneTest, RightClickSelectsTheZoneAndOpensTheZoneMenu) {
+  Select({0});
+  well->OnRButtonDown(nullptr, 0, CPoint(20, 800));
+  EXPECT_EQ(Selection(), std::vector<int>{2});
+  EXPECT_EQ(well->m_nMenuY, 800);
+  ASSERT_EQ(AfxScriptedPopupMenu().Shown().size(), 1u);
+  EXPECT_EQ(AfxScriptedPopupMenu().Shown()[0].items.size(), 3u);
+  well->OnRButtonDown(nullptr, MK_SHIFT, CPoint(20, 500));
+  EXPECT_EQ(Selection(), (std::vector<int>{2, 1}));
+  // A selected zone stays the only change: nothing is added twice.
+  well->OnRButtonDown(nullptr, 0, CPoint(20, 800));
+  EXPECT_EQ(Selection(), (std::vector<int>{2, 1}));
 }
 }  // namespace

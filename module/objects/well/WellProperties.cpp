@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "module/objects/grid/GridObj.h"
+#include "module/objects/track/DepthPage.h"
 #include "module/objects/track/TrackResourceIds.h"
 #include "module/objects/well/WellDrawBase.h"
 #include "module/objects/well/WellObj.h"
@@ -53,6 +54,8 @@ int CWellObj::Properties(CDraxelView*) {
   sheet.AddPage(&linePage);
   sheet.AddPage(&fillPage);
   sheet.AddPage(&fontPage);
+  CDepthPage depthPage(this);
+  sheet.AddPage(&depthPage);
 
   const double topBefore = m_TopDepth;
   const double bottomBefore = m_BottomDepth;
