@@ -14,6 +14,9 @@
 #include "suite/drawres/PlotDepthDialog.h"
 #include "module/res/ModuleResources.h"
 #include "suite/plotbase/DraxelDoc.h"
+#include "module/objects/track/TrackChildren.h"
+
+using namespace track_children;
 
 namespace {
 // Change hints of the document.
@@ -24,28 +27,6 @@ constexpr int kHintRemoved = 4;
 constexpr int kMinSize = 20;
 constexpr int kMinTitleHeight = 10;
 constexpr int kMinDepthWidth = 10;
-
-bool LaidOut(const CDrawObj* obj) { return obj->GetParentType() == PARENT_TYPE_LAYOUT; }
-
-std::vector<CVokDrawObj*> VokChildren(CQndObList& list, int direction) {
-  std::vector<CVokDrawObj*> found;
-  POSITION pos = list.GetHeadPosition();
-  while (pos) {
-    auto* vok = dynamic_cast<CVokDrawObj*>(list.GetNextObj(pos));
-    if (vok && LaidOut(vok) && vok->GetDrawDirect() == direction) found.push_back(vok);
-  }
-  return found;
-}
-
-std::vector<CTrackObj*> TrackChildren(CQndObList& list) {
-  std::vector<CTrackObj*> found;
-  POSITION pos = list.GetHeadPosition();
-  while (pos) {
-    auto* track = dynamic_cast<CTrackObj*>(list.GetNextObj(pos));
-    if (track && LaidOut(track)) found.push_back(track);
-  }
-  return found;
-}
 
 CRect HeadUnion(const std::vector<CVokDrawObj*>& objects) {
   CRect u(0, 0, 0, 0);
@@ -83,9 +64,6 @@ int LargestMinHeight(const std::vector<CVokDrawObj*>& objects) {
   return largest;
 }
 
-// Head height of a child track: its head bottom less its top.
-int TrackHeadHeight(CTrackObj* track) { return track->GetHeadRect().bottom - track->GetRect().top; }
-
 // Heads of one kind by their alignment code: 0 their union's height, 3 the
 // largest minimum height, any other code the tallest head.
 int HeadsMinHeight(const std::vector<CVokDrawObj*>& objects, int alignCode) {
@@ -110,18 +88,25 @@ void MoveChild(CDrawObj* child, int dx, int dy) {
   MoveBy(child, dx, dy);
 }
 
-// Batch operations keep the children's notifications from re-entering the layout.
-class NotifyOff {
- public:
-  explicit NotifyOff(CDrawObj& obj) : m_obj(obj), m_saved(obj.GetNotify()) { obj.SetNotify(0); }
-  ~NotifyOff() { m_obj.SetNotify(m_saved); }
-  NotifyOff(const NotifyOff&) = delete;
-  NotifyOff& operator=(const NotifyOff&) = delete;
+// Moves the heads of every depth-indexed child of that direction, whatever its parent type.
+void MoveHeadsOf(CQndObList& list, int direction, int dy) {
+  POSITION pos = list.GetHeadPosition();
+  while (pos) {
+    auto* vok = dynamic_cast<CVokDrawObj*>(list.GetNextObj(pos));
+    if (vok && vok->GetDrawDirect() == direction) vok->m_HeadRect.OffsetRect(0, dy);
+  }
+}
 
- private:
-  CDrawObj& m_obj;
-  int m_saved;
-};
+// The shift that keeps a block of heads at its relative place in an area
+// that changes width.
+int KeptShift(const CRect& block, const CRect& oldArea, const CRect& c) {
+  int h = 0;
+  if (oldArea.Width() != block.Width())
+    h = CDrawObj::Round(static_cast<double>(c.Width() - block.Width()) / (oldArea.Width() - block.Width()) *
+                        (block.left - oldArea.left));
+  if (c.Width() < block.Width() + h) h = c.Width() - block.Width();
+  return c.left + h - block.left;
+}
 }  // namespace
 
 // ---- depth range and scale ------------------------------------------------------
@@ -197,7 +182,7 @@ void CTrackObj::SetRect(const CRect& r) {
   const CRect old = m_Rect;
   const int dx = r.left - old.left;
   const int dy = r.top - old.top;
-  int depthWidth = m_bShowDepth ? m_DepthRect.Width() : 0;
+  int depthWidth = DepthColumnWidthTaken();
   m_DepthRect.OffsetRect(dx, dy);
   if (m_nDepthTrackPos == DEPTH_TRACK_CENTRE) {
     const int width = m_DepthRect.Width();
@@ -241,73 +226,158 @@ void CTrackObj::SetRect(const CRect& r) {
 }
 
 void CTrackObj::SetClientRect(const CRect& c) {
-  // Children keep their relative place in the head band while it is resized.
-  const CRect u = GetUnionRect();
-  const CRect oldArea = m_bAutoArrangle ? m_VertVokRect : m_ClientRect;
-  const std::vector<CVokDrawObj*> vertical = VokChildren(m_ObjList, VOK_DRAW_VERTICAL);
-  const bool moveAll = !m_bAutoArrangle;
-  const CRect block = moveAll ? u : HeadUnion(vertical);
-  if (moveAll || !vertical.empty()) {
-    int h = 0;
-    if (oldArea.Width() != block.Width()) {
-      h = Round(static_cast<double>(c.Width() - block.Width()) / (oldArea.Width() - block.Width()) *
-                (block.left - oldArea.left));
-    }
-    if (c.Width() < block.Width() + h) h = c.Width() - block.Width();
-    const int shift = c.left + h - block.left;
+  if (!m_bAutoArrangle) {
+    // Every laid-out child keeps its relative place in the client area.
+    const CRect u = GetUnionRect();
+    const int shift = KeptShift(u, m_ClientRect, c);
     POSITION pos = m_ObjList.GetHeadPosition();
     while (pos) {
       CDrawObj* child = m_ObjList.GetNextObj(pos);
-      if (!LaidOut(child)) continue;
-      auto* vok = dynamic_cast<CVokDrawObj*>(child);
-      if (!moveAll && !(vok && vok->GetDrawDirect() == VOK_DRAW_VERTICAL)) continue;
-      MoveChild(child, shift, 0);
+      if (LaidOut(child)) MoveChild(child, shift, 0);
     }
-  }
-  if (moveAll) {
     m_VertVokRect = m_HoriVokRect = m_TrackRect = CRect(c.left, m_HeadRect.top, c.right, m_HeadRect.bottom);
-  } else {
-    // Horizontal heads are stretched onto the new width.
-    const CRect old = m_HoriVokRect;
-    if (old.Width() != 0) {
-      for (CVokDrawObj* vok : VokChildren(m_ObjList, VOK_DRAW_HORIZONTAL)) {
-        const CRect body = vok->GetRect();
-        const double scale = static_cast<double>(c.Width()) / old.Width();
-        vok->SetRect(CRect(Round(scale * (body.left - old.left)) + c.left, body.top,
-                           Round(scale * (body.right - old.left)) + c.left, body.bottom));
-      }
-    }
-    for (CRect* area : {&m_VertVokRect, &m_HoriVokRect, &m_TrackRect}) {
-      area->left = c.left;
-      area->right = c.right;
-    }
+  } else if (m_VertVokHoriArrangle <= 3) {
+    LayOutHeadAreas(c);
+    if (m_HoriVokHoriArrangle != 0) DoHoriArrangleHoriVok();
+    else if (m_HoriVokHoriAlign != 0) DoHoriAlignHoriVok();
+    if (m_TrackHoriArrangle != 0) DoHoriArrangleTrack();
   }
   m_ClientRect = c;
   m_HeadRect.left = c.left;
   m_HeadRect.right = c.right;
 }
 
+void CTrackObj::LayOutHeadAreas(const CRect& c) {
+  const int code = m_VertVokHoriArrangle;
+  const std::vector<CVokDrawObj*> vertical = Voks(m_ObjList, VOK_DRAW_VERTICAL);
+  if (code == 0 || code == 3) {
+    if (code == 0 && !vertical.empty()) {
+      const int shift = KeptShift(HeadUnion(vertical), m_VertVokRect, c);
+      for (CVokDrawObj* vok : vertical) MoveChild(vok, shift, 0);
+    }
+    if (code == 3) DoHoriArrangleVok(c, 3, VOK_DRAW_VERTICAL);
+    m_VertVokRect.left = c.left;
+    m_VertVokRect.right = c.right;
+    SetHoriVokSize(CRect(c.left, m_HoriVokRect.top, c.right, m_HoriVokRect.bottom));
+    for (CRect* area : {&m_HoriVokRect, &m_TrackRect}) {
+      area->left = c.left;
+      area->right = c.right;
+    }
+    return;
+  }
+  // Vertical heads at one side, the horizontal heads and child tracks beside them.
+  const int vertWidth = GetVertVokMinWidth();
+  const int rest = std::max(GetHoriVokMinWidth(), GetTrackMinWidth());
+  CRect others(c.left, m_HoriVokRect.top, c.right, m_HoriVokRect.bottom);
+  if (code == 1) {
+    m_VertVokRect.left = c.left;
+    m_VertVokRect.right = std::min<int>(c.left + vertWidth, c.right);
+    DoHoriArrangleVok(m_VertVokRect, 1, VOK_DRAW_VERTICAL);
+    others.left = m_VertVokRect.right;
+    if (others.Width() < rest) others.left = std::max<int>(c.right - rest, c.left);
+  } else {
+    m_VertVokRect.right = c.right;
+    m_VertVokRect.left = std::max<int>(c.right - vertWidth, c.left);
+    DoHoriArrangleVok(m_VertVokRect, 2, VOK_DRAW_VERTICAL);
+    others.right = m_VertVokRect.left;
+    if (others.Width() < rest) others.right = std::min<int>(c.left + rest, c.right);
+  }
+  SetHoriVokSize(others);
+  for (CRect* area : {&m_HoriVokRect, &m_TrackRect}) {
+    area->left = others.left;
+    area->right = others.right;
+  }
+}
+
+void CTrackObj::SetHoriVokSize(const CRect& n) {
+  const CRect old = m_HoriVokRect;
+  if (old.Width() == 0) return;
+  const double scale = static_cast<double>(n.Width()) / old.Width();
+  for (CVokDrawObj* vok : Voks(m_ObjList, VOK_DRAW_HORIZONTAL)) {
+    const CRect body = vok->GetRect();
+    const int left = Round(scale * (body.left - old.left)) + n.left;
+    const int right = Round(scale * (body.right - old.left)) + n.left;
+    vok->SetRect(CRect(left, body.top, right, body.bottom));
+  }
+}
+
+void CTrackObj::DoHoriArrangleVertVok() {
+  const int code = m_VertVokHoriArrangle;
+  if (code != 1 && code != 2) return;
+  const int width = GetVokTotalWidth(VOK_DRAW_VERTICAL);
+  CRect area = m_VertVokRect;
+  if (code == 1) {
+    area.left = m_ClientRect.left;
+    area.right = std::min<int>(area.left + width, m_ClientRect.right);
+  } else {
+    area.right = m_ClientRect.right;
+    area.left = std::max<int>(area.right - width, m_ClientRect.left);
+  }
+  m_VertVokRect = area;
+  DoHoriArrangleVok(area, code, VOK_DRAW_VERTICAL);
+}
+
+void CTrackObj::DoHoriArrangle() { SetClientRect(m_ClientRect); }
+
+void CTrackObj::Arrangle() {
+  DoVertArrangle();
+  SetClientRect(m_ClientRect);
+}
+
 // ---- head band -----------------------------------------------------------------------
+
+void CTrackObj::SetHeadTop(int top) {
+  m_HeadRect.top = top;
+  m_TitleRect.OffsetRect(0, m_HeadRect.top - m_TitleRect.bottom);
+  m_Rect.top = m_bShowTitle ? m_TitleRect.top : m_HeadRect.top;
+  m_DepthRect.top = m_VertVokRect.top = m_HoriVokRect.top = m_HeadRect.top;
+}
 
 void CTrackObj::DoVertArrangle() {
   const int headTop = m_HeadRect.top;
-  if (m_bHeadHeightAuto && GetMinHeadHeight() != m_HeadRect.Height()) {
-    m_HeadRect.top = m_HeadRect.bottom - GetMinHeadHeight();
+  if (m_bHeadHeightAuto) {
+    const int minimum = GetMinHeadHeight();
+    if (minimum != m_HeadRect.Height()) SetHeadTop(m_HeadRect.bottom - minimum);
   }
-  const std::vector<CTrackObj*> tracks = TrackChildren(m_ObjList);
-  CTrackObj* tallest = nullptr;
-  for (CTrackObj* track : tracks)
-    if (!tallest || TrackHeadHeight(track) > TrackHeadHeight(tallest)) tallest = track;
+  CTrackObj* tallest = GetMaxHeightTrackObj();
+  if (!tallest && !Tracks(m_ObjList).empty()) tallest = Tracks(m_ObjList).front();
   m_TrackRect.top = tallest ? tallest->GetRect().top : m_TrackRect.bottom;
+  // Heads that no code places are kept inside the head band.
+  if ((m_HoriVokVertArrangle == 0 && m_HoriVokVertAlign == 0) || !m_bAutoArrangle) {
+    const std::vector<CVokDrawObj*> horizontal = Voks(m_ObjList, VOK_DRAW_HORIZONTAL);
+    if (!horizontal.empty()) {
+      const CRect u = HeadUnion(horizontal);
+      if (m_TrackRect.top != m_HoriVokRect.bottom) {
+        m_HoriVokRect.bottom = m_TrackRect.top;
+        if (u.bottom > m_HoriVokRect.bottom) MoveHeadsOf(m_ObjList, VOK_DRAW_HORIZONTAL, m_HoriVokRect.bottom - u.bottom);
+      } else if (u.top < m_HeadRect.top) {
+        MoveHeadsOf(m_ObjList, VOK_DRAW_HORIZONTAL,
+                    std::min<int>(m_HeadRect.top - u.top, m_HeadRect.bottom - u.bottom));
+      }
+    }
+  }
+  if (m_VertVokVertAlign == 0 || !m_bAutoArrangle) {
+    const std::vector<CVokDrawObj*> vertical = Voks(m_ObjList, VOK_DRAW_VERTICAL);
+    if (!vertical.empty()) {
+      const CRect u = HeadUnion(vertical);
+      if (u.top < m_HeadRect.top)
+        MoveHeadsOf(m_ObjList, VOK_DRAW_VERTICAL, std::min<int>(m_HeadRect.top - u.top, m_HeadRect.bottom - u.bottom));
+    }
+  }
   const int excess = GetMinHeadHeight() - m_HeadRect.Height();
-  if (excess > 0) m_HeadRect.top -= excess;
-  // The title sits on the head; the track's top, the depth column and the head areas follow.
-  m_TitleRect.OffsetRect(0, m_HeadRect.top - m_TitleRect.bottom);
-  m_Rect.top = m_bShowTitle ? m_TitleRect.top : m_HeadRect.top;
-  m_DepthRect.top = m_HeadRect.top;
-  m_VertVokRect.top = m_HoriVokRect.top = m_HeadRect.top;
+  if (excess > 0) SetHeadTop(m_HeadRect.top - excess);
+  m_HoriVokRect.top = m_VertVokRect.top = m_HeadRect.top;
   m_HoriVokRect.bottom = m_TrackRect.top;
+  if (m_bAutoArrangle) {
+    if (m_HoriVokVertArrangle != 0) DoVertArrangleHoriVok();
+    else if (m_HoriVokVertAlign != 0) DoVertAlignHoriVok();
+    if (m_VertVokVertAlign != 0) DoVertAlignVertVok();
+  }
   if (m_bSettingHeadHeight || headTop == m_HeadRect.top) return;
+  TellHeadHeightChange();
+}
+
+void CTrackObj::TellHeadHeightChange() {
   if (!m_pParentObj) {
     if (m_pDocument) m_pDocument->OnChildHeightChange(this);
   } else if (auto* parent = dynamic_cast<CTrackObj*>(m_pParentObj); parent && LaidOut(this)) {
@@ -318,19 +388,86 @@ void CTrackObj::DoVertArrangle() {
 void CTrackObj::SetHeadRectHeight(int h) {
   if (h == m_HeadRect.Height()) return;
   const int headTop = m_HeadRect.top;
-  m_HeadRect.top = m_HeadRect.bottom - h;
-  m_TitleRect.OffsetRect(0, m_HeadRect.top - m_TitleRect.bottom);
-  m_Rect.top = m_bShowTitle ? m_TitleRect.top : m_HeadRect.top;
-  m_DepthRect.top = m_VertVokRect.top = m_HoriVokRect.top = m_HeadRect.top;
+  SetHeadTop(m_HeadRect.bottom - h);
   m_bSettingHeadHeight = 1;
   DoVertArrangle();
   m_bSettingHeadHeight = 0;
-  if (headTop == m_HeadRect.top) return;
-  if (!m_pParentObj) {
-    if (m_pDocument) m_pDocument->OnChildHeightChange(this);
-  } else if (auto* parent = dynamic_cast<CTrackObj*>(m_pParentObj); parent && LaidOut(this)) {
-    parent->OnChildTrackHeadHeightChange(this);
+  if (headTop != m_HeadRect.top) TellHeadHeightChange();
+}
+
+void CTrackObj::AutoHeadHeight() { SetHeadRectHeight(GetMinHeadHeight()); }
+
+void CTrackObj::SetHeadHeightAuto(int on) {
+  if (on == m_bHeadHeightAuto) return;
+  m_bHeadHeightAuto = on;
+  if (on) AutoHeadHeight();
+}
+
+void CTrackObj::AutoChildTrackHeadHeight() {
+  if (!m_bChildTrackHeadHeightAuto) return;
+  NotifyOff off(*this);
+  for (CTrackObj* track : Tracks(m_ObjList)) track->SetHeadRectHeight(track->GetMinHeadHeight());
+}
+
+void CTrackObj::AlignChildTrackHeadHeight() {
+  if (!m_bAlignChildTrackHeadHeight || !m_bAutoArrangle) return;
+  const std::vector<CTrackObj*> tracks = Tracks(m_ObjList);
+  if (tracks.empty()) {
+    DoVertArrangle();
+    return;
   }
+  const bool firstAuto = tracks.front()->m_bHeadHeightAuto != 0;
+  if (firstAuto)
+    for (CTrackObj* track : tracks) track->m_bHeadHeightAuto = 0;
+  {
+    NotifyOff off(*this);
+    int largest = 0;
+    for (CTrackObj* track : tracks) largest = std::max<int>(largest, track->GetHeadRect().Height());
+    for (CTrackObj* track : tracks) track->SetHeadRectHeight(largest);
+  }
+  DoVertArrangle();
+  if (firstAuto)
+    for (CTrackObj* track : tracks) track->m_bHeadHeightAuto = 1;
+}
+
+void CTrackObj::SetChildTrackHeadHeightAlignMax(int on) {
+  if (on == m_bAlignChildTrackHeadHeight) return;
+  m_bAlignChildTrackHeadHeight = on;
+  if (!on) return;
+  AlignChildTrackHeadHeight();
+  ChangedInAllViews();
+}
+
+void CTrackObj::SetChildTrackHeadHeightAuto(int on) {
+  if (on == m_bChildTrackHeadHeightAuto) return;
+  m_bChildTrackHeadHeightAuto = on;
+  {
+    NotifyOff off(*this);
+    for (CTrackObj* track : Tracks(m_ObjList)) {
+      if (track->m_bHeadHeightAuto == on) continue;
+      track->m_bHeadHeightAuto = on;
+      if (on) track->SetHeadRectHeight(track->GetMinHeadHeight());
+    }
+  }
+  if (!on) return;
+  if (m_bAlignChildTrackHeadHeight) AlignChildTrackHeadHeight();
+  else DoVertArrangle();
+  ChangedInAllViews();
+}
+
+void CTrackObj::DrawChildTrackTitle(int show) {
+  {
+    NotifyOff off(*this);
+    for (CTrackObj* track : Tracks(m_ObjList)) track->OnShowTitle(show);
+  }
+  DoVertArrangle();
+  ChangedInAllViews();
+}
+
+void CTrackObj::ChangedInAllViews() {
+  if (!m_pDocument) return;
+  m_pDocument->SetModifiedFlag(TRUE);
+  m_pDocument->UpdateAllViews(nullptr);
 }
 
 void CTrackObj::SetTitleRectHeight(int h) {
@@ -396,6 +533,15 @@ void CTrackObj::OnShowDepth(int show) {
 
 void CTrackObj::OnDepthTrackPosition(int pos) {
   if (!m_bShowDepth || pos == m_nDepthTrackPos) return;
+  const bool placed = m_nDepthTrackPos == DEPTH_TRACK_LEFT || m_nDepthTrackPos == DEPTH_TRACK_RIGHT ||
+                      m_nDepthTrackPos == DEPTH_TRACK_CENTRE;
+  if (!placed) {
+    // A column shown before any position was chosen takes no width yet: show it anew.
+    m_bShowDepth = 0;
+    m_nDepthTrackPos = static_cast<WORD>(pos);
+    OnShowDepth(1);
+    return;
+  }
   if (pos == DEPTH_TRACK_CENTRE || m_nDepthTrackPos == DEPTH_TRACK_CENTRE) {
     OnShowDepth(0);
     m_nDepthTrackPos = static_cast<WORD>(pos);
@@ -428,40 +574,59 @@ void CTrackObj::OnDepthPosition(int pos) {
 
 // ---- minimum sizes and union ---------------------------------------------------------------
 
+int CTrackObj::GetVertVokMinWidth() {
+  const std::vector<CVokDrawObj*> vertical = Voks(m_ObjList, VOK_DRAW_VERTICAL);
+  return m_VertVokHoriArrangle != 0 ? TotalWidth(vertical) : HeadUnion(vertical).Width();
+}
+
+int CTrackObj::GetVertVokMinHeight() { return HeadsMinHeight(Voks(m_ObjList, VOK_DRAW_VERTICAL), m_VertVokVertAlign); }
+
+int CTrackObj::GetHoriVokMinHeight() {
+  const std::vector<CVokDrawObj*> horizontal = Voks(m_ObjList, VOK_DRAW_HORIZONTAL);
+  return m_HoriVokVertArrangle != 0 ? TotalHeight(horizontal) : HeadsMinHeight(horizontal, m_HoriVokVertAlign);
+}
+
+int CTrackObj::GetHoriVokMinWidth() {
+  const std::vector<CVokDrawObj*> horizontal = Voks(m_ObjList, VOK_DRAW_HORIZONTAL);
+  if (m_HoriVokHoriArrangle == 0 && m_HoriVokHoriAlign == 3) {
+    int smallest = 0;
+    bool first = true;
+    for (CVokDrawObj* vok : horizontal) {
+      smallest = first ? vok->GetMinWidth() : std::min(smallest, vok->GetMinWidth());
+      first = false;
+    }
+    return smallest;
+  }
+  double k = 0;
+  for (CVokDrawObj* vok : horizontal) {
+    const int w = vok->GetHeadRect().Width();
+    if (w > 0) k = std::max(k, static_cast<double>(vok->GetMinWidth()) / w);
+  }
+  return Round(k * (m_HoriVokHoriArrangle != 0 ? TotalWidth(horizontal) : m_HoriVokRect.Width()));
+}
+
+int CTrackObj::DepthColumnWidthTaken() const {
+  const bool side = m_nDepthTrackPos == DEPTH_TRACK_LEFT || m_nDepthTrackPos == DEPTH_TRACK_RIGHT;
+  return m_bShowDepth && side ? m_DepthRect.Width() : 0;
+}
+
+int CTrackObj::GetTrackMinWidth() {
+  double k = 0;
+  int total = 0;
+  for (CTrackObj* track : Tracks(m_ObjList)) {
+    const int w = track->GetRect().Width();
+    total += w;
+    const int m = std::max(kMinSize, track->GetMinHeadWidth() + track->DepthColumnWidthTaken());
+    if (w > 0 && static_cast<double>(m) / w < 1) k = std::max(k, static_cast<double>(m) / w);
+  }
+  return Round(k * (m_TrackHoriArrangle != 0 ? total : m_TrackRect.Width()));
+}
+
 int CTrackObj::GetMinHeadWidth() {
   int width = 0;
   if (m_bAutoArrangle) {
-    const std::vector<CVokDrawObj*> horizontal = VokChildren(m_ObjList, VOK_DRAW_HORIZONTAL);
-    const std::vector<CVokDrawObj*> vertical = VokChildren(m_ObjList, VOK_DRAW_VERTICAL);
-    int horiMin = 0;
-    if (m_HoriVokHoriArrangle != 0 || m_HoriVokHoriAlign != 3) {
-      double k = 0;
-      for (CVokDrawObj* vok : horizontal) {
-        const int w = vok->GetHeadRect().Width();
-        if (w > 0) k = std::max(k, static_cast<double>(vok->GetMinWidth()) / w);
-      }
-      horiMin = Round(k * (m_HoriVokHoriArrangle != 0 ? TotalWidth(horizontal) : m_HoriVokRect.Width()));
-    } else {
-      int smallest = 0;
-      bool first = true;
-      for (CVokDrawObj* vok : horizontal) {
-        smallest = first ? vok->GetMinWidth() : std::min(smallest, vok->GetMinWidth());
-        first = false;
-      }
-      horiMin = smallest;
-    }
-    double k = 0;
-    int total = 0;
-    for (CTrackObj* track : TrackChildren(m_ObjList)) {
-      const int w = track->GetRect().Width();
-      total += w;
-      const int depth = track->m_bShowDepth && track->m_nDepthTrackPos != DEPTH_TRACK_CENTRE ? track->m_DepthRect.Width() : 0;
-      const int m = std::max(kMinSize, track->GetMinHeadWidth() + depth);
-      if (w > 0 && static_cast<double>(m) / w < 1) k = std::max(k, static_cast<double>(m) / w);
-    }
-    const int trackMin = Round(k * (m_TrackHoriArrangle != 0 ? total : m_TrackRect.Width()));
-    const int a = std::max(horiMin, trackMin);
-    const int v = m_VertVokHoriArrangle != 0 ? TotalWidth(vertical) : HeadUnion(vertical).Width();
+    const int a = std::max(GetHoriVokMinWidth(), GetTrackMinWidth());
+    const int v = GetVertVokMinWidth();
     width = m_VertVokHoriArrangle == 1 || m_VertVokHoriArrangle == 2 ? a + v : std::max(a, v);
   } else {
     width = GetUnionRect().Width();
@@ -470,27 +635,21 @@ int CTrackObj::GetMinHeadWidth() {
   return width;
 }
 
-int CTrackObj::GetMinWidth() {
-  int width = GetMinHeadWidth();
-  if (m_bShowDepth && m_nDepthTrackPos != DEPTH_TRACK_CENTRE) width += m_DepthRect.Width();
-  return std::max(width, kMinSize);
-}
+int CTrackObj::GetMinWidth() { return std::max(GetMinHeadWidth() + DepthColumnWidthTaken(), kMinSize); }
 
 int CTrackObj::GetMinHeadHeight() {
   int height = 0;
   if (m_bAutoArrangle) {
-    const std::vector<CVokDrawObj*> horizontal = VokChildren(m_ObjList, VOK_DRAW_HORIZONTAL);
-    const std::vector<CVokDrawObj*> vertical = VokChildren(m_ObjList, VOK_DRAW_VERTICAL);
-    const int horiMin =
-        m_HoriVokVertArrangle != 0 ? TotalHeight(horizontal) : HeadsMinHeight(horizontal, m_HoriVokVertAlign);
     int trackHead = 0;
-    for (CTrackObj* track : TrackChildren(m_ObjList)) trackHead = std::max(trackHead, TrackHeadHeight(track));
-    height = std::max(horiMin + trackHead, HeadsMinHeight(vertical, m_VertVokVertAlign));
+    for (CTrackObj* track : Tracks(m_ObjList)) trackHead = std::max(trackHead, HeadHeight(track));
+    height = std::max(GetHoriVokMinHeight() + trackHead, GetVertVokMinHeight());
   } else {
     height = GetUnionRect().Height();
   }
   return std::max(height, kMinSize);
 }
+
+int CTrackObj::GetMinHeight() { return GetMinHeadHeight() + (m_bShowTitle ? m_TitleRect.Height() : 0); }
 
 CRect CTrackObj::GetUnionRect() {
   CRect u(0, 0, 0, 0);
@@ -500,61 +659,90 @@ CRect CTrackObj::GetUnionRect() {
     else u.UnionRect(u, r);
     first = false;
   };
-  const std::vector<CVokDrawObj*> vertical = VokChildren(m_ObjList, VOK_DRAW_VERTICAL);
+  const std::vector<CVokDrawObj*> vertical = Voks(m_ObjList, VOK_DRAW_VERTICAL);
   if (!vertical.empty()) join(HeadUnion(vertical));
-  for (CTrackObj* track : TrackChildren(m_ObjList))
+  for (CTrackObj* track : Tracks(m_ObjList))
     join(CRect(track->GetRect().left, track->GetRect().top, track->GetRect().right, track->GetHeadRect().bottom));
-  const std::vector<CVokDrawObj*> horizontal = VokChildren(m_ObjList, VOK_DRAW_HORIZONTAL);
+  const std::vector<CVokDrawObj*> horizontal = Voks(m_ObjList, VOK_DRAW_HORIZONTAL);
   if (!horizontal.empty()) join(HeadUnion(horizontal));
   return u;
 }
 
 // ---- children ----------------------------------------------------------------------------------
 
+namespace {
+// A head shifted (never resized) into the area, horizontally and then vertically.
+CRect ShiftedInto(CRect head, const CRect& area) {
+  if (head.left < area.left) head.OffsetRect(area.left - head.left, 0);
+  else if (head.right > area.right) head.OffsetRect(area.right - head.right, 0);
+  if (head.top < area.top) head.OffsetRect(0, area.top - head.top);
+  else if (head.bottom > area.bottom) head.OffsetRect(0, area.bottom - head.bottom);
+  return head;
+}
+
+void PlaceHead(CVokDrawObj* vok, const CRect& head) {
+  const CRect body = vok->GetRect();
+  vok->SetRect(CRect(head.left, body.top, head.right, body.bottom));
+  vok->m_HeadRect = head;
+}
+}  // namespace
+
 int CTrackObj::AddObj(CDrawObj* obj, WORD parentType) {
   if (!obj) return 0;
   if (parentType != PARENT_TYPE_LAYOUT) return CDrawObj::AddObj(obj, parentType);
   auto* vok = dynamic_cast<CVokDrawObj*>(obj);
   auto* track = dynamic_cast<CTrackObj*>(obj);
-  if (!vok && !track) return 0;
-  if (vok) {
-    const bool horizontal = vok->GetDrawDirect() == VOK_DRAW_HORIZONTAL;
-    const CRect area = horizontal ? m_HoriVokRect : m_HeadRect;
+  if (track && (track == this || track->IsAncestorOf(this))) return 0;
+  if (!obj->GetDocument() && m_pDocument) obj->SetDocument(m_pDocument);
+  if (vok && vok->GetDrawDirect() == VOK_DRAW_HORIZONTAL) {
     CRect head = vok->m_HeadRect;
-    if (horizontal && head.Width() > area.Width()) {
-      head.left = area.left;
-      head.right = area.right;
-    } else if (head.left < area.left) {
-      head.OffsetRect(area.left - head.left, 0);
-    } else if (head.right > area.right) {
-      head.OffsetRect(area.right - head.right, 0);
+    if (head.Width() > m_HoriVokRect.Width()) {
+      head.left = m_HoriVokRect.left;
+      head.right = m_HoriVokRect.right;
     }
-    if (head.top < area.top) head.OffsetRect(0, area.top - head.top);
-    else if (head.bottom > area.bottom) head.OffsetRect(0, area.bottom - head.bottom);
-    vok->m_HeadRect = head;
-    const CRect body = vok->GetRect();
-    vok->SetRect(CRect(head.left, body.top, head.right, body.bottom));
-    m_ObjList.AddTail(vok);
-    vok->SetParentObj(this, PARENT_TYPE_LAYOUT);
-    OrderObj();
-    const CRect placed = vok->GetRect();
-    vok->SetRect(CRect(placed.left, m_ClientRect.top, placed.right, m_ClientRect.top + placed.Height()));
-    vok->SetDepth(m_TopDepth, m_BottomDepth);
-    if (!horizontal || !corvane::EqualsNoCase(vok->m_WellName.str(), m_WellName.str())) vok->SetWellName(m_WellName);
-    if (!horizontal && !m_bAutoArrangle) m_VertVokRect = m_HeadRect;
+    PlaceHead(vok, ShiftedInto(head, m_HoriVokRect));
+    AddVok(vok);
+    if (!corvane::EqualsNoCase(vok->m_WellName.str(), m_WellName.str())) vok->SetWellName(m_WellName);
+    if (m_bAutoArrangle) {
+      if (m_HoriVokHoriArrangle != 0) DoHoriArrangleHoriVok();
+      else if (m_HoriVokHoriAlign != 0) DoHoriAlignHoriVok();
+    }
     DoVertArrangle();
     return 1;
   }
+  if (vok) {
+    PlaceHead(vok, ShiftedInto(vok->m_HeadRect, m_HeadRect));
+    AddVok(vok);
+    vok->SetWellName(m_WellName);
+    if (m_bAutoArrangle) SetClientRect(m_ClientRect);
+    else m_VertVokRect = m_HeadRect;
+    DoVertArrangle();
+    return 1;
+  }
+  if (!track) return 0;
   m_ObjList.AddTail(track);
   track->SetParentObj(this, PARENT_TYPE_LAYOUT);
   OrderObj();
   {
     NotifyOff off(*this);
     track->m_bHeadHeightAuto = m_bChildTrackHeadHeightAuto;
+    if (track->m_bHeadHeightAuto) track->AutoHeadHeight();
     MoveBy(track, 0, m_TrackRect.bottom - track->GetHeadRect().bottom);
+    if (m_bAutoArrangle && m_TrackHoriArrangle != 0) DoHoriArrangleTrack();
+    AlignChildTrackHeadHeight();
     DoVertArrangle();
   }
   track->SetDepth(m_TopDepth, m_BottomDepth);
+  return 1;
+}
+
+int CTrackObj::AddVok(CVokDrawObj* obj) {
+  m_ObjList.AddTail(obj);
+  obj->SetParentObj(this, PARENT_TYPE_LAYOUT);
+  OrderObj();
+  const CRect body = obj->GetRect();
+  obj->SetRect(CRect(body.left, m_ClientRect.top, body.right, m_ClientRect.top + body.Height()));
+  obj->SetDepth(m_TopDepth, m_BottomDepth);
   return 1;
 }
 
@@ -603,15 +791,19 @@ void CTrackObj::OnChildPosChange(CDrawObj* obj) {
   if (m_pDocument) m_pDocument->OnObjectChange(this, kHintMoved);
 }
 
-void CTrackObj::OnChildRemove(CDrawObj*) {
+void CTrackObj::OnChildRemove(CDrawObj* obj) {
   if (!m_bNotify) return;
   if (m_bAutoArrangle) SetClientRect(m_ClientRect);
-  DoVertArrangle();
+  if (dynamic_cast<CTrackObj*>(obj)) AlignChildTrackHeadHeight();
+  else DoVertArrangle();
   if (m_pDocument) m_pDocument->OnObjectChange(this, kHintRemoved);
 }
 
 void CTrackObj::OnChildTrackHeadHeightChange(CDrawObj* obj) {
   if (!m_bNotify) return;
-  if (obj && LaidOut(obj)) DoVertArrangle();
+  if (obj && LaidOut(obj)) {
+    AutoChildTrackHeadHeight();
+    AlignChildTrackHeadHeight();
+  }
   if (m_pDocument) m_pDocument->OnObjectChange(this, kHintResized);
 }

@@ -122,6 +122,70 @@ class CTrackObj : public CDrawObj {
   int GetMinHeadHeight();
   // Union of the children's heads (vertical heads, child tracks, horizontal heads).
   CRect GetUnionRect();
+  int GetMinHeight();
+  int GetVertVokMinWidth();
+  int GetVertVokMinHeight();
+  int GetHoriVokMinWidth();
+  int GetHoriVokMinHeight();
+  int GetTrackMinWidth();
+  void DoHoriArrangle();
+  // DoVertArrangle, then the horizontal layout of the client area.
+  void Arrangle();
+  // Rescales the horizontal objects from the horizontal area onto a new one.
+  void SetHoriVokSize(const CRect& area);
+  void DoHoriArrangleVertVok();
+  // Appends a depth-indexed child and gives it the client top and the depth range.
+  int AddVok(CVokDrawObj* obj);
+  void AutoHeadHeight();
+  void SetHeadHeightAuto(int on);
+  void AutoChildTrackHeadHeight();
+  void AlignChildTrackHeadHeight();
+  void SetChildTrackHeadHeightAlignMax(int on);
+  void SetChildTrackHeadHeightAuto(int on);
+  void DrawChildTrackTitle(int show);
+
+  // ---- arrangement and alignment inside an area (dir: the heads' draw direction)
+  void DoVertAlignVok(CRect area, int code, int dir);
+  void DoHoriAlignVok(CRect area, int code, int dir);
+  void DoVertArrangleVok(CRect area, int code, int dir);
+  void DoHoriArrangleVok(CRect area, int code, int dir);
+  void DoHoriArrangleTrack(CRect area, int code);
+  void DoHoriAlignTrack(CRect area, int code);
+  void DoVertArrangleHoriVok();
+  void DoHoriArrangleHoriVok();
+  void DoVertAlignHoriVok();
+  void DoVertAlignVertVok();
+  void DoHoriAlignHoriVok();
+  void DoHoriArrangleTrack();
+
+  // ---- queries over the laid-out children (depth-indexed ones by their heads)
+  CVokDrawObj* GetMaxWidthVokObj(int dir);
+  CVokDrawObj* GetMinWidthVokObj(int dir);
+  CVokDrawObj* GetMaxHeightVokObj(int dir);
+  CVokDrawObj* GetMinHeightVokObj(int dir);
+  CVokDrawObj* GetTopVokObj(int dir);
+  CVokDrawObj* GetBottomVokObj(int dir);
+  CVokDrawObj* GetLeftVokObj(int dir);
+  CVokDrawObj* GetRightVokObj(int dir);
+  CVokDrawObj* GetMaxTopVokObj(int dir);
+  CVokDrawObj* GetMinBottomVokObj(int dir);
+  CVokDrawObj* GetMaxLeftVokObj(int dir);
+  CVokDrawObj* GetMinRightVokObj(int dir);
+  int GetVokCount(int dir);
+  int GetVokTotalWidth(int dir);
+  int GetVokTotalHeight(int dir);
+  CRect GetVokUnionRect(int dir);
+  CTrackObj* GetLeftTrackObj();
+  CTrackObj* GetRightTrackObj();
+  CTrackObj* GetMaxLeftTrackObj();
+  CTrackObj* GetMinRightTrackObj();
+  CTrackObj* GetMaxWidthTrackObj();
+  CTrackObj* GetMinWidthTrackObj();
+  CTrackObj* GetMaxHeightTrackObj();
+  CTrackObj* GetMinHeightTrackObj();
+  int GetTrackCount();
+  int GetTrackTotalWidth();
+  CRect GetTrackUnionRect();
 
   // The depth column's settings as the one depth-scale rule takes them.
   DEPTH_SCALE GetDepthScale() const;
@@ -213,6 +277,16 @@ class CTrackObj : public CDrawObj {
   void DropInto(CTrackObj* target);
 
  private:
+  // The head band's top; the title, the track's top, the depth column and the head areas follow.
+  void SetHeadTop(int top);
+  // The owner hears that the head band's height changed.
+  void TellHeadHeightChange();
+  // The vertical objects' area, the horizontal objects' and the child tracks' for a new client area.
+  void LayOutHeadAreas(const CRect& client);
+  // The depth column's width when it is shown at the left or the right, else 0.
+  int DepthColumnWidthTaken() const;
+  // Modified mark and an update of all views.
+  void ChangedInAllViews();
   // Drawing parts of the frame.
   void DrawDepthEdges(CDC* dc, CWellObj* well, const CRect& clip);
   void DrawTitleLine(CDC* dc, CWellObj* well);
