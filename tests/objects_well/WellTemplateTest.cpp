@@ -157,4 +157,33 @@ TEST_F(WellTemplateTest, SaveCommandAppendsTheTemplateExtension) {
   EXPECT_FALSE(request.open);
   EXPECT_EQ(request.initialDir.rfind(templates + "/logplot", 0), 0u);
 }
+TEST_F(WellTemplateTest, DefaultTemplateIsTheMethodsOrAChosenOne) {
+  const std::string templates = temp.Folder("templates");
+  SetSuiteFolder("TemplateDir", templates);
+  temp.Folder("templates/logplot");
+  doc.GetMethodInfor().m_MethodName = "POR";
+  doc.GetMethodInfor().m_TemplateExt = "";
+  const std::string methods = templates + "/logplot/POR.hxt";
+  ASSERT_EQ(source->SaveTemplate(methods.c_str()), 1);
+  EXPECT_EQ(target->LoadDefaultTemplate(), 1);
+  EXPECT_EQ(doc.GetMethodInfor().m_TemplateExt, CString("hxt"));
+  EXPECT_EQ(target->m_TemplateName.str(), methods);
+  EXPECT_EQ(TrackTitles(target), (std::vector<std::string>{"T1", "T2"}));
+  EXPECT_TRUE(AfxScriptedFileDialog().Shown().empty());
+  // Without the method's template the file dialog asks; Cancel applies nothing.
+  doc.GetMethodInfor().m_MethodName = "SW";
+  AfxScriptedFileDialog().QueueAnswer(std::nullopt);
+  EXPECT_EQ(target->LoadDefaultTemplate(), 0);
+  ASSERT_EQ(AfxScriptedFileDialog().Shown().size(), 1u);
+  EXPECT_TRUE(AfxScriptedFileDialog().Shown()[0].open);
+  EXPECT_EQ(target->m_TemplateName.str(), methods);
+}
+
+TEST_F(WellTemplateTest, LoadCommandNeedsGraphicsEditing) {
+  EXPECT_TRUE(AfxQueryCommandState(target, ID_WELL_LOAD_TEMPLATE).enabled);
+  doc.m_bEditEnable = 0;
+  EXPECT_FALSE(AfxQueryCommandState(target, ID_WELL_LOAD_TEMPLATE).enabled);
+  EXPECT_TRUE(AfxQueryCommandState(target, ID_WELL_SAVE_TEMPLATE).enabled);
+  doc.m_bEditEnable = 1;
+}
 }  // namespace

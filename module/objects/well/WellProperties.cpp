@@ -12,12 +12,15 @@
 #include "module/res/ModuleResources.h"
 #include "module/res/ResourceIds.h"
 #include "module/shell/document/CorvaneDoc.h"
+#include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/WinApp.h"
 #include "suite/drawres/BitmapFillListPage.h"
 #include "suite/drawres/CSPropertySheet.h"
 #include "suite/drawres/LineListPage.h"
 #include "suite/drawres/LocationPage.h"
 #include "suite/drawres/MinFontPage.h"
 #include "suite/plotbase/DraxelDoc.h"
+#include "suite/plotbase/DraxelMDIChildWnd.h"
 #include "suite/plotbase/PlotBaseIds.h"
 #include "suite/plotbase/Undo.h"
 
@@ -108,13 +111,8 @@ int CWellObj::Properties(CDraxelView*) {
     const double bottom = m_BottomDepth;
     m_TopDepth = topBefore;
     m_BottomDepth = bottomBefore;
+    // The track's SetDepth also carries the proportional children along, so they keep their depths.
     SetDepth(top, bottom);
-    const int shift = DepthToYCoor(top) - DepthToYCoor(topBefore);
-    POSITION pos = m_ObjList.GetHeadPosition();
-    while (pos) {
-      CDrawObj* child = m_ObjList.GetNextObj(pos);
-      if (child->GetParentType() == PARENT_TYPE_PROPORTIONAL) child->Move(CPoint(0, -shift));
-    }
     if (auto* chart = dynamic_cast<CSembrinDoc*>(m_pDocument)) chart->SetSize();
   }
 
@@ -135,6 +133,8 @@ int CWellObj::Properties(CDraxelView*) {
       m_pDocument->m_nDepthScaleIndex = m_nDepthScaleIndex;
       m_pDocument->m_DepthScale = m_DepthScale;
     }
+    if (auto* main = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd()))
+      if (auto* child = dynamic_cast<CDraxelMDIChildWnd*>(main->MDIGetActive())) child->RefreshScale();
     if (auto* chart = dynamic_cast<CSembrinDoc*>(m_pDocument)) chart->SetSize();
   }
 
