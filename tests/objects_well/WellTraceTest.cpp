@@ -208,4 +208,17 @@ TEST_F(WellTraceTest, CurveFillShiftsOnlyItsBaseLine) {
   EXPECT_EQ(dc.OpsOfKind(DrawKind::Polygon)[0]->points,
             (std::vector<CPoint>{{10, 100}, {10, 116}, {10, 132}, {20, 132}, {25, 116}, {20, 100}}));
 }
+TEST_F(WellTraceTest, LineDrawnUpwardBendsLikeTheSameLineDrawnDownward) {
+  CWellObj* well = TraceWell();
+  well->DrawOffsetLine(&dc, 40, 132, 0, 100);
+  EXPECT_EQ(Points(dc.OpsOfKind(DrawKind::Polyline).at(0)),
+            (std::vector<CPoint>{{0, 100}, {11, 108}, {22, 116}, {33, 124}, {44, 132}}));
+}
+
+TEST_F(WellTraceTest, OffsetLookUpStaysInsideTheTable) {
+  CWellObj* well = TraceWell();
+  well->m_TraceOffsets.resize(5);
+  EXPECT_EQ(well->GetOffsetX(1009), 4);
+  EXPECT_EQ(well->GetOffsetX(1011), 4);
+}
 }  // namespace
