@@ -2,6 +2,7 @@
 // status texts and its messages.
 #include "module/res/ModuleResources.h"
 #include "module/objects/track/TrackResourceIds.h"
+#include "platform/core/MessageBox.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/WindowStyles.h"
 #include "suite/plotbase/PlotBaseIds.h"
@@ -87,6 +88,31 @@ DialogTemplate DepthPage() {
   return t;
 }
 
+// The width and height dialogs: a value edit and the read-only range, in millimetres.
+DialogTemplate SizeDialog(const char* caption, const char* valueLabel, UINT valueId, const char* firstLabel,
+                          UINT firstId, const char* secondLabel, UINT secondId) {
+  DialogTemplate t;
+  t.caption = caption;
+  t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+  t.rect = CRect(0, 0, 200, 92);
+  t.fontName = "宋体";
+  t.controls = {
+      Control("Static", "", 0xFFFF, SS_BLACKFRAME, CRect(7, 7, 47, 62)),
+      Label(valueLabel, CRect(54, 10, 124, 22)),
+      Edit(valueId, ES_NUMBER, CRect(126, 8, 166, 22)),
+      Label("毫米", CRect(170, 10, 193, 22)),
+      Label(firstLabel, CRect(54, 28, 124, 40)),
+      Edit(firstId, ES_READONLY, CRect(126, 26, 166, 40)),
+      Label("毫米", CRect(170, 28, 193, 40)),
+      Label(secondLabel, CRect(54, 46, 124, 58)),
+      Edit(secondId, ES_READONLY, CRect(126, 44, 166, 58)),
+      Label("毫米", CRect(170, 46, 193, 58)),
+      Button("确定", IDOK, BS_DEFPUSHBUTTON, CRect(54, 70, 104, 84)),
+      Button("取消", IDCANCEL, BS_PUSHBUTTON, CRect(116, 70, 166, 84)),
+  };
+  return t;
+}
+
 void RegisterTrackResources(ResourceRegistry& registry, HINSTANCE module) {
   registry.AddString(module, IDS_DEPTH_SHOW_ERROR, "该道的宽度太小\n增加道宽才能显示深度\n显示深度错误");
   registry.AddString(module, IDS_TRACK_PROPERTIES_TITLE, "道特性对话框");
@@ -104,6 +130,12 @@ void RegisterTrackResources(ResourceRegistry& registry, HINSTANCE module) {
   registry.AddString(module, IDS_DEPTH_LEVEL_THICK, "粗刻度");
   registry.Add(module, ResourceType::Dialog, IDD_TRACK_BASE_PAGE, TrackBasePage());
   registry.Add(module, ResourceType::Dialog, IDD_DEPTH_PAGE, DepthPage());
+  registry.Add(module, ResourceType::Dialog, IDD_WIDTH_SET,
+               SizeDialog("宽度设置对话框", "设置宽度为(&W):", IDC_WIDTH_VALUE, "最小宽度值(&N):", IDC_WIDTH_MIN,
+                          "最大宽度值(&M):", IDC_WIDTH_MAX));
+  registry.Add(module, ResourceType::Dialog, IDD_HEIGHT_SET,
+               SizeDialog("高度设置对话框", "设置高度为(&H):", IDC_HEIGHT_VALUE, "最小高度值(&M):", IDC_HEIGHT_MIN,
+                          "最大高度值(&N):", IDC_HEIGHT_MAX));
 }
 
 [[maybe_unused]] const CModuleResourceContributor contributor(RegisterTrackResources);

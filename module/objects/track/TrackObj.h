@@ -144,6 +144,15 @@ class CTrackObj : public CDrawObj {
   void SetChildTrackHeadHeightAuto(int on);
   void DrawChildTrackTitle(int show);
 
+  // ---- size dialogs (children of parent type 0 only); Cancel changes nothing
+  void SetVokWidth(int dir);
+  void SetVokHeight(int dir);
+  void SetChildTrackWidth();
+  void SetChildTrackTitleHeight();
+  // The track's own width and title height: 1 when changed, 0 when not.
+  int OnSetWidth(CDraxelView* view);
+  int OnSetTitleHeight(CDraxelView* view);
+
   // ---- arrangement and alignment inside an area (dir: the heads' draw direction)
   void DoVertAlignVok(CRect area, int code, int dir);
   void DoHoriAlignVok(CRect area, int code, int dir);
@@ -252,6 +261,8 @@ class CTrackObj : public CDrawObj {
   static constexpr int kTitleHeight = 24;
   static constexpr int kHeadHeight = 40;
   static constexpr int kDepthWidth = 40;
+  // The smallest width a child track is given.
+  static constexpr int kMinChildWidth = 20;
 
  protected:
   // The well this track lies in, or is; nullptr outside one.
@@ -287,6 +298,8 @@ class CTrackObj : public CDrawObj {
   int DepthColumnWidthTaken() const;
   // Modified mark and an update of all views.
   void ChangedInAllViews();
+  // The area a size dialog repaints: GetMaxRect, reaching over the bottom copy of the bands.
+  void InvalidateAfterSizing();
   // Drawing parts of the frame.
   void DrawDepthEdges(CDC* dc, CWellObj* well, const CRect& clip);
   void DrawTitleLine(CDC* dc, CWellObj* well);

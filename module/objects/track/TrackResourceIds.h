@@ -51,3 +51,18 @@ constexpr UINT IDC_DEPTH_REAL = 6813;
 constexpr UINT IDS_DEPTH_LEVEL_THIN = 7513;
 constexpr UINT IDS_DEPTH_LEVEL_MEDIUM = 7514;
 constexpr UINT IDS_DEPTH_LEVEL_THICK = 7515;
+
+// ---- size dialogs
+constexpr UINT IDD_WIDTH_SET = 4609;              // "宽度设置对话框"
+constexpr UINT IDC_WIDTH_VALUE = 6434;
+constexpr UINT IDC_WIDTH_MIN = 6697;
+constexpr UINT IDC_WIDTH_MAX = 6698;
+constexpr UINT IDB_WIDTH_SET = 5601;
+constexpr UINT IDD_HEIGHT_SET = 4610;             // "高度设置对话框"
+constexpr UINT IDC_HEIGHT_VALUE = 6437;
+constexpr UINT IDC_HEIGHT_MAX = 6699;
+constexpr UINT IDC_HEIGHT_MIN = 6700;
+constexpr UINT IDB_HEIGHT_SET = 5600;
+
+// ---- arrangement dialog: one radio group per code, radios in the code's order
+constexpr UINT IDD_TRACK_ARRANGLE = 4606;         // "道排列对话框"
