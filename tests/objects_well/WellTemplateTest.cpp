@@ -77,7 +77,9 @@ TEST_F(WellTemplateTest, SavedTemplateAppliesToAnotherWell) {
   EXPECT_EQ(source->m_TemplateName, CString());
 
   const CPoint corner = target->GetRect().TopLeft();
+  doc.m_posChanges.clear();
   ASSERT_EQ(target->LoadTemplate(path.c_str()), 1);
+  EXPECT_EQ(doc.m_posChanges, std::vector<CDrawObj*>{target});
   EXPECT_EQ(TrackTitles(target), (std::vector<std::string>{"T1", "T2"}));
   POSITION pos = target->GetObjList().GetHeadPosition();
   while (pos) EXPECT_EQ(static_cast<CTrackObj*>(target->GetObjList().GetNextObj(pos))->m_WellName.str(), temp.File("B.vok"));

@@ -29,10 +29,16 @@ class WellTempDir {
   std::string m_path;
 };
 
-// A plot document that records the zone hook.
+// A plot document that records the zone hook and the child notifications
+// (its well layout would move the wells the tests place).
 class CZoneHookDoc : public CCorvaneDoc {
  public:
   void OnZoneChanged(const char* file, const char* cardName, CWordArray& selected, CPtrArray& zones) override;
+  void OnChildPosChange(CDrawObj* obj) override { m_posChanges.push_back(obj); }
+  void OnChildWidthChange(CDrawObj*) override {}
+  void OnChildHeightChange(CDrawObj*) override {}
+  void OnChildRemove(CDrawObj*) override {}
+  std::vector<CDrawObj*> m_posChanges;
   int m_zoneHooks = 0;
   std::vector<int> m_lastSelection;
 };
