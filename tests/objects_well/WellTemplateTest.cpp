@@ -6,7 +6,10 @@
 #include <string>
 
 #include "WellTestSupport.h"
+#include "module/objects/grid/GridObj.h"
 #include "module/objects/well/WellResourceIds.h"
+#include "platform/core/Archive.h"
+#include "platform/core/ArchiveException.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/FileDialogHost.h"
 #include "suite/datalib/fixture/VokFixture.h"
@@ -187,5 +190,39 @@ TEST_F(WellTemplateTest, LoadCommandNeedsGraphicsEditing) {
   EXPECT_FALSE(AfxQueryCommandState(target, ID_WELL_LOAD_TEMPLATE).enabled);
   EXPECT_TRUE(AfxQueryCommandState(target, ID_WELL_SAVE_TEMPLATE).enabled);
   doc.m_bEditEnable = 1;
+}
+}  // namespace
+
+// A well whose second read of a record fails after its children were read,
+// as a file that changes between the two passes would.
+class CFailingReloadWell : public CWellObj {
+  DECLARE_SERIAL(CFailingReloadWell)
+
+ public:
+  void Serialize(CArchive& ar) override {
+    CWellObj::Serialize(ar);
+    if (ar.IsLoading() && ++s_loads == 2) AfxThrowArchiveException(CArchiveException::endOfFile);
+  }
+  static int s_loads;
+};
+IMPLEMENT_SERIAL(CFailingReloadWell, CWellObj, 0)
+int CFailingReloadWell::s_loads = 0;
+
+namespace {
+TEST_F(WellTemplateTest, FailedReloadPutsTheOldTracksAndGridBack) {
+  const std::string path = temp.File("two.hxt");
+  ASSERT_EQ(source->SaveTemplate(path.c_str()), 1);
+  auto* well = new CFailingReloadWell;
+  well->OnChangeDepC(kDepC, 0);
+  well->CreateObj(temp.File("B.vok").c_str(), CRect(600, 200, 800, 400), nullptr, &doc);
+  doc.AddObj(well);
+  AddTrack(well, "Y");
+  CGridObj* oldGrid = well->GetGridObj();
+  CFailingReloadWell::s_loads = 0;
+  EXPECT_EQ(well->LoadTemplate(path.c_str()), 0);
+  EXPECT_EQ(CFailingReloadWell::s_loads, 2) << "the trial read passed, the reload failed";
+  EXPECT_EQ(TrackTitles(well), std::vector<std::string>{"Y"});
+  EXPECT_EQ(well->GetGridObj(), oldGrid);
+  EXPECT_EQ(doc.m_bDocMode, 1);
 }
 }  // namespace
