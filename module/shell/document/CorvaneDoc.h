@@ -1,19 +1,110 @@
 #pragma once
 // CCorvaneDoc: the plot document, on the chart-frame document with undo.
-// This holds the flags that every drawable reads and the zone tools that
-// the objects' context menus call; the file header, opening, layout and
-// the tools' work come with the document itself.
+// It holds the flags that every drawable reads, writes the plot header
+// before the chart-frame body, lays the wells out when they report a
+// change, and opens a plot or builds one from the templates.
+//
+// Sources by concern: CorvaneDoc.cpp (state, header, notifications, page
+// length), CorvaneDocOpen.cpp (opening and building a plot),
+// CorvaneDocLayout.cpp (the well layout engine).
+#include <vector>
+
 #include "platform/core/PtrArray.h"
 #include "platform/core/String.h"
+#include "platform/core/StringArray.h"
 #include "platform/core/WordArray.h"
 #include "suite/chartframe/SembrinDoc.h"
 #include "suite/plotbase/Undo.h"
 
+class CCmdUI;
+class CWellObj;
+
+// Horizontal arrangement of the wells.
+constexpr int HORI_ARRANGE_NONE = 0;
+constexpr int HORI_ARRANGE_LEFT = 1;
+constexpr int HORI_ARRANGE_RIGHT = 2;
+constexpr int HORI_ARRANGE_BOTH = 3;
+constexpr int HORI_ARRANGE_CENTRE = 4;
+constexpr int HORI_ARRANGE_EVEN = 5;
+constexpr int HORI_ARRANGE_SPACED = 6;
+constexpr int HORI_ARRANGE_STRETCH = 7;
+// Vertical alignment of the wells.
+constexpr int VERT_ALIGN_NONE = 0;
+constexpr int VERT_ALIGN_DEPTH = 1;
+constexpr int VERT_ALIGN_HEAD = 2;
+constexpr int VERT_ALIGN_ELEVATION = 3;
+
 class CCorvaneDoc : public CSembrinDoc, public CUndo {
   DECLARE_DYNCREATE(CCorvaneDoc)
+  DECLARE_MESSAGE_MAP()
 
  public:
   CCorvaneDoc();
+  ~CCorvaneDoc() override;
+
+  // ---- file
+  BOOL OnOpenDocument(const char* lpszPathName) override;
+  BOOL OnSaveDocument(const char* lpszPathName) override;
+  // Every well may save its parameter card first; 0 cancels the close.
+  BOOL SaveModified() override;
+  void OnMethodChange(const CMethodInfor& method) override;
+  // The plot header, then the chart-frame body; a ".SBT" file is the body alone.
+  void Serialize(CArchive& ar) override;
+  BOOL OpenWellTemplate(const char* path) override;
+  int SetWellZoneInfor() override;
+  // Asks the first view to add a well for the data file; TRUE when one was made.
+  BOOL ImportVokFile(const char* file);
+  // The plot template, the method's well template and the default well template.
+  CString GetPlotTemplatePath();
+  CString GetMethodWellTemplatePath();
+  CString GetDefaultWellTemplatePath();
+  // The data file of a plot: up to the extension's '.', then ".vok".
+  static CString DataPathOf(const char* plotPath);
+
+  // ---- page
+  void SetSize() override;
+  // The union of the wells; the empty rectangle at the page origin without wells.
+  virtual CRect GetWellUnionRect();
+
+  // ---- child notifications (they lay the wells out while m_bLayoutNotify is set)
+  void OnChildCreate(CDrawObj* obj) override;
+  void OnChildRemove(CDrawObj* obj) override;
+  void OnChildPosChange(CDrawObj* obj) override;
+  void OnChildWidthChange(CDrawObj* obj) override;
+  void OnChildHeightChange(CDrawObj* obj) override;
+  void OnChildScaleChange(CDrawObj* obj) override;
+  virtual void OnChildTrackHeadHeightChange(CDrawObj* obj);
+
+  // ---- well layout
+  void DoHoriArrangle();
+  void DoHoriArrangle(int mode);
+  void DoVertAlign();
+  void DoVertAlignDepth();
+  void DoVertAlignHead();
+  void DoVertUnionDepth();
+  void DoVertBeginTop();
+  void DrawWellTitle(BOOL show);
+  void SetWellHeadHeightAlignMax(BOOL on);
+  void SetWellHeadHeightAuto(BOOL on);
+  void AutoWellHeadHeight();
+  void AlignWellHeadHeight();
+  // Look-ups over the wells (the first match wins on ties).
+  CWellObj* GetLeftWellObj();
+  CWellObj* GetRightWellObj();
+  CWellObj* GetMaxLeftWellObj();
+  CWellObj* GetMinRightWellObj();
+  CWellObj* GetMaxWidthWellObj();
+  CWellObj* GetMinWidthWellObj();
+  CWellObj* GetMaxHeightWellObj();
+  CWellObj* GetMinHeightWellObj();
+  int GetWellTotalWidth();
+  int GetWellCount();
+  // The wells of the object list, head to tail.
+  std::vector<CWellObj*> Wells() const;
+  // The elevation "EGL" of a data file; FALSE when it cannot be read.
+  static BOOL ReadElevation(const char* file, float& egl);
+
+  static constexpr float kUnsetElevation = -999.25f;
 
   // Cross-plot of the zones with a template (its full path); 1.
   virtual int DoZoneCross(CString file, CString templateFile, CWordArray& ids, CPtrArray& zones);
@@ -22,10 +113,39 @@ class CCorvaneDoc : public CSembrinDoc, public CUndo {
   // A well's zone selection or zones changed (zones: the card's DEPTHZONE layers).
   virtual void OnZoneChanged(const char* file, const char* cardName, CWordArray& selected, CPtrArray& zones);
 
+  // ---- state, in declaration order
   int m_bEditTemplate = 1;   // template editing
   int m_bSymmetricHead = 0;  // heads drawn again below the bodies
-  CString m_ViewDirection = "XE";  // trajectory curve of the wells ("XE", "YN", "HOFS" or empty)
+  int m_bShowWellTitle = 1;
+  int m_bWellHeadHeightAuto = 1;      // each well's head band fits its content
+  int m_bWellHeadHeightAlignMax = 1;  // every well takes the largest head height
+  WORD m_nHoriArrangle = 5;           // horizontal arrangement, HORI_ARRANGE_*
+  int m_nVertAlign = 1;               // vertical alignment, VERT_ALIGN_*
+  int m_bBeginTop = 1;                // the wells' union starts at the page top
+  int m_bUnionDepth = 0;              // every well gets the union depth range
   int m_nViewScale = 3000;         // horizontal scale 1:N of the trajectory offsets
-  int m_nHoriArrangle = 0;         // well arrangement code
-  int m_bBeginTop = 0;             // wells aligned at their tops
+  CString m_ViewDirection = "XE";  // trajectory curve of the wells ("XE", "YN", "HOFS" or empty)
+  int m_nViewAngle = 0;            // custom viewing angle in degrees (stored and edited only)
+  CWellObj* m_pProcessWell = nullptr;  // the well chosen for the processing method
+  int m_nSelZoneLayer = -1;            // layer of the selected depth zones, -1 none
+  CStringArray m_SelZoneNames;
+
+ protected:
+  afx_msg void OnPlotvokhead();
+  afx_msg void OnUpdatePlotvokhead(CCmdUI* pCmdUI);
+  afx_msg void OnFileImportWell();
+
+ private:
+  // The horizontal arrangement, the vertical alignment by m_nVertAlign, the
+  // union depth and the begin-top as the switches ask, with notifications off.
+  void RunWellLayout();
+  // Moves a well vertically by dy (hint 2).
+  void MoveWellBy(CWellObj* well, int dy);
+  void PlaceWell(CWellObj* well, const CRect& rect);
+  BOOL BuildNewPlot(const char* path, const CString& dataPath);
+  BOOL OpenExistingPlot(const char* path, CString dataPath);
+  // The header alone, without the body.
+  void SerializeHeader(CArchive& ar);
+  // Every well fits its head height to its content, then all take the largest.
+  void FitWellHeadHeights();
 };

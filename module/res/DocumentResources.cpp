@@ -1,0 +1,48 @@
+// Resources of the plot document: its template string and its menu.
+#include "module/res/ModuleResources.h"
+#include "module/shell/document/DocumentIds.h"
+#include "platform/ui/FrameworkIds.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MenuResource.h"
+#include "suite/plotbase/DraxelDoc.h"
+
+namespace {
+MenuResourceItem Item(const char* text, UINT id) { return MenuResourceItem{text, id, 0, {}}; }
+MenuResourceItem Separator() { return MenuResourceItem{"", 0, MF_SEPARATOR, {}}; }
+MenuResourceItem Popup(const char* text, std::vector<MenuResourceItem> items) {
+  return MenuResourceItem{text, 0, 0, std::move(items)};
+}
+
+MenuResource DocumentMenu() {
+  MenuResource menu;
+  menu.items = {
+      Popup("文件(&F)", {Item("引入井文件(&W)...\tCtrl+W", ID_FILE_IMPORT_WELL)}),
+      Popup("编辑(&E)", {Item("能够编辑图形(&E)", ID_EDIT_ENABLE), Item("能够编辑模板(&L)", ID_ENABLE_EDIT_TEMPLATE)}),
+      Popup("图形对象(&P)", {Popup("深度单位(&U)", {Item("米(&M)", ID_DEPTH_UNIT_M), Item("英尺(&F)", ID_DEPTH_UNIT_FEET)})}),
+      Popup("排列(&A)",
+            {Popup("井对象(&W)",
+                   {Item("不排列(&N)", ID_WELL_ARRANGE_NONE), Item("左边排列(&L)", ID_WELL_ARRANGE_LEFT),
+                    Item("右边排列(&R)", ID_WELL_ARRANGE_RIGHT), Item("两边排列(&J)", ID_WELL_ARRANGE_BOTH),
+                    Item("中间排列(&C)", ID_WELL_ARRANGE_CENTRE), Item("均匀排列(&V)", ID_WELL_ARRANGE_EVEN),
+                    Item("等间距排列(&E)", ID_WELL_ARRANGE_SPACED), Item("等比例伸展排列(&S)", ID_WELL_ARRANGE_STRETCH),
+                    Separator(), Item("设置宽度(&W)", ID_WELL_SET_WIDTH), Separator(),
+                    Item("深度一致(&U)", ID_WELL_UNION_DEPTH), Item("顶部开始(&T)", ID_WELL_BEGIN_TOP), Separator(),
+                    Item("海拔深度对齐(&E)", ID_WELL_ALIGN_ELEVATION), Item("深度对齐(&D)", ID_WELL_ALIGN_DEPTH),
+                    Item("刻度对齐(&H)", ID_WELL_ALIGN_HEAD), Item("不对齐(&N)", ID_WELL_ALIGN_NONE), Separator(),
+                    Popup("抬头(&T)", {Item("显示所有(&D)", ID_WELL_SHOW_TITLE), Item("设置高度(&S)", ID_WELL_TITLE_HEIGHT)}),
+                    Popup("刻度头(&H)",
+                          {Item("自动调整(&A)", ID_WELL_HEAD_AUTO), Item("对齐最大(&M)", ID_WELL_HEAD_ALIGN_MAX)})})}),
+      Popup("显示(&V)", {Item("对称刻度头(&M)", ID_PLOT_SYMMETRIC_HEAD), Item("设置观察参数(&S)", ID_VIEW_SET_PARA)}),
+  };
+  return menu;
+}
+
+void RegisterDocumentResources(ResourceRegistry& registry, HINSTANCE module) {
+  registry.AddString(module, IDR_CORVANE_DOC,
+                     "\nCorvane\n基本测井绘图文件\n基本测井绘图文件 (*.cvf)\n.cvf\nCorvane.Document\n基本测井绘图文件");
+  registry.AddString(module, ID_WELL_ALIGN_ELEVATION, "将井对象按最浅井的海拔深度进行对齐");
+  registry.Add(module, ResourceType::Menu, IDR_CORVANE_DOC, DocumentMenu());
+}
+
+[[maybe_unused]] const CModuleResourceContributor contributor(RegisterDocumentResources);
+}  // namespace

@@ -1,0 +1,5 @@
+#include "module/shell/app/CorvaneFrm.h"
+
+IMPLEMENT_DYNCREATE(CCorvaneFrm, CSembrinFrm)
+
+CCorvaneFrm::CCorvaneFrm() = default;
