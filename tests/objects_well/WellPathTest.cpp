@@ -120,4 +120,20 @@ TEST_F(WellPathTest, LoadingFindsTheTemplateInTheTemplateFolder) {
     EXPECT_EQ(loaded.m_TemplateName.str(), c.resolved) << c.stored;
   }
 }
+TEST_F(WellPathTest, MissingStoredFileKeepsItsPathUnlessTheConventionFindsIt) {
+  temp.Folder("work");
+  temp.Touch("work/P.cvf");
+  const std::string gone = Root() + "/gone/W1.vok";
+  CWellObj* well = WellIn(GrFile(), Root() + "/work/P.cvf");
+  well->SetWellName(gone.c_str());
+  const std::vector<BYTE> bytes = StoreRecord(*well, doc);
+  CWellObj kept;
+  LoadRecord(kept, bytes, doc);
+  EXPECT_EQ(kept.m_WellName.str(), gone);
+  temp.Folder("work/#W1");
+  GrFile("work/#W1/W1.vok");
+  CWellObj found;
+  LoadRecord(found, bytes, doc);
+  EXPECT_EQ(found.m_WellName.str(), Root() + "/work/#W1/W1.vok");
+}
 }  // namespace

@@ -256,4 +256,12 @@ TEST_F(WellZoneTest, RightClickSelectsTheZoneAndOpensTheZoneMenu) {
   well->OnRButtonDown(nullptr, 0, CPoint(20, 800));
   EXPECT_EQ(Selection(), (std::vector<int>{2, 1}));
 }
+TEST_F(WellZoneTest, DoubleClickInsideAZoneShowsItsLayerInThePane) {
+  well->OnLButtonDblClk(nullptr, 0, CPoint(20, 500));
+  ASSERT_NE(well->GetParaBar(), nullptr);
+  EXPECT_EQ(well->GetParaBar()->GetShownLayer(), 1);
+  EXPECT_FALSE(well->GetParaBar()->IsTextMode());
+  well->ObjectDataEdit();
+  EXPECT_TRUE(well->GetParaBar()->IsTextMode());
+}
 }  // namespace
