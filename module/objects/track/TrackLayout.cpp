@@ -746,11 +746,6 @@ int CTrackObj::AddVok(CVokDrawObj* obj) {
   return 1;
 }
 
-int CTrackObj::RemoveObj(CDrawObj* obj, int) {
-  CDrawObj::RemoveObj(obj, 0);
-  return 1;
-}
-
 void CTrackObj::OrderObj() {
   std::vector<CDrawObj*> others, tracks, vertical, horizontal;
   POSITION pos = m_ObjList.GetHeadPosition();

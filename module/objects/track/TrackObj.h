@@ -13,9 +13,11 @@
 #include "platform/core/GdiRecords.h"
 #include "platform/core/Rect.h"
 #include "platform/core/String.h"
+#include "platform/core/StringArray.h"
 #include "suite/drawres/LogSymbol.h"
 #include "suite/plotbase/DrawObj.h"
 
+class CCurveObj;
 class CDC;
 class CGridObj;
 class CVokDrawObj;
@@ -66,6 +68,10 @@ class CTrackObj : public CDrawObj {
   virtual void SetWellName(const char* path);
   virtual void CreateFocusObj(CDraxelView* view);
   virtual void DeleteFocusObj(CDraxelView* view);
+  // The children's tables side by side, in list order; always 1.
+  virtual int GetDataArray(CStringArray& rows, double top, double bottom, double& step);
+  // The track's table text to the clipboard and the list document.
+  virtual void ObjectDataCopy();
 
   // ---- plot-object operations it overrides
   void Serialize(CArchive& ar) override;
@@ -143,6 +149,20 @@ class CTrackObj : public CDrawObj {
   void SetChildTrackHeadHeightAlignMax(int on);
   void SetChildTrackHeadHeightAuto(int on);
   void DrawChildTrackTitle(int show);
+
+  // ---- look-ups over the child curves of parent type 0
+  int IsFillCurve(CCurveObj* curve);
+  int IsFillCurve(const CString& name);
+  // 0 when some curve removed a fill, else 1.
+  int RemoveFillCurve(CCurveObj* curve);
+  int RemoveFillCurve(const CString& name);
+  // Data-file path and curve name compared exactly.
+  CCurveObj* FindCurve(const CString& path, const CString& name);
+  CCurveObj* FindAliasCurve(const CString& displayName);
+  // The child just before that curve, when it is a curve.
+  CCurveObj* FindLastCurve(CCurveObj* curve);
+  // Command 41042, with the wait cursor.
+  void OnObjectDataCopy();
 
   // ---- size dialogs (children of parent type 0 only); Cancel changes nothing
   void SetVokWidth(int dir);

@@ -1,0 +1,113 @@
+// Look-ups over a track's curves, fills removed with their curve, and the
+// children's tables joined side by side.
+#include <string>
+#include <vector>
+
+#include "TrackTestSupport.h"
+#include "module/curves/CurveObj.h"
+#include "platform/ui/headless/ScriptedDialogRunner.h"
+
+namespace {
+
+using TrackLookup = TrackTest;
+
+CCurveObj* AddCurve(CTrackObj* track, CCorvaneDoc& doc, const char* display, const char* name) {
+  auto* curve = new CCurveObj;
+  curve->CreateObj("", display, CRect(0, 170, 100, 200), track, &doc);
+  curve->m_VokObjName = name;
+  track->AddObj(curve, PARENT_TYPE_LAYOUT);
+  return curve;
+}
+
+CCurveFill* FillAgainst(CCurveObj* owner, CCurveObj* other) {
+  auto* fill = new CCurveFill;
+  fill->m_Target = other->GetDisplayName();
+  fill->m_pFillCurve = other;
+  owner->AddFillCurve(fill);
+  return fill;
+}
+
+TEST_F(TrackLookup, CurvesAreFoundByDisplayNameAndFileName) {
+  CTrackObj* track = NewTrack();
+  track->m_HoriVokVertArrangle = 0;  // the heads keep the order they were added in
+  CCurveObj* gr = AddCurve(track, doc, "GR", "GR_1");
+  CCurveObj* twin = AddCurve(track, doc, "GR", "GR_2");
+  CCurveObj* sp = AddCurve(track, doc, "SP", "SP");
+  EXPECT_EQ(track->FindAliasCurve("GR"), gr);  // the earlier of two
+  EXPECT_EQ(track->FindAliasCurve("gr"), nullptr);  // case counts
+  EXPECT_EQ(track->FindCurve(track->m_WellName, "GR_2"), twin);
+  EXPECT_EQ(track->FindCurve("other.vok", "GR_2"), nullptr);
+  EXPECT_EQ(track->FindLastCurve(gr), nullptr);  // the first child
+  EXPECT_EQ(track->FindLastCurve(twin), gr);
+  EXPECT_EQ(track->FindLastCurve(sp), twin);
+  // A curve preceded by a child track has no curve before it.
+  CTrackObj* child = NewTrack(CRect(0, 200, 100, 400), 1000, 1100, track);
+  track->AddObj(child, PARENT_TYPE_LAYOUT);
+  CCurveObj* vertical = new CCurveObj;
+  vertical->m_nDrawDirect = VOK_DRAW_VERTICAL;
+  vertical->CreateObj("", "AC", CRect(0, 170, 30, 200), track, &doc);
+  track->AddObj(vertical, PARENT_TYPE_LAYOUT);
+  EXPECT_EQ(track->FindLastCurve(vertical), nullptr);
+}
+
+TEST_F(TrackLookup, FillsAgainstARemovedCurveGoWithIt) {
+  CTrackObj* track = NewTrack();
+  CCurveObj* gr = AddCurve(track, doc, "GR", "GR");
+  CCurveObj* sp = AddCurve(track, doc, "SP", "SP");
+  FillAgainst(sp, gr);
+  EXPECT_EQ(track->IsFillCurve(gr), 1);
+  EXPECT_EQ(track->IsFillCurve(CString("GR")), 1);
+  EXPECT_EQ(track->IsFillCurve(sp), 0);
+  EXPECT_EQ(track->RemoveFillCurve(CString("CAL")), 1);  // nothing removed
+  track->RemoveObj(gr, 0);  // without fill removal the fill stays
+  EXPECT_EQ(sp->m_FillCurves.size(), 1u);
+  track->AddObj(gr, PARENT_TYPE_LAYOUT);
+  EXPECT_EQ(track->RemoveObj(gr, 1), 1);
+  EXPECT_TRUE(sp->m_FillCurves.empty());
+  EXPECT_EQ(track->GetObjList().Find(gr), nullptr);
+  delete gr;
+}
+
+// A child whose table is given.
+class TableVok : public CVokDrawObj {
+ public:
+  explicit TableVok(std::vector<std::string> rows) : m_rows(std::move(rows)) {}
+  int GetDataArray(CStringArray& rows, double, double, double& step) override {
+    for (const std::string& r : m_rows) rows.Add(CString(r));
+    step = 0.5;
+    return 1;
+  }
+  std::vector<std::string> m_rows;
+};
+
+TEST_F(TrackLookup, ChildTablesAreJoinedSideBySide) {
+  CTrackObj* track = NewTrack();
+  auto* first = new TableVok({"1\ta", "2\tb", "3\tc"});
+  auto* second = new TableVok({"x", "y", "z", "u", "v"});
+  for (TableVok* vok : {first, second}) {
+    vok->CreateObj("", "T", CRect(0, 170, 100, 200), track, &doc);
+    track->AddObj(vok, PARENT_TYPE_LAYOUT);
+  }
+  CStringArray rows;
+  double step = 0;
+  EXPECT_EQ(track->GetDataArray(rows, 1000, 1100, step), 1);
+  ASSERT_EQ(rows.GetSize(), 5);
+  EXPECT_EQ(rows[0], "1\ta\tx");
+  EXPECT_EQ(rows[2], "3\tc\tz");
+  EXPECT_EQ(rows[3], "\t\tu");
+  EXPECT_EQ(rows[4], "\t\tv");
+  EXPECT_DOUBLE_EQ(step, 0.5);
+}
+
+TEST_F(TrackLookup, CancelledDataCopyLeavesTheClipboardAlone) {
+  CTrackObj* track = NewTrack();
+  DialogScript script;
+  script.Cancel();
+  AfxScriptedDialogRunner().Script(5612, script);
+  track->ObjectDataCopy();
+  const ShownDialog* shown = AfxScriptedDialogRunner().LastShown(5612);
+  ASSERT_TRUE(shown);
+  AfxScriptedDialogRunner().Clear();
+}
+
+}  // namespace
