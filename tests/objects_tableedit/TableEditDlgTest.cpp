@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <ostream>
 
 #include "TableEditTestSupport.h"
 #include "module/objects/base/TableDataEditDlg.h"
@@ -88,9 +89,28 @@ TEST_F(TableEditTest, TheTableOpensAsOneRowARecordWithEachFieldShownByItsType) {
   EXPECT_EQ(shown->caption, "数据表编辑");
   EXPECT_EQ(shown->Control(IDC_TABLE_EDIT_NAME)->text, "LAYERS");
   EXPECT_EQ(shown->Control(IDC_TABLE_EDIT_ALIAS)->text, "层数据");
+  EXPECT_EQ(shown->Control(IDOK)->text, "确认");
+  EXPECT_EQ(shown->Control(IDCANCEL)->text, "取消");
   EXPECT_FALSE(saveAtStart);
   EXPECT_EQ(barAt, placeAt);
   EXPECT_TRUE(dialog.m_wndToolBar.IsLocked());
+  EXPECT_EQ(dialog.m_pTableDef, nullptr);  // the definition lives while the window does
+}
+
+TEST_F(TableEditTest, TheGridFillsTheDialogWhenItIsSized) {
+  const std::string file = MakeLayerFile(kLayers);
+  CTableDataEditDlg dialog(&Object(file));
+  CRect before, after;
+  RunEditor(dialog, {[&](CTableDataEditDlg& d) {
+              d.m_Grid.GetWindowRect(&before);
+              d.ScreenToClient(&before);
+              d.SendMessage(WM_SIZE, 0, MAKELPARAM(900, 700));
+              d.m_Grid.GetWindowRect(&after);
+              d.ScreenToClient(&after);
+            }});
+  EXPECT_EQ(after.TopLeft(), before.TopLeft());
+  EXPECT_EQ(after.Width(), 900 - 2 * before.left);
+  EXPECT_EQ(after.Height(), 700 - before.top - before.left);
 }
 
 TEST_F(TableEditTest, TheToolbarFollowsTheSelectionTheClipboardAndUnsavedEdits) {
@@ -258,6 +278,8 @@ struct CloseCase {
   bool closes;
   bool saves;
 };
+
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
 
 class TableEditClose : public TableEditTest, public ::testing::WithParamInterface<CloseCase> {};
 

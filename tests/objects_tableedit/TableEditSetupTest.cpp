@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <functional>
+#include <ostream>
 
 #include "TableEditTestSupport.h"
 #include "module/objects/base/TableDataEditDlg.h"
@@ -64,6 +65,8 @@ std::string LayoutChanged(const std::string& dir) {
 }
 
 std::string NoFile(const std::string& dir) { return dir + "/missing.vok"; }
+
+void PrintTo(const SetupCase& c, std::ostream* os) { *os << c.name; }
 
 class TableEditSetup : public TableEditTest, public ::testing::WithParamInterface<SetupCase> {};
 
