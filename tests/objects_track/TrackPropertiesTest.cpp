@@ -95,7 +95,7 @@ TEST_F(TrackProperties, DepthPageWritesTheScaleSettingsOnOk) {
       .Click(IDC_DEPTH_LABEL_LEFT)
       .Click(IDC_DEPTH_TYPE_VERTICAL)
       .Check(IDC_DEPTH_REAL, 0)
-      .Text(IDC_DEPTH_INTERVAL, "0")  // below 1: taken as 1
+      .Text(IDC_DEPTH_INTERVAL, "0")  // below 1: refused
       .Choose(IDC_DEPTH_LEVEL, 1)
       .Do([&](CWnd& page) {
         static_cast<CSpinButtonCtrl*>(page.GetDlgItem(IDC_DEPTH_INTERVAL_SPIN))->GetRange(spinLow, spinHigh);
@@ -113,6 +113,23 @@ TEST_F(TrackProperties, DepthPageWritesTheScaleSettingsOnOk) {
   // The medium level's interval lies between its neighbours'.
   EXPECT_EQ(spinLow, 1);
   EXPECT_EQ(spinHigh, 10);
+}
+
+TEST_F(TrackProperties, DepthPageRefusesIntervalsBelowOneWhereTheyAreTyped) {
+  CTrackObj* track = NewTrack();
+  std::vector<int> seen;
+  DialogScript script;
+  script.Page(kDepthPageIndex).Choose(IDC_DEPTH_LEVEL, 1);
+  for (const char* typed : {"0", "-3", "7", "0"}) {
+    script.Text(IDC_DEPTH_INTERVAL, typed).Do([&](CWnd& page) {
+      seen.push_back(static_cast<CDepthPage&>(page).m_nInterval[1]);
+    });
+  }
+  script.Ok();
+  Runner().Script(IDD_TRACK_BASE_PAGE, script);
+  EXPECT_EQ(track->Properties(nullptr), 1);
+  EXPECT_EQ(seen, (std::vector<int>{5, 5, 7, 7}));
+  EXPECT_EQ(track->m_nDepthTick[1], 7);
 }
 
 TEST_F(TrackProperties, DepthPagePreviewHidesTicksOfWidthZero) {

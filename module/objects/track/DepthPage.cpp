@@ -119,9 +119,10 @@ BOOL CDepthPage::TakeNumber(UINT id, int& value, int lowest) {
   if (!GetDlgItem(static_cast<int>(id))) return FALSE;
   CString text;
   GetDlgItemText(static_cast<int>(id), text);
-  // An interval below 1 would reach the scale as a divisor.
-  const int number = std::max(std::atoi(text.c_str()), lowest);
-  if (number == value) return FALSE;
+  // A number below the lowest is refused as typed: an interval below 1
+  // would reach the scale and its preview as a divisor.
+  const int number = std::atoi(text.c_str());
+  if (number < lowest || number == value) return FALSE;
   value = number;
   return TRUE;
 }
