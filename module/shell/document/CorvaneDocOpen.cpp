@@ -101,7 +101,8 @@ BOOL CCorvaneDoc::BuildNewPlot(const char* path, const CString& dataPath) {
     SetWellZoneInfor();
   }
   SetModifiedFlag(FALSE);
-  CheckPoint(0);
+  // Check point 0: the built plot is where the undo history starts.
+  ResetHistory();
   return TRUE;
 }
 

@@ -51,7 +51,9 @@ CDrawObj* CCorvaneView::AddWellObject(CString file) {
     return nullptr;
   }
   well->m_bShowSheet = 1;
-  if (!well->LoadTemplate(well->m_TemplateName)) {
+  // A copy: loading rewrites the well's own template name while it reads.
+  const CString chosen = well->m_TemplateName;
+  if (!well->LoadTemplate(chosen)) {
     delete well;
     return nullptr;
   }
