@@ -59,9 +59,13 @@ bool CTableDataEditField::IsColour() const {
   return name.Find("COLOR") >= 0 || name.Find("CLR") >= 0;
 }
 
+CString CTableDataEditField::OptionText(int index) const {
+  return CString(corvane::FromField(m_field.options[index], sizeof m_field.options[index]));
+}
+
 CStringArray CTableDataEditField::GetOptions() const {
   CStringArray options;
-  for (int i = 0; i < OptionCount(); ++i) options.Add(CString(corvane::FromField(m_field.options[i], sizeof m_field.options[i])));
+  for (int i = 0; i < OptionCount(); ++i) options.Add(OptionText(i));
   return options;
 }
 
@@ -72,8 +76,7 @@ CString CTableDataEditField::CellText(const BYTE* bytes) const {
     case Kind::Int: {
       const std::int32_t value = Load<std::int32_t>(bytes);
       if (!IsEnumerated()) return Integer(value);
-      const CStringArray options = GetOptions();
-      return options[value >= 0 && value < options.GetSize() ? value : 0];
+      return OptionText(value >= 0 && value < OptionCount() ? value : 0);
     }
     case Kind::Long: return Integer(Load<std::int32_t>(bytes));
     case Kind::Float: return Real(Load<float>(bytes));
@@ -103,9 +106,8 @@ void CTableDataEditField::StoreText(const CString& text, const BYTE* original, B
     case Kind::Short: Save(out, static_cast<std::int16_t>(corvane::ParseInt(text.str()))); break;
     case Kind::Int:
       if (IsEnumerated()) {
-        const CStringArray options = GetOptions();
-        for (int i = 0; i < options.GetSize(); ++i) {
-          if (options[i].CompareNoCase(text) == 0) return Save(out, std::int32_t{i});
+        for (int i = 0; i < OptionCount(); ++i) {
+          if (OptionText(i).CompareNoCase(text) == 0) return Save(out, std::int32_t{i});
         }
         // No option reads so: the record keeps what it held.
         if (original) std::memcpy(out, original, sizeof(std::int32_t));

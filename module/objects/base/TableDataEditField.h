@@ -30,6 +30,7 @@ class CTableDataEditField {
  private:
   static Kind KindOf(const tagVOK_TABLE_FIELD& field);
   int OptionCount() const;
+  CString OptionText(int index) const;
   void StoreText(const CString& text, const BYTE* original, BYTE* out) const;
 
   const tagVOK_TABLE_FIELD& m_field;
