@@ -61,7 +61,9 @@ TEST_F(WellRecordTest, RoundTripKeepsEveryField) {
   well->m_nTitleAlign = 2;
   const std::vector<BYTE> bytes = StoreRecord(*well, doc);
   EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 17), "QUENDAR WPF3.10  ");
-  EXPECT_NE(std::string(bytes.begin(), bytes.end()).find("3.06  "), std::string::npos) << "the track part keeps its tag";
+  const std::string text(bytes.begin(), bytes.end());
+  EXPECT_EQ(text.find("3.06  "), std::string::npos) << "every part carries the well's tag";
+  EXPECT_NE(text.find("3.10  ", 17), std::string::npos) << "the track part begins with the well's tag";
   CWellObj copy;
   LoadRecord(copy, bytes, doc);
   EXPECT_EQ(copy.m_TemplateName, CString("/t/a.hxt"));

@@ -87,16 +87,9 @@ void CWellObj::Serialize(CArchive& ar) {
       if (docMode && step > 0) m_ZoneStep = step;
     }
   }
-  // The track part carries the track's own version.
-  const VersionTag own = m_Version;
-  m_Version = CTrackObj::kVersion;
-  try {
-    CTrackObj::Serialize(ar);
-  } catch (...) {
-    m_Version = own;
-    throw;
-  }
-  m_Version = own;
+  // The track part begins with the well's own tag, as every class's part
+  // carries the most-derived class's version.
+  CTrackObj::Serialize(ar);
   if (ar.IsLoading()) FixUpAfterLoad(ArchiveDocument(ar) ? ArchiveDocument(ar) : m_pDocument);
 }
 
