@@ -1,5 +1,8 @@
 // Resources of the track and its grid: the strings of its sheet, its
 // status texts and its messages.
+#include <utility>
+#include <vector>
+
 #include "module/res/ModuleResources.h"
 #include "module/objects/track/TrackResourceIds.h"
 #include "platform/core/MessageBox.h"
@@ -113,6 +116,53 @@ DialogTemplate SizeDialog(const char* caption, const char* valueLabel, UINT valu
   return t;
 }
 
+// One radio group: its first radio starts the group; ids and labels in the code's order.
+void AddRadios(std::vector<DialogControlTemplate>& controls, std::initializer_list<std::pair<UINT, const char*>> radios,
+               int x, int y, int width) {
+  bool first = true;
+  for (const auto& [id, label] : radios) {
+    controls.push_back(Button(label, id, BS_AUTORADIOBUTTON | (first ? WS_GROUP : 0), CRect(x, y, x + width, y + 12)));
+    y += 13;
+    first = false;
+  }
+}
+
+DialogTemplate TrackArrangleDialog() {
+  DialogTemplate t;
+  t.caption = "道排列对话框";
+  t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+  t.rect = CRect(0, 0, 330, 200);
+  t.fontName = "宋体";
+  auto& c = t.controls;
+  c.push_back(Control("Button", "道水平排列", 0xFFFF, BS_GROUPBOX, CRect(7, 7, 67, 176)));
+  AddRadios(c, {{IDC_ARR_TRACK_NONE, "不排"}, {IDC_ARR_TRACK_LEFT, "左边"}, {IDC_ARR_TRACK_RIGHT, "右边"},
+                {IDC_ARR_TRACK_BOTH, "两边"}, {IDC_ARR_TRACK_CENTRE, "中间"}, {IDC_ARR_TRACK_EVEN, "均匀"},
+                {IDC_ARR_TRACK_SPACING, "等间距"}, {IDC_ARR_TRACK_PROPORTIONAL, "等比例"}},
+            12, 20, 50);
+  c.push_back(Control("Button", "横向曲线", 0xFFFF, BS_GROUPBOX | WS_GROUP, CRect(72, 7, 252, 90)));
+  c.push_back(Control("Button", "纵向曲线", 0xFFFF, BS_GROUPBOX, CRect(72, 94, 252, 176)));
+  struct Group {
+    const char* box;
+    int x, y;
+    std::initializer_list<std::pair<UINT, const char*>> radios;
+  };
+  const Group groups[] = {
+      {"水平排列", 76, 18, {{IDC_ARR_HH_NONE, "没有"}, {IDC_ARR_HH_LEFT, "左边"}, {IDC_ARR_HH_RIGHT, "右边"}, {IDC_ARR_HH_BOTH, "两边"}}},
+      {"垂直排列", 120, 18, {{IDC_ARR_HV_NONE, "没有"}, {IDC_ARR_HV_TOP, "顶部"}, {IDC_ARR_HV_BOTTOM, "底部"}, {IDC_ARR_HV_BOTH, "上下"}}},
+      {"水平对齐", 164, 18, {{IDC_ALIGN_HH_NONE, "没有"}, {IDC_ALIGN_HH_LEFT, "左边"}, {IDC_ALIGN_HH_RIGHT, "右边"}, {IDC_ALIGN_HH_BOTH, "两边"}}},
+      {"垂直对齐", 208, 18, {{IDC_ALIGN_HV_NONE, "没有"}, {IDC_ALIGN_HV_TOP, "顶部"}, {IDC_ALIGN_HV_BOTTOM, "底部"}, {IDC_ALIGN_HV_BOTH, "上下"}}},
+      {"水平排列", 76, 105, {{IDC_ARR_VH_NONE, "没有"}, {IDC_ARR_VH_LEFT, "左边"}, {IDC_ARR_VH_RIGHT, "右边"}, {IDC_ARR_VH_BOTH, "两边"}}},
+      {"垂直对齐", 164, 105, {{IDC_ALIGN_VV_NONE, "没有"}, {IDC_ALIGN_VV_TOP, "顶部"}, {IDC_ALIGN_VV_BOTTOM, "底部"}, {IDC_ALIGN_VV_BOTH, "上下"}}},
+  };
+  for (const Group& g : groups) {
+    c.push_back(Control("Button", g.box, 0xFFFF, BS_GROUPBOX | WS_GROUP, CRect(g.x, g.y, g.x + 42, g.y + 68)));
+    AddRadios(c, g.radios, g.x + 4, g.y + 12, 36);
+  }
+  c.push_back(Button("确定", IDOK, BS_DEFPUSHBUTTON | WS_GROUP, CRect(262, 10, 322, 24)));
+  c.push_back(Button("取消", IDCANCEL, BS_PUSHBUTTON, CRect(262, 30, 322, 44)));
+  return t;
+}
+
 void RegisterTrackResources(ResourceRegistry& registry, HINSTANCE module) {
   registry.AddString(module, IDS_DEPTH_SHOW_ERROR, "该道的宽度太小\n增加道宽才能显示深度\n显示深度错误");
   registry.AddString(module, IDS_TRACK_PROPERTIES_TITLE, "道特性对话框");
@@ -130,6 +180,7 @@ void RegisterTrackResources(ResourceRegistry& registry, HINSTANCE module) {
   registry.AddString(module, IDS_DEPTH_LEVEL_THICK, "粗刻度");
   registry.Add(module, ResourceType::Dialog, IDD_TRACK_BASE_PAGE, TrackBasePage());
   registry.Add(module, ResourceType::Dialog, IDD_DEPTH_PAGE, DepthPage());
+  registry.Add(module, ResourceType::Dialog, IDD_TRACK_ARRANGLE, TrackArrangleDialog());
   registry.Add(module, ResourceType::Dialog, IDD_WIDTH_SET,
                SizeDialog("宽度设置对话框", "设置宽度为(&W):", IDC_WIDTH_VALUE, "最小宽度值(&N):", IDC_WIDTH_MIN,
                           "最大宽度值(&M):", IDC_WIDTH_MAX));

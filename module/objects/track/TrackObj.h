@@ -6,8 +6,9 @@
 // tracks and its depth-indexed objects, and binds them to its data file.
 //
 // Sources by concern: TrackObj.cpp (fields, creation, binding), TrackRecord.cpp,
-// TrackProperties.cpp, TrackDraw.cpp, TrackDepth.cpp, TrackInput.cpp and
-// TrackLayout.cpp (what the drawing and the gestures need of the layout).
+// TrackProperties.cpp, TrackDraw.cpp, TrackDepth.cpp, TrackInput.cpp,
+// TrackLayout.cpp (the layout engine), TrackArrangement.cpp, TrackQueries.cpp,
+// TrackSizes.cpp and TrackLookups.cpp.
 #include "module/objects/base/FileListMenu.h"
 #include "module/objects/track/DepthScale.h"
 #include "platform/core/GdiRecords.h"

@@ -66,3 +66,42 @@ constexpr UINT IDB_HEIGHT_SET = 5600;
 
 // ---- arrangement dialog: one radio group per code, radios in the code's order
 constexpr UINT IDD_TRACK_ARRANGLE = 4606;         // "道排列对话框"
+// the child tracks' horizontal arrangement 0..7
+constexpr UINT IDC_ARR_TRACK_NONE = 6653;
+constexpr UINT IDC_ARR_TRACK_LEFT = 6650;
+constexpr UINT IDC_ARR_TRACK_RIGHT = 6651;
+constexpr UINT IDC_ARR_TRACK_BOTH = 6652;
+constexpr UINT IDC_ARR_TRACK_CENTRE = 6656;
+constexpr UINT IDC_ARR_TRACK_EVEN = 6655;
+constexpr UINT IDC_ARR_TRACK_SPACING = 6657;
+constexpr UINT IDC_ARR_TRACK_PROPORTIONAL = 6658;
+// horizontal objects: horizontal arrangement 0..3 (none last by id)
+constexpr UINT IDC_ARR_HH_LEFT = 6626;
+constexpr UINT IDC_ARR_HH_RIGHT = 6627;
+constexpr UINT IDC_ARR_HH_BOTH = 6628;
+constexpr UINT IDC_ARR_HH_NONE = 6629;
+// horizontal objects: horizontal alignment 0..3
+constexpr UINT IDC_ALIGN_HH_LEFT = 6685;
+constexpr UINT IDC_ALIGN_HH_RIGHT = 6630;
+constexpr UINT IDC_ALIGN_HH_BOTH = 6631;
+constexpr UINT IDC_ALIGN_HH_NONE = 6633;
+// horizontal objects: vertical arrangement 0..3
+constexpr UINT IDC_ARR_HV_TOP = 6634;
+constexpr UINT IDC_ARR_HV_BOTTOM = 6635;
+constexpr UINT IDC_ARR_HV_BOTH = 6636;
+constexpr UINT IDC_ARR_HV_NONE = 6637;
+// horizontal objects: vertical alignment 0..3
+constexpr UINT IDC_ALIGN_HV_TOP = 6638;
+constexpr UINT IDC_ALIGN_HV_BOTTOM = 6639;
+constexpr UINT IDC_ALIGN_HV_BOTH = 6640;
+constexpr UINT IDC_ALIGN_HV_NONE = 6641;
+// vertical objects: horizontal arrangement 0..3
+constexpr UINT IDC_ARR_VH_LEFT = 6642;
+constexpr UINT IDC_ARR_VH_RIGHT = 6643;
+constexpr UINT IDC_ARR_VH_BOTH = 6644;
+constexpr UINT IDC_ARR_VH_NONE = 6645;
+// vertical objects: vertical alignment 0..3
+constexpr UINT IDC_ALIGN_VV_TOP = 6646;
+constexpr UINT IDC_ALIGN_VV_BOTTOM = 6647;
+constexpr UINT IDC_ALIGN_VV_BOTH = 6648;
+constexpr UINT IDC_ALIGN_VV_NONE = 6649;
