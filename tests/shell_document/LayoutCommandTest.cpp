@@ -1,0 +1,118 @@
+// The view's well layout commands: what they set, their check marks and
+// enabling, and their undo check points; restore files and closing.
+#include <cmath>
+#include <filesystem>
+
+#include "DocumentTestSupport.h"
+#include "module/shell/document/DocumentIds.h"
+#include "platform/ui/CmdUI.h"
+#include "suite/plotbase/PlotBaseIds.h"
+#include "suite/plotbase/TextObj.h"
+
+class LayoutCommandTest : public DocumentTest {
+ protected:
+  LayoutCommandTest() {
+    const std::string folder = TemplateFolder();
+    CCorvaneDoc source;
+    AddWell(source, DataFile("Other.vok", 500, 600, NAN), CRect(0, 0, 197, 500));
+    EXPECT_TRUE(source.Wells()[0]->SaveTemplate((folder + "/.hxt").c_str()));
+    doc = Open(DataFile("W.vok", 1000, 1100, NAN));
+    if (doc) view = FirstView(doc);
+  }
+  CCorvaneDoc* doc = nullptr;
+  CCorvaneView* view = nullptr;
+};
+
+TEST_F(LayoutCommandTest, ArrangementCommandsSetTheModeAndRecordACheckPoint) {
+  ASSERT_NE(view, nullptr);
+  struct Case {
+    UINT id;
+    int mode;
+    bool needsTemplateEditing;
+  };
+  const Case cases[] = {{ID_WELL_ARRANGE_NONE, 0, false},   {ID_WELL_ARRANGE_LEFT, 1, false},
+                        {ID_WELL_ARRANGE_RIGHT, 2, false},  {ID_WELL_ARRANGE_BOTH, 3, false},
+                        {ID_WELL_ARRANGE_CENTRE, 4, false}, {ID_WELL_ARRANGE_EVEN, 5, true},
+                        {ID_WELL_ARRANGE_SPACED, 6, false}, {ID_WELL_ARRANGE_STRETCH, 7, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    ASSERT_TRUE(AfxDispatchCommand(view, c.id));
+    EXPECT_EQ(doc->m_nHoriArrangle, c.mode);
+    EXPECT_EQ(doc->GetUndoId(), IDS_UNDO_LAYOUT);
+    EXPECT_EQ(AfxQueryCommandState(view, c.id).check, 1);
+    EXPECT_TRUE(AfxQueryCommandState(view, c.id).enabled);
+    doc->m_bEditTemplate = 0;
+    EXPECT_EQ(AfxQueryCommandState(view, c.id).enabled, !c.needsTemplateEditing);
+    doc->m_bEditTemplate = 1;
+    doc->m_bEditEnable = 0;
+    EXPECT_FALSE(AfxQueryCommandState(view, c.id).enabled);
+    doc->m_bEditEnable = 1;
+  }
+  // Right-packed: the one well ends on the page's right edge.
+  ASSERT_TRUE(AfxDispatchCommand(view, ID_WELL_ARRANGE_RIGHT));
+  EXPECT_EQ(doc->Wells()[0]->GetRect().right, doc->GetRect().right);
+}
+
+TEST_F(LayoutCommandTest, AlignmentAndSwitchCommands) {
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(AfxDispatchCommand(view, ID_WELL_ALIGN_NONE));
+  EXPECT_EQ(doc->m_nVertAlign, VERT_ALIGN_NONE);
+  EXPECT_EQ(AfxQueryCommandState(view, ID_WELL_ALIGN_NONE).check, 1);
+  ASSERT_TRUE(AfxDispatchCommand(view, ID_WELL_ALIGN_ELEVATION));
+  EXPECT_EQ(doc->m_nVertAlign, VERT_ALIGN_ELEVATION);
+  EXPECT_EQ(AfxQueryCommandState(view, ID_WELL_ALIGN_DEPTH).check, 0);
+
+  ASSERT_TRUE(AfxDispatchCommand(view, ID_WELL_UNION_DEPTH));
+  EXPECT_EQ(doc->m_bUnionDepth, 1);
+  EXPECT_EQ(AfxQueryCommandState(view, ID_WELL_UNION_DEPTH).check, 1);
+  ASSERT_TRUE(AfxDispatchCommand(view, ID_WELL_BEGIN_TOP));
+  EXPECT_EQ(doc->m_bBeginTop, 0);
+
+  ASSERT_TRUE(AfxDispatchCommand(view, ID_WELL_SHOW_TITLE));
+  EXPECT_EQ(doc->m_bShowWellTitle, 0);
+  EXPECT_EQ(doc->Wells()[0]->m_bShowTitle, 0);
+  EXPECT_TRUE(doc->IsModified());
+  ASSERT_TRUE(AfxDispatchCommand(view, ID_WELL_HEAD_AUTO));
+  EXPECT_EQ(doc->m_bWellHeadHeightAuto, 0);
+  ASSERT_TRUE(AfxDispatchCommand(view, ID_WELL_HEAD_ALIGN_MAX));
+  EXPECT_EQ(doc->m_bWellHeadHeightAlignMax, 0);
+  EXPECT_EQ(doc->GetUndoId(), IDS_UNDO_LAYOUT);
+
+  // The width command needs a selected track, and not an evenly arranged well.
+  view->SelectObj(doc->Wells()[0], FALSE);
+  doc->m_nHoriArrangle = HORI_ARRANGE_EVEN;
+  EXPECT_FALSE(AfxQueryCommandState(view, ID_WELL_SET_WIDTH).enabled);
+  doc->m_nHoriArrangle = HORI_ARRANGE_LEFT;
+  EXPECT_TRUE(AfxQueryCommandState(view, ID_WELL_SET_WIDTH).enabled);
+}
+
+TEST_F(LayoutCommandTest, SymmetricHeadCommandTogglesTheFlag) {
+  ASSERT_NE(doc, nullptr);
+  ASSERT_TRUE(AfxDispatchCommand(doc, ID_PLOT_SYMMETRIC_HEAD));
+  EXPECT_EQ(doc->m_bSymmetricHead, 1);
+  EXPECT_EQ(AfxQueryCommandState(doc, ID_PLOT_SYMMETRIC_HEAD).check, 1);
+}
+
+TEST_F(LayoutCommandTest, RestoreFileWithoutWellNamesRebindsTheWells) {
+  ASSERT_NE(doc, nullptr);
+  const std::string restore = temp.File("W.rst");
+  // A restore copy whose well list is empty.
+  doc->RemoveAllWellNames();
+  ASSERT_TRUE(doc->OnSaveDocument(restore.c_str()));
+  const std::string data = DataFile("W.vok", 1000, 1100, NAN);
+  CCorvaneDoc* restored = Open(restore);
+  ASSERT_NE(restored, nullptr);
+  EXPECT_EQ(restored->m_strRestorePath, restore);
+  ASSERT_EQ(restored->GetWellNames().size(), 1u);
+  EXPECT_EQ(restored->GetWellNames()[0]->m_WellName, temp.File("W.vok"));
+  EXPECT_EQ(restored->Wells()[0]->m_WellName, temp.File("W.vok"));
+}
+
+TEST_F(LayoutCommandTest, ClosingAsksTheDocumentOnceWellsAgree) {
+  ASSERT_NE(doc, nullptr);
+  doc->SetModifiedFlag(TRUE);
+  boxes.QueueAnswer(IDCANCEL);
+  EXPECT_FALSE(doc->SaveModified());
+  ASSERT_FALSE(boxes.Shown().empty());
+  EXPECT_EQ(boxes.Shown().back().Icon(), MB_ICONQUESTION);
+}
