@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "module/res/ModuleResources.h"
+#include "module/objects/grid/GridIds.h"
 #include "module/objects/track/TrackResourceIds.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/DialogTemplate.h"
@@ -163,6 +164,69 @@ DialogTemplate TrackArrangleDialog() {
   return t;
 }
 
+DialogTemplate GridPage() {
+  DialogTemplate t;
+  t.caption = "格线";
+  t.style = WS_CHILD;
+  t.rect = CRect(0, 0, 250, 200);
+  t.fontName = "宋体";
+  t.controls = {
+      Label("条例(&I):", CRect(8, 10, 50, 22)),
+      Control("ComboBox", "", IDC_GRID_ITEM, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, CRect(52, 8, 120, 70)),
+      Label("颜色(&C):", CRect(8, 28, 50, 40)),
+      Button("", IDC_GRID_COLOR, BS_PUSHBUTTON, CRect(52, 26, 120, 40)),
+      Label("风格(&S):", CRect(8, 46, 50, 58)),
+      Control("ComboBox", "", IDC_GRID_LINE_STYLE, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, CRect(52, 44, 120, 100)),
+      Label("间隔(&D):", CRect(8, 64, 50, 76)),
+      Edit(IDC_GRID_NUMBER, ES_READONLY, CRect(52, 62, 110, 76)),
+      SpinFor(IDC_GRID_NUMBER_SPIN, CRect(110, 62, 120, 76)),
+      Label("宽度(&W):", CRect(8, 82, 50, 94)),
+      Edit(IDC_GRID_WIDTH, ES_READONLY, CRect(52, 80, 110, 94)),
+      SpinFor(IDC_GRID_WIDTH_SPIN, CRect(110, 80, 120, 94)),
+      Button("纵线(&V)", IDC_GRID_SHOW_VERT, BS_AUTOCHECKBOX | WS_GROUP, CRect(8, 100, 60, 112)),
+      Button("穿透(&T)", IDC_GRID_VERT_OVER, BS_AUTOCHECKBOX, CRect(64, 100, 120, 112)),
+      Button("横线(&H)", IDC_GRID_SHOW_HORI, BS_AUTOCHECKBOX, CRect(8, 114, 60, 126)),
+      Button("穿透(&P)", IDC_GRID_HORI_OVER, BS_AUTOCHECKBOX, CRect(64, 114, 120, 126)),
+      Label("左值(&L):", CRect(8, 132, 50, 144)),
+      Edit(IDC_GRID_LEFT_VALUE, 0, CRect(52, 130, 120, 144)),
+      Label("右值(&R):", CRect(8, 150, 50, 162)),
+      Edit(IDC_GRID_RIGHT_VALUE, 0, CRect(52, 148, 120, 162)),
+      Button("线性(&G)", IDC_GRID_LINEAR, BS_AUTORADIOBUTTON | WS_GROUP, CRect(8, 168, 48, 180)),
+      Button("对数(&O)", IDC_GRID_LOG, BS_AUTORADIOBUTTON, CRect(50, 168, 90, 180)),
+      Button("倾角(&D)", IDC_GRID_DIP, BS_AUTORADIOBUTTON, CRect(92, 168, 132, 180)),
+      Label("预览", CRect(130, 6, 243, 16)),
+      Control("Static", "", IDC_GRID_PREVIEW, SS_BLACKFRAME | WS_GROUP, CRect(130, 18, 243, 164)),
+      Button("设置小网格(&G)", IDC_GRID_SMALL_GRID, BS_PUSHBUTTON, CRect(150, 172, 230, 186)),
+  };
+  return t;
+}
+
+DialogTemplate SmallGridDialog() {
+  DialogTemplate t;
+  t.caption = "小网格线对话框";
+  t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+  t.rect = CRect(0, 0, 180, 150);
+  t.fontName = "宋体";
+  t.controls = {
+      Button("绘制小网格(&S)", IDC_SMALL_SHOW, BS_AUTOCHECKBOX, CRect(8, 8, 120, 20)),
+      Label("横向格数(&H):", CRect(8, 26, 70, 38)),
+      Edit(IDC_SMALL_ROWS, ES_NUMBER, CRect(74, 24, 120, 38)),
+      Label("纵向格数(&V):", CRect(8, 44, 70, 56)),
+      Edit(IDC_SMALL_COLUMNS, ES_NUMBER, CRect(74, 42, 120, 56)),
+      Label("符号半径(&R):", CRect(8, 62, 70, 74)),
+      Edit(IDC_SMALL_MARK_SIZE, ES_NUMBER, CRect(74, 60, 120, 74)),
+      Label("符号宽度(&W):", CRect(8, 80, 70, 92)),
+      Edit(IDC_SMALL_PEN_WIDTH, ES_NUMBER, CRect(74, 78, 120, 92)),
+      Label("符号类型(&T):", CRect(8, 98, 70, 110)),
+      Control("ComboBox", "", IDC_SMALL_STYLE, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, CRect(74, 96, 120, 160)),
+      Label("符号颜色(&C):", CRect(8, 116, 70, 128)),
+      Button("", IDC_SMALL_COLOR, BS_PUSHBUTTON, CRect(74, 114, 120, 128)),
+      Button("确定", IDOK, BS_DEFPUSHBUTTON, CRect(128, 8, 172, 22)),
+      Button("取消", IDCANCEL, BS_PUSHBUTTON, CRect(128, 26, 172, 40)),
+  };
+  return t;
+}
+
 void RegisterTrackResources(ResourceRegistry& registry, HINSTANCE module) {
   registry.AddString(module, IDS_DEPTH_SHOW_ERROR, "该道的宽度太小\n增加道宽才能显示深度\n显示深度错误");
   registry.AddString(module, IDS_TRACK_PROPERTIES_TITLE, "道特性对话框");
@@ -181,6 +245,10 @@ void RegisterTrackResources(ResourceRegistry& registry, HINSTANCE module) {
   registry.Add(module, ResourceType::Dialog, IDD_TRACK_BASE_PAGE, TrackBasePage());
   registry.Add(module, ResourceType::Dialog, IDD_DEPTH_PAGE, DepthPage());
   registry.Add(module, ResourceType::Dialog, IDD_TRACK_ARRANGLE, TrackArrangleDialog());
+  registry.AddString(module, IDS_GRID_ITEM_MINOR, "细纵线");
+  registry.AddString(module, IDS_GRID_ITEM_MAJOR, "粗纵线");
+  registry.Add(module, ResourceType::Dialog, IDD_GRID_PAGE, GridPage());
+  registry.Add(module, ResourceType::Dialog, IDD_SMALL_GRID, SmallGridDialog());
   registry.Add(module, ResourceType::Dialog, IDD_WIDTH_SET,
                SizeDialog("宽度设置对话框", "设置宽度为(&W):", IDC_WIDTH_VALUE, "最小宽度值(&N):", IDC_WIDTH_MIN,
                           "最大宽度值(&M):", IDC_WIDTH_MAX));

@@ -1,5 +1,6 @@
 #include "module/objects/track/TrackArrangle.h"
 
+#include "platform/core/MessageBox.h"
 #include "module/objects/track/TrackObj.h"
 #include "module/objects/track/TrackResourceIds.h"
 #include "platform/ui/DataExchange.h"

@@ -1,4 +1,7 @@
 #include "module/objects/grid/GridObj.h"
+#include <memory>
+
+#include "module/objects/grid/GridPage.h"
 #include "module/objects/track/DepthPage.h"
 #include "module/objects/track/TrackBasePage.h"
 #include "module/objects/track/TrackObj.h"
@@ -51,6 +54,11 @@ int CTrackObj::Properties(CDraxelView* view) {
   sheet.AddPage(&fontPage);
   CDepthPage depthPage(this);
   sheet.AddPage(&depthPage);
+  std::unique_ptr<CGridPage> gridPage;
+  if (m_pGridObj) {
+    gridPage = std::make_unique<CGridPage>(m_pGridObj);
+    sheet.AddPage(gridPage.get());
+  }
 
   const double topBefore = m_TopDepth;
   const double bottomBefore = m_BottomDepth;
