@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "DocumentTestSupport.h"
+#include "module/shell/document/DefaultTemplates.h"
 #include "suite/plotbase/TextObj.h"
 
 TEST(CorvaneAppTest, ExtensionRuleMapsThePathItOpens) {
@@ -190,4 +191,33 @@ TEST_F(OpenPlotTest, MethodWithOnlyAWellTemplateReloadsTheWellsAndDropsTheRest) 
   ASSERT_EQ(wells.size(), 1u);
   EXPECT_EQ(wells[0]->m_TemplateName, folder + "/M2.hxt");
   EXPECT_FALSE(doc->IsModified());
+}
+
+TEST_F(OpenPlotTest, ShippedTemplatesBuildAPlotWithADepthColumnAndTracks) {
+  ASSERT_TRUE(WriteDefaultTemplates(folder.c_str()));
+  CCorvaneDoc* doc = Open(data);
+  ASSERT_NE(doc, nullptr);
+  auto wells = WellsOf(doc);
+  ASSERT_EQ(wells.size(), 1u);
+  CWellObj* well = wells[0];
+  EXPECT_EQ(well->m_WellName, data);
+  EXPECT_EQ(well->m_bShowDepth, 1);
+  EXPECT_EQ(well->m_nDepthTrackPos, DEPTH_TRACK_LEFT);
+  EXPECT_DOUBLE_EQ(well->m_TopDepth, 1000);
+  std::vector<CString> titles;
+  POSITION pos = well->GetObjList().GetHeadPosition();
+  while (pos)
+    if (auto* track = dynamic_cast<CTrackObj*>(well->GetObjList().GetNextObj(pos))) {
+      titles.push_back(track->m_Title);
+      EXPECT_NE(track->GetGridObj(), nullptr);
+      EXPECT_GT(track->GetRect().left, well->GetRect().left) << "right of the depth column";
+    }
+  EXPECT_EQ(titles, (std::vector<CString>{"自然伽马", "电阻率", "孔隙度"}));
+
+  // The well template gives a further well the same tracks.
+  ASSERT_TRUE(doc->ImportVokFile(DataFile("W2.vok", 1200, 1300, NAN).c_str()));
+  wells = WellsOf(doc);
+  ASSERT_EQ(wells.size(), 2u);
+  EXPECT_EQ(wells[1]->m_TemplateName, folder + "/default.hxt");
+  EXPECT_EQ(wells[1]->GetObjList().GetCount(), well->GetObjList().GetCount());
 }

@@ -1,0 +1,51 @@
+#include "module/shell/document/DefaultTemplates.h"
+
+#include "module/objects/grid/GridObj.h"
+#include "module/objects/well/WellObj.h"
+#include "module/shell/document/CorvaneDoc.h"
+#include "module/shell/view/CorvaneView.h"
+#include "platform/core/PathUtil.h"
+
+namespace {
+struct TrackSpec {
+  const char* title;
+  int width;
+  int verticalLines;  // grid parts across the track
+};
+// The usual first tracks of a log plot: correlation, resistivity, porosity.
+constexpr TrackSpec kTracks[] = {{"自然伽马", 150, 5}, {"电阻率", 150, 5}, {"孔隙度", 150, 5}};
+
+CWellObj* NewDefaultWell(CCorvaneDoc& doc) {
+  const CRect page = doc.GetRect();
+  int width = CTrackObj::kDepthWidth;
+  for (const TrackSpec& t : kTracks) width += t.width;
+  auto* well = new CWellObj;
+  well->OnChangeDepC(doc.GetDepC(), 0);
+  const int top = page.top + CCorvaneView::kNewWellTopOffset;
+  well->CreateObj("", CRect(page.left, top, page.left + width, page.bottom), nullptr, &doc);
+  well->m_nDepthTrackPos = DEPTH_TRACK_LEFT;
+  well->OnShowDepth(1);
+  int left = page.left + CTrackObj::kDepthWidth;
+  for (const TrackSpec& spec : kTracks) {
+    auto* track = new CTrackObj;
+    track->OnChangeDepC(well->GetDepC(), 0);
+    const CRect client = well->GetClientRect();
+    track->CreateObj(CRect(left, client.top, left + spec.width, client.bottom), nullptr, &doc, well->m_TopDepth,
+                     well->m_BottomDepth);
+    track->m_Title = spec.title;
+    if (CGridObj* grid = track->GetGridObj()) grid->m_nPartCount = spec.verticalLines;
+    well->AddTrack(track);
+    left += spec.width;
+  }
+  return well;
+}
+}  // namespace
+
+BOOL WriteDefaultTemplates(const char* folder) {
+  if (!folder) return FALSE;
+  CCorvaneDoc doc;
+  CWellObj* well = NewDefaultWell(doc);
+  doc.AddObj(well);
+  if (!well->SaveTemplate(corvane::JoinPath(folder, "default.hxt").c_str())) return FALSE;
+  return doc.OnSaveDocument(corvane::JoinPath(folder, "default.cvt").c_str());
+}
