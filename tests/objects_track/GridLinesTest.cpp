@@ -1,0 +1,117 @@
+// The grid's vertical line positions as tables: linear, logarithmic up and
+// down, a left value of 0, the dip scale and equal edges.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "module/objects/grid/GridObj.h"
+
+namespace {
+
+const CRect kArea(0, 0, 900, 500);
+
+CGridObj Grid(int type, double left, double right, int parts = 5, int major = 5) {
+  CGridObj grid(kArea, 1000, 1100, type);
+  grid.m_LeftValue = left;
+  grid.m_RightValue = right;
+  grid.m_nPartCount = parts;
+  grid.m_nMajorPart = major;
+  grid.CreateVerLine();
+  return grid;
+}
+
+// Every position between the edges lies strictly inside them; the edges are major.
+void ExpectClosedByTheEdges(const std::vector<int>& lines) {
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines.front(), -kArea.left);
+  EXPECT_EQ(lines.back(), -kArea.right);
+  for (size_t i = 1; i + 1 < lines.size(); ++i) {
+    EXPECT_GT(std::abs(lines[i]), kArea.left) << i;
+    EXPECT_LT(std::abs(lines[i]), kArea.right) << i;
+  }
+}
+
+TEST(GridLines, LinearScales) {
+  struct Case {
+    int parts, major;
+    std::vector<int> lines;
+  };
+  const std::vector<Case> cases = {
+      {5, 5, {0, 180, 360, 540, 720, -900}},
+      {10, 5, {0, 90, 180, 270, 360, -450, 540, 630, 720, 810, -900}},
+      {0, 5, {0, -900}},  // a divisor below 1 from a record counts as 1
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.parts);
+    const CGridObj grid = Grid(GRID_SCALE_LINEAR, 1, 100, c.parts, c.major);
+    EXPECT_EQ(grid.LinePositions(), c.lines);
+    EXPECT_EQ(grid.m_nLineCount, static_cast<int>(c.lines.size()));
+  }
+}
+
+// The x a value has on a log scale between the edges.
+int LogX(double value, double left, double right) {
+  return static_cast<int>(std::trunc(std::log10(value / left) / std::log10(right / left) * 900 + 0.5));
+}
+
+TEST(GridLines, LogarithmicScales) {
+  struct Case {
+    double left, right;
+    std::vector<double> minor, major;  // inner lines by value
+  };
+  const std::vector<Case> cases = {
+      {1, 100, {2, 3, 4, 5, 6, 7, 8, 9, 20, 30, 40, 50, 60, 70, 80, 90}, {10}},
+      {1, 45, {2, 3, 4, 5, 6, 7, 8, 9, 20, 30, 40}, {10}},           // ends with 40
+      {100, 1, {90, 80, 70, 60, 50, 40, 30, 20, 9, 8, 7, 6, 5, 4, 3, 2}, {10}},  // downward from the left
+      {10, 10, {}, {}},                                                // equal edges: only the edges
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.left << ".." << c.right);
+    const CGridObj grid = Grid(GRID_SCALE_LOG, c.left, c.right);
+    const std::vector<int>& lines = grid.LinePositions();
+    ExpectClosedByTheEdges(lines);
+    EXPECT_EQ(lines.size(), c.minor.size() + c.major.size() + 2);
+    std::vector<int> inner(lines.begin() + 1, lines.end() - 1);
+    for (double v : c.minor)
+      EXPECT_NE(std::find(inner.begin(), inner.end(), LogX(v, c.left, c.right)), inner.end()) << v;
+    for (double v : c.major)
+      EXPECT_NE(std::find(inner.begin(), inner.end(), -LogX(v, c.left, c.right)), inner.end()) << v;
+  }
+}
+
+TEST(GridLines, ALeftValueOfZeroOnALogScaleStartsAtTheSmallestValue) {
+  const CGridObj grid = Grid(GRID_SCALE_LOG, 0, 100);
+  EXPECT_DOUBLE_EQ(grid.m_LeftValue, 0.0001);
+  ExpectClosedByTheEdges(grid.LinePositions());
+  EXPECT_LE(grid.LinePositions().size(), static_cast<size_t>(CGridObj::kMaxLogLines));
+  // Six decades: nine lines each but the first edge, the last decade's major at 100 being the edge.
+  EXPECT_EQ(grid.LinePositions().size(), 6u * 9u + 1u);
+}
+
+TEST(GridLines, AVeryWideLogScaleStaysWithinItsPositions) {
+  const CGridObj grid = Grid(GRID_SCALE_LOG, 0.0001, 1e20);
+  ExpectClosedByTheEdges(grid.LinePositions());
+  EXPECT_EQ(grid.LinePositions().size(), static_cast<size_t>(CGridObj::kMaxLogLines));
+}
+
+TEST(GridLines, TheDipScale) {
+  CGridObj grid(kArea, 1000, 1100, GRID_SCALE_DIP);
+  EXPECT_DOUBLE_EQ(grid.m_LeftValue, 0);
+  EXPECT_DOUBLE_EQ(grid.m_RightValue, 90);
+  const std::vector<double>& values = grid.LineValues();
+  const std::vector<int>& lines = grid.LinePositions();
+  ASSERT_EQ(lines.size(), 25u);
+  ASSERT_EQ(values.size(), 25u);
+  const double expected[25] = {0,  2,  4,  6,  8,  10, 12, 14, 16, 18, 20, 25, 30,
+                               35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90};
+  for (int i = 0; i < 25; ++i) {
+    EXPECT_NEAR(values[i], expected[i], 1e-9) << i;
+    const bool major = std::fmod(expected[i], 10) == 0;
+    EXPECT_EQ(lines[i] < 0 || (i == 0 && lines[i] == 0), major) << i;
+  }
+  ExpectClosedByTheEdges(lines);
+}
+
+}  // namespace
