@@ -6,6 +6,7 @@
 #include "DocumentTestSupport.h"
 #include "module/shell/document/DocumentIds.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/FileDialogHost.h"
 #include "suite/plotbase/PlotBaseIds.h"
 #include "suite/plotbase/TextObj.h"
 
@@ -115,4 +116,48 @@ TEST_F(LayoutCommandTest, ClosingAsksTheDocumentOnceWellsAgree) {
   EXPECT_FALSE(doc->SaveModified());
   ASSERT_FALSE(boxes.Shown().empty());
   EXPECT_EQ(boxes.Shown().back().Icon(), MB_ICONQUESTION);
+}
+
+TEST_F(LayoutCommandTest, ImportWellCommandAddsTheChosenDataFile) {
+  ASSERT_NE(doc, nullptr);
+  const std::string second = DataFile("W2.vok", 1200, 1300, NAN);
+  AfxScriptedFileDialog().QueueAnswer(second);
+  ASSERT_TRUE(AfxDispatchCommand(doc, ID_FILE_IMPORT_WELL));
+  ASSERT_EQ(AfxScriptedFileDialog().Shown().size(), 1u);
+  const FileDialogRequest& shown = AfxScriptedFileDialog().Shown()[0];
+  EXPECT_TRUE(shown.open);
+  ASSERT_EQ(shown.filters.size(), 2u);
+  EXPECT_EQ(shown.filters[0].second, "*.vok");
+  EXPECT_EQ(shown.filters[1].second, "*.*");
+  const auto wells = doc->Wells();
+  ASSERT_EQ(wells.size(), 2u);
+  EXPECT_EQ(wells[1]->m_WellName, second);
+  EXPECT_EQ(doc->GetUndoId(), IDS_UNDO_ADD_WELL);
+
+  AfxScriptedFileDialog().QueueAnswer(std::nullopt);
+  ASSERT_TRUE(AfxDispatchCommand(doc, ID_FILE_IMPORT_WELL));
+  EXPECT_EQ(doc->Wells().size(), 2u) << "cancelled";
+}
+
+TEST_F(LayoutCommandTest, WellCreationAndHeightChangesAlignTheWells) {
+  ASSERT_NE(doc, nullptr);
+  auto* hints = dynamic_cast<CHintDoc*>(doc);
+  ASSERT_NE(hints, nullptr);
+  CWellObj* first = doc->Wells()[0];
+  const CRect before = first->GetRect();
+  first->SetRect(CRect(before.left, before.top + 300, before.right, before.bottom + 300));
+  hints->m_hints.clear();
+  doc->OnChildHeightChange(first);
+  EXPECT_EQ(first->GetRect().top, doc->m_nTopMargin) << "begin-top after the alignment";
+  EXPECT_EQ(hints->m_hints.back(), HINT_OBJECT_RESIZED);
+  doc->OnChildCreate(first);
+  EXPECT_EQ(hints->m_hints.back(), HINT_OBJECT_CREATED);
+
+  // A head-band change inside a well fits every well's head again.
+  doc->m_bLayoutNotify = 0;
+  first->m_bHeadHeightAuto = 0;
+  first->SetHeadRectHeight(first->GetMinHeadHeight() + 50);
+  doc->m_bLayoutNotify = 1;
+  doc->OnChildTrackHeadHeightChange(first);
+  EXPECT_EQ(first->GetHeadRect().Height(), first->GetMinHeadHeight());
 }
