@@ -161,3 +161,24 @@ TEST_F(LayoutCommandTest, WellCreationAndHeightChangesAlignTheWells) {
   doc->OnChildTrackHeadHeightChange(first);
   EXPECT_EQ(first->GetHeadRect().Height(), first->GetMinHeadHeight());
 }
+
+namespace {
+// A well whose card question was cancelled.
+class CCancellingWell : public CWellObj {
+ public:
+  BOOL SaveModified() override { return FALSE; }
+};
+}  // namespace
+
+TEST_F(LayoutCommandTest, AWellThatCancelsStopsTheCloseWithoutAQuestion) {
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(app.GetDefaultAppExt(), "cvf") << "from the document template";
+  doc->m_bLayoutNotify = 0;
+  auto* well = new CCancellingWell;
+  well->CreateObj(temp.File("W.vok").c_str(), CRect(500, 114, 697, 900), nullptr, doc);
+  doc->AddObj(well);
+  doc->SetModifiedFlag(TRUE);
+  boxes.Clear();
+  EXPECT_FALSE(doc->SaveModified());
+  EXPECT_TRUE(boxes.Shown().empty());
+}
