@@ -115,3 +115,42 @@ TEST(GridLines, TheDipScale) {
 }
 
 }  // namespace
+
+#include "platform/gdi/RecordingDC.h"
+
+namespace {
+
+// A dot grid of one part split in two columns, two rows per 10 depth units.
+CGridObj DotGrid() {
+  CGridObj grid(CRect(0, 0, 100, 100), 0, 100, GRID_SCALE_LINEAR);
+  grid.SetDepC(1);
+  grid.m_nPartCount = 1;
+  grid.m_nThinInterval = 10;
+  grid.m_nSubRows = 2;
+  grid.m_nSubColumns = 2;
+  grid.m_nMarkSize = 4;
+  grid.m_bSmallGrid = 1;
+  grid.m_nSmallGridStyle = SMALL_GRID_DOT;
+  grid.CreateVerLine();
+  return grid;
+}
+
+TEST(GridSmallGrid, SymbolsOnTheScreenAreDrawnInPixelsAndTheMappingComesBack) {
+  CGridObj grid = DotGrid();
+  struct Case {
+    DcKind kind;
+    int left;  // of the first dot, 4 wide around x = 50
+  };
+  for (const Case& c : {Case{DcKind::Screen, 148}, Case{DcKind::Printer, 48}}) {
+    CRecordingDC dc(c.kind);
+    dc.SetViewportOrg(100, 0);
+    grid.DrawSmallGrid(&dc);
+    const auto dots = dc.OpsOfKind(DrawKind::FillRect);
+    ASSERT_FALSE(dots.empty());
+    EXPECT_EQ(dots.front()->rect.left, c.left);
+    EXPECT_EQ(dots.front()->rect.Width(), 4);
+    EXPECT_EQ(dc.SetViewportOrg(0, 0), CPoint(100, 0));  // restored after the pixel drawing
+  }
+}
+
+}  // namespace

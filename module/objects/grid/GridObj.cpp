@@ -13,6 +13,7 @@
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/SelectGuard.h"
 #include "suite/drawres/LogRecordArchive.h"
+#include "suite/plotbase/DraxelDoc.h"
 
 IMPLEMENT_SERIAL(CGridObj, CObject, 0)
 
@@ -208,7 +209,12 @@ bool CGridObj::DrawingArea(CDC* dc, CRect& area) const {
     dc->GetClipBox(&clip);
     if (!area.IntersectRect(area, clip)) return false;
   }
-  return area.Width() > 0 && area.Height() > 0;
+  if (area.Width() <= 0 || area.Height() <= 0) return false;
+  // The band of the page across the area must be visible in the context.
+  const CDraxelDoc* doc = m_pTrack ? m_pTrack->GetDocument() : nullptr;
+  if (!doc) return true;
+  const CRect band(doc->GetRect().left, area.top, doc->GetRect().right, area.bottom);
+  return dc->RectVisible(band) != FALSE;
 }
 
 void CGridObj::DrawHoriLine(CDC* dc) {
@@ -292,7 +298,7 @@ void CGridObj::DrawSmallGrid(CDC* dc) {
   const int t = m_nThinInterval;
   const long first = t * static_cast<long>(std::trunc(std::trunc(YCoorToDepth(area.top)) / t));
   const long end = t * static_cast<long>(std::trunc((t + std::trunc(YCoorToDepth(area.bottom))) / t));
-  const int size = std::max(m_nMarkSize, 1);
+  std::vector<CPoint> symbols;
   for (long d = first; d < end; d += t) {
     const int y0 = DepthToYCoor(static_cast<double>(d));
     const int y1 = DepthToYCoor(static_cast<double>(d + t));
@@ -318,20 +324,44 @@ void CGridObj::DrawSmallGrid(CDC* dc) {
           break;
         default:
           if (m_nSubColumns < 2) break;
-          for (int x : columns) {
-            if (m_nSmallGridStyle == SMALL_GRID_CROSS) {
-              dc->MoveTo(x - size, y);
-              dc->LineTo(x + size + 1, y);
-              dc->MoveTo(x, y - size);
-              dc->LineTo(x, y + size + 1);
-            } else {
-              dc->FillSolidRect(x - size / 2, y - size / 2, size, size, m_SmallGridPen.lopnColor);
-            }
-          }
+          for (int x : columns) symbols.emplace_back(x, y);
           break;
       }
     }
   }
+  if (!symbols.empty()) DrawSymbols(dc, symbols);
+}
+
+void CGridObj::DrawSymbols(CDC* dc, std::vector<CPoint>& points) const {
+  int size = std::max(m_nMarkSize, 1);
+  int width = std::max<int>(m_SmallGridPen.lopnWidth.x, 1);
+  // On the screen the symbols are drawn in whole pixels, whatever the mapping.
+  const bool screen = dc->GetKind() == DcKind::Screen;
+  int saved = 0;
+  if (screen) {
+    dc->LPtoDP(points.data(), static_cast<int>(points.size()));
+    CSize extent(size, width);
+    dc->LPtoDP(&extent);
+    size = std::max<int>(std::abs(extent.cx), 1);
+    width = std::max<int>(std::abs(extent.cy), 1);
+    saved = dc->SaveDC();
+    dc->SetMapMode(MM_TEXT);
+    dc->SetWindowOrg(0, 0);
+    dc->SetViewportOrg(0, 0);
+  }
+  if (m_nSmallGridStyle == SMALL_GRID_CROSS) {
+    CPen pen(PS_SOLID, width, m_SmallGridPen.lopnColor);
+    CSelectGuard<CPen> guard(*dc, &pen);
+    for (const CPoint& p : points) {
+      dc->MoveTo(p.x - size, p.y);
+      dc->LineTo(p.x + size + 1, p.y);
+      dc->MoveTo(p.x, p.y - size);
+      dc->LineTo(p.x, p.y + size + 1);
+    }
+  } else {
+    for (const CPoint& p : points) dc->FillSolidRect(p.x - size / 2, p.y - size / 2, size, size, m_SmallGridPen.lopnColor);
+  }
+  if (screen) dc->RestoreDC(saved);
 }
 
 // ---- record ----------------------------------------------------------------------

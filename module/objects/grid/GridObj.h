@@ -97,6 +97,8 @@ class CGridObj : public CObject {
   void CreateDipLines();
   // The grid area cut to the context's clip box; false when nothing is visible.
   bool DrawingArea(CDC* dc, CRect& area) const;
+  // Crosses or blocks of the small grid at the points (pixel-exact on the screen).
+  void DrawSymbols(CDC* dc, std::vector<CPoint>& points) const;
   // The divisors of the line rules, never below 1.
   void KeepDivisorsPositive();
 };
