@@ -144,3 +144,13 @@ TEST_F(WellLayoutTest, LookUpsFindTheExtremeWells) {
   EXPECT_EQ(doc.GetWellTotalWidth(), 600);
   EXPECT_EQ(doc.GetWellCount(), 3);
 }
+
+TEST_F(WellLayoutTest, AnUnsetElevationCountsAsNone) {
+  float egl = 0;
+  EXPECT_TRUE(CCorvaneDoc::ReadElevation(w1->m_WellName, egl));
+  EXPECT_FLOAT_EQ(egl, 100.0f);
+  EXPECT_FALSE(CCorvaneDoc::ReadElevation(DataFile("U.vok", 900, 1000, -999.25f).c_str(), egl));
+  EXPECT_FALSE(CCorvaneDoc::ReadElevation(w3->m_WellName, egl));
+  EXPECT_FALSE(CCorvaneDoc::ReadElevation(temp.File("missing.vok").c_str(), egl));
+  EXPECT_FLOAT_EQ(egl, 100.0f) << "left as it was";
+}

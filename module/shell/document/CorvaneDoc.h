@@ -101,7 +101,7 @@ class CCorvaneDoc : public CSembrinDoc, public CUndo {
   int GetWellCount();
   // The wells of the object list, head to tail.
   std::vector<CWellObj*> Wells() const;
-  // The elevation "EGL" of a data file; FALSE when it cannot be read.
+  // The elevation "EGL" of a data file; FALSE when it cannot be read or is unset (-999.25).
   static BOOL ReadElevation(const char* file, float& egl);
 
   static constexpr float kUnsetElevation = -999.25f;

@@ -233,8 +233,10 @@ BOOL CCorvaneDoc::ReadElevation(const char* file, float& egl) {
   const BOOL read = constants.Open() && constants.ReadConst("EGL", value);
   constants.Close();
   io.Close();
-  if (read) egl = value;
-  return read;
+  // The file's own "unset" marker counts as no elevation.
+  if (!read || value == kUnsetElevation) return FALSE;
+  egl = value;
+  return TRUE;
 }
 
 void CCorvaneDoc::DoVertAlignDepth() {
