@@ -182,3 +182,19 @@ TEST_F(LayoutCommandTest, AWellThatCancelsStopsTheCloseWithoutAQuestion) {
   EXPECT_FALSE(doc->SaveModified());
   EXPECT_TRUE(boxes.Shown().empty());
 }
+
+TEST_F(LayoutCommandTest, DepthAlignmentKeepsTheSelectedWell) {
+  ASSERT_NE(view, nullptr);
+  doc->m_nHoriArrangle = HORI_ARRANGE_LEFT;
+  doc->m_bBeginTop = 0;
+  ASSERT_TRUE(doc->ImportVokFile(DataFile("Deep.vok", 3000, 3100, NAN).c_str()));
+  CWellObj* shallow = doc->Wells()[0];
+  CWellObj* deep = doc->Wells()[1];
+  ASSERT_EQ(view->GetLastSelected(), deep);
+  deep->SetRect(CRect(deep->GetRect().left, 400, deep->GetRect().right, deep->GetRect().bottom + 400 - deep->GetRect().top));
+  const CRect kept = deep->GetRect();
+  doc->m_nVertAlign = VERT_ALIGN_DEPTH;
+  doc->DoVertAlignDepth();
+  EXPECT_EQ(deep->GetRect(), kept) << "the selected well is the reference";
+  EXPECT_EQ(shallow->GetHeadRect().bottom, deep->DepthToYCoor(shallow->m_TopDepth));
+}
