@@ -8,6 +8,9 @@
 #include "module/objects/track/TrackResourceIds.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/FrameworkIds.h"
+#include "platform/ui/MenuResource.h"
+#include "module/res/ResourceIds.h"
 #include "platform/ui/WindowStyles.h"
 #include "suite/plotbase/PlotBaseIds.h"
 
@@ -227,6 +230,55 @@ DialogTemplate SmallGridDialog() {
   return t;
 }
 
+MenuResourceItem Item(const char* text, UINT id) { return MenuResourceItem{text, id, 0, {}}; }
+
+MenuResourceItem Popup(const char* text, std::vector<MenuResourceItem> items) {
+  return MenuResourceItem{text, 0, 0, std::move(items)};
+}
+
+// The context menu while graphics editing is on; the view handles its commands.
+MenuResource TrackEditMenu() {
+  MenuResourceItem horizontal = Popup(
+      "横向曲线(&H)",
+      {Popup("对齐(&L)", {Item("左边(&L)", 42652), Item("右边(&R)", 42653), Item("左右(&J)", 42654),
+                          Item("不对(&N)", 42655), Item("顶部(&T)", 42656), Item("底部(&B)", 42657),
+                          Item("顶底(&M)", 42658), Item("不对(&O)", 42659)}),
+       Popup("排列(&R)", {Item("左边(&L)", 42660), Item("右边(&R)", 42661), Item("左右(&J)", 42662),
+                          Item("不排(&N)", 42663), Item("顶部(&T)", 42664), Item("底部(&B)", 42665),
+                          Item("顶底(&M)", 42666), Item("不排(&O)", 42667)}),
+       Item("宽度(&W)", 42668), Item("高度(&H)", 42669)});
+  MenuResourceItem vertical = Popup(
+      "纵向曲线(&V)",
+      {Popup("对齐(&L)", {Item("顶部(&T)", 42670), Item("底部(&B)", 42671), Item("顶底(&J)", 42672),
+                          Item("不对(&N)", 42673)}),
+       Popup("排列(&R)", {Item("左边(&L)", 42674), Item("右边(&R)", 42675), Item("左右(&J)", 42676),
+                          Item("不排(&N)", 42677)}),
+       Item("宽度(&W)", 42678), Item("高度(&H)", 42679)});
+  MenuResourceItem children = Popup(
+      "子道(&C)",
+      {Popup("排列(&R)", {Item("左边(&L)", 42680), Item("右边(&R)", 42681), Item("左右(&J)", 42682),
+                          Item("不排(&N)", 42683)}),
+       Item("宽度(&W)", 42684),
+       Popup("抬头高度(&T)", {Item("隐含所有(&H)", 42686), Item("显示所有(&D)", 42687), Item("设置高度(&S)", 42685)}),
+       Popup("刻度头高度(&H)", {Item("对齐最大(&M)", 42688), Item("自动调整(&A)", 42689)})});
+  MenuResourceItem track = Popup(
+      "道",
+      {Item("剪切(&C)\tCtrl+X", ID_EDIT_CUT), Item("复制(&A)\tCtrl+C", ID_EDIT_COPY),
+       Item("粘贴(&P)\tCtrl+V", ID_EDIT_PASTE),
+       Popup("数据操作(&D)", {Item("产生数据表(&C)", ID_OBJECT_DATA_COPY), Item("数据粘贴(&P)", ID_OBJECT_DATA_OUTPUT),
+                              Item("数据编辑(&E)...", ID_OBJECT_DATA_EDIT)}),
+       Popup("对象操作(&O)", {Item("最前(&P)\tCtrl+Plus", 42503), Item("最后(&M)\tCtrl+Minus", 42504),
+                              Item("前移(&L)\tPlus", 42505), Item("后移(&I)\tMinus", 42506),
+                              Item("指定父对象(&K)", 42521), Item("取消父对象(&U)", 42522)}),
+       Popup("子对象排列(&T)", {horizontal, vertical, children, Item("自动缺省排列(&A)", 42649),
+                                Item("缺省排列设置(&S)", 42650), Item("缺省排列(&F)", 42651)}),
+       Item("宽度设置(&S)", ID_TRACK_SET_WIDTH), Item("设置抬头高度(&T)", ID_TRACK_SET_TITLE_HEIGHT),
+       Item("特性(&P)...", 42507), Item("对象信息(&I)", 42581)});
+  MenuResource menu;
+  menu.items.push_back(track);
+  return menu;
+}
+
 void RegisterTrackResources(ResourceRegistry& registry, HINSTANCE module) {
   registry.AddString(module, IDS_DEPTH_SHOW_ERROR, "该道的宽度太小\n增加道宽才能显示深度\n显示深度错误");
   registry.AddString(module, IDS_TRACK_PROPERTIES_TITLE, "道特性对话框");
@@ -245,6 +297,7 @@ void RegisterTrackResources(ResourceRegistry& registry, HINSTANCE module) {
   registry.Add(module, ResourceType::Dialog, IDD_TRACK_BASE_PAGE, TrackBasePage());
   registry.Add(module, ResourceType::Dialog, IDD_DEPTH_PAGE, DepthPage());
   registry.Add(module, ResourceType::Dialog, IDD_TRACK_ARRANGLE, TrackArrangleDialog());
+  registry.Add(module, ResourceType::Menu, IDR_TRACK_EDIT_MENU, TrackEditMenu());
   registry.AddString(module, IDS_GRID_ITEM_MINOR, "细纵线");
   registry.AddString(module, IDS_GRID_ITEM_MAJOR, "粗纵线");
   registry.Add(module, ResourceType::Dialog, IDD_GRID_PAGE, GridPage());

@@ -18,6 +18,7 @@
 #include "suite/drawres/LogSymbol.h"
 #include "suite/plotbase/DrawObj.h"
 
+class CCmdUI;
 class CCurveObj;
 class CDC;
 class CGridObj;
@@ -43,6 +44,7 @@ constexpr int TRACK_HIT_TITLE_VIEW = 10;  // inside the title while graphics edi
 
 class CTrackObj : public CDrawObj {
   DECLARE_SERIAL(CTrackObj)
+  DECLARE_MESSAGE_MAP()
 
  public:
   CTrackObj();
@@ -103,6 +105,9 @@ class CTrackObj : public CDrawObj {
   void InitStatusBar() override;
   void ShowStatus() override;
   CDrawObj* GetParentWell() override;
+  // The context menu: 3604 while graphics editing is on, else the data menu
+  // with the cross-plot templates and scripts found on disk.
+  void OnRButtonDown(CDraxelView* view, UINT flags, const CPoint& point) override;
 
   // ---- copies of the areas
   CRect GetHeadRect() const { return m_HeadRect; }
@@ -164,6 +169,10 @@ class CTrackObj : public CDrawObj {
   CCurveObj* FindLastCurve(CCurveObj* curve);
   // Command 41042, with the wait cursor.
   void OnObjectDataCopy();
+  void OnUpdateObjectDataCopy(CCmdUI* pCmdUI);
+  // The template or script of the submenu item, performed by the document.
+  void OnZoneCross(UINT id);
+  void OnZoneScript(UINT id);
 
   // ---- size dialogs (children of parent type 0 only); Cancel changes nothing
   void SetVokWidth(int dir);
@@ -321,6 +330,8 @@ class CTrackObj : public CDrawObj {
   void ChangedInAllViews();
   // The area a size dialog repaints: GetMaxRect, reaching over the bottom copy of the bands.
   void InvalidateAfterSizing();
+  // The cross-plot and script submenus, rebuilt from the folders on disk.
+  void RebuildFileMenus(CMenu* menu);
   // Drawing parts of the frame.
   void DrawDepthEdges(CDC* dc, CWellObj* well, const CRect& clip);
   void DrawTitleLine(CDC* dc, CWellObj* well);

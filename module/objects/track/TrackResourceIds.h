@@ -105,3 +105,8 @@ constexpr UINT IDC_ALIGN_VV_TOP = 6646;
 constexpr UINT IDC_ALIGN_VV_BOTTOM = 6647;
 constexpr UINT IDC_ALIGN_VV_BOTH = 6648;
 constexpr UINT IDC_ALIGN_VV_NONE = 6649;
+
+// ---- context menu while graphics editing is on; its commands are the view's
+constexpr UINT IDR_TRACK_EDIT_MENU = 3604;
+constexpr UINT ID_TRACK_SET_WIDTH = 42696;
+constexpr UINT ID_TRACK_SET_TITLE_HEIGHT = 42615;
