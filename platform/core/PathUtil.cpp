@@ -175,9 +175,10 @@ DocumentExtension SplitDocumentExtension(std::string_view path) {
 }
 
 std::string DataPathFromPlotPath(std::string_view plotPath) {
-  const size_t dot = plotPath.rfind('.');
-  const bool usable = dot != std::string_view::npos && dot > 0;
-  return std::string(usable ? plotPath.substr(0, dot) : plotPath) + ".vok";
+  const DocumentExtension split = SplitDocumentExtension(plotPath);
+  std::string base = split.prefix;
+  if (split.found) base.pop_back();  // the '.' before the extension
+  return base + ".vok";
 }
 
 std::string SiblingFilePath(std::string_view path, std::string_view name) {

@@ -61,9 +61,9 @@ struct DocumentExtension {
 };
 DocumentExtension SplitDocumentExtension(std::string_view path);
 
-// The data file that belongs to a plot: the path up to its last '.'
-// (wherever it stands) then ".vok"; a path without a '.' (or whose only '.'
-// is its first character) keeps all of it before ".vok".
+// The data file that belongs to a plot: the path without its extension,
+// then ".vok"; a path without an extension (see SplitDocumentExtension)
+// keeps all of it before ".vok". A '.' in a folder name is no extension.
 std::string DataPathFromPlotPath(std::string_view plotPath);
 // A sibling file: the path up to and including its last '.', then name; the
 // name alone when the path has no '.'.

@@ -95,7 +95,8 @@ TEST(PathRules, DocumentExtensionScan) {
 TEST(PathRules, DataSiblingAndProgramFolderPaths) {
   EXPECT_EQ(DataPathFromPlotPath("/d/W.cvf"), "/d/W.vok");
   EXPECT_EQ(DataPathFromPlotPath("/d/W.x.cvf"), "/d/W.x.vok");
-  EXPECT_EQ(DataPathFromPlotPath("/my.dir/W"), "/my.vok");  // the last '.' wherever it stands
+  EXPECT_EQ(DataPathFromPlotPath("/my.dir/W"), "/my.dir/W.vok");  // a dotted folder keeps the file's name
+  EXPECT_EQ(DataPathFromPlotPath("C:\\my.dir\\W"), "C:\\my.dir\\W.vok");
   EXPECT_EQ(DataPathFromPlotPath("/d/W"), "/d/W.vok");
   EXPECT_EQ(DataPathFromPlotPath(".cvf"), ".cvf.vok");
 

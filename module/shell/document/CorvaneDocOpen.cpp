@@ -19,12 +19,7 @@ const char kDefaultWellTemplate[] = "default.hxt";
 // ---- paths ----------------------------------------------------------------------------
 
 CString CCorvaneDoc::DataPathOf(const char* plotPath) {
-  // The extension ends at the last folder separator, so a dotted folder
-  // never lends its '.' to a file without extension.
-  const corvane::DocumentExtension split = corvane::SplitDocumentExtension(plotPath ? plotPath : "");
-  std::string base = split.prefix;
-  if (split.found) base.pop_back();
-  return CString(base + ".vok");
+  return CString(corvane::DataPathFromPlotPath(plotPath ? plotPath : ""));
 }
 
 namespace {
