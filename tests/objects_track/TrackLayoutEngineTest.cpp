@@ -194,3 +194,23 @@ TEST_F(TrackEngine, MinimumHeadWidthByTheVerticalHeadsCode) {
 }
 
 }  // namespace
+
+#include "module/objects/well/WellObj.h"
+
+namespace {
+
+TEST_F(TrackEngine, AWellWhoseHeadGrowsAboveThePageMarginComesBackDownToIt) {
+  auto* well = new CWellObj;
+  well->CreateObj("", CRect(100, 150, 400, 400), nullptr, &doc);
+  doc.AddObj(well);
+  const int margin = doc.GetPageOrigin().y;
+  ASSERT_GE(well->GetRect().top, margin);
+  auto* tall = new CVokDrawObj;
+  tall->CreateObj("", "H", CRect(100, 0, 400, 150), well, &doc);
+  tall->m_HeadRect = CRect(100, 0, 400, 150);
+  well->AddObj(tall, PARENT_TYPE_LAYOUT);
+  EXPECT_EQ(well->GetHeadRect().Height(), 150);
+  EXPECT_EQ(well->GetRect().top, margin);
+}
+
+}  // namespace

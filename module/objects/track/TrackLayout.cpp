@@ -13,6 +13,7 @@
 #include "platform/core/MessageBox.h"
 #include "suite/drawres/PlotDepthDialog.h"
 #include "module/res/ModuleResources.h"
+#include "module/shell/document/CorvaneDoc.h"
 #include "suite/plotbase/DraxelDoc.h"
 #include "module/objects/track/TrackChildren.h"
 
@@ -154,6 +155,7 @@ void CTrackObj::OnSetDepth() {
   CPlotDepthDialog dialog(m_TopDepth, m_BottomDepth);
   if (dialog.DoModal() != IDOK) return;
   SetDepth(dialog.m_TopDepth, dialog.m_BottomDepth);
+  if (auto* doc = dynamic_cast<CCorvaneDoc*>(m_pDocument)) doc->DoVertAlign();
   if (m_pDocument) m_pDocument->UpdateAllViews(nullptr);
 }
 
@@ -373,13 +375,17 @@ void CTrackObj::DoVertArrangle() {
     else if (m_HoriVokVertAlign != 0) DoVertAlignHoriVok();
     if (m_VertVokVertAlign != 0) DoVertAlignVertVok();
   }
-  if (m_bSettingHeadHeight || headTop == m_HeadRect.top) return;
-  TellHeadHeightChange();
+  if (m_bSettingHeadHeight) return;
+  if (headTop != m_HeadRect.top) TellHeadHeightChange();
+  // Wells pushed above the page's top margin come back down to it.
+  auto* doc = dynamic_cast<CCorvaneDoc*>(m_pDocument);
+  if (doc && doc->GetWellUnionRect().top < doc->GetPageOrigin().y) doc->DoVertBeginTop();
 }
 
 void CTrackObj::TellHeadHeightChange() {
   if (!m_pParentObj) {
-    if (m_pDocument) m_pDocument->OnChildHeightChange(this);
+    if (auto* doc = dynamic_cast<CCorvaneDoc*>(m_pDocument)) doc->OnChildTrackHeadHeightChange(this);
+    else if (m_pDocument) m_pDocument->OnChildHeightChange(this);
   } else if (auto* parent = dynamic_cast<CTrackObj*>(m_pParentObj); parent && LaidOut(this)) {
     parent->OnChildTrackHeadHeightChange(this);
   }
