@@ -94,10 +94,12 @@ TEST_F(WellTemplateTest, SavedTemplateAppliesToAnotherWell) {
   EXPECT_EQ(target->GetRect().TopLeft(), corner);
   EXPECT_EQ(target->m_TemplateName.str(), path);
   EXPECT_EQ(doc.m_bDocMode, 1);
-  // Another template keeps the document's scale; the same one again brings its own.
+  // Another template keeps the document's scale; the same one again brings
+  // its own, also when the well's own template name is what is passed.
   EXPECT_NEAR(target->m_DepthScale, kDepC * 3937.007874015748, 1e-9);
-  ASSERT_EQ(target->LoadTemplate(path.c_str()), 1);
+  ASSERT_EQ(target->LoadTemplate(target->m_TemplateName), 1);
   EXPECT_EQ(target->m_DepthScale, 500);
+  EXPECT_EQ(target->m_TemplateName.str(), path);
 }
 
 TEST_F(WellTemplateTest, UnsetRangeIsReadFromTheDataFile) {

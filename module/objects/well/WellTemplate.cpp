@@ -101,7 +101,10 @@ bool CWellObj::ReadTemplateRecord(CObject& obj, const char* path) {
   return true;
 }
 
-int CWellObj::LoadTemplate(const char* path) {
+int CWellObj::LoadTemplate(const char* pathArg) {
+  // Reading the record replaces m_TemplateName, which callers may pass here.
+  const CString ownPath(pathArg);
+  const char* path = ownPath.c_str();
   CWaitCursor wait;
   {
     CFile probe;
