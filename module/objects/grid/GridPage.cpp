@@ -57,6 +57,14 @@ int* ItemNumber(CGridObj* grid, int item) {
   return numbers[item];
 }
 
+// The level of a preview step: 2 thick, 1 medium, 0 thin, -1 none.
+int StepLevel(int i, const int numbers[]) {
+  if (i % numbers[2] == 0) return 2;
+  if (i % numbers[1] == 0) return 1;
+  if (i % numbers[0] == 0) return 0;
+  return -1;
+}
+
 CSpinButtonCtrl* Spin(CWnd& page, UINT id) { return dynamic_cast<CSpinButtonCtrl*>(page.GetDlgItem(static_cast<int>(id))); }
 
 void MakePen(CPen& pen, COLORREF colour, int width, int style) {
@@ -243,14 +251,6 @@ void CGridPage::BuildPreviewLines(const CRect& area) {
   rule.m_nMajorPart = m_nNumber[4];
   rule.CreateVerLine();
   m_PreviewLines = rule.LinePositions();
-}
-
-// The level of a preview step: 2 thick, 1 medium, 0 thin, -1 none.
-static int StepLevel(int i, const int numbers[]) {
-  if (i % numbers[2] == 0) return 2;
-  if (i % numbers[1] == 0) return 1;
-  if (i % numbers[0] == 0) return 0;
-  return -1;
 }
 
 void CGridPage::DrawPreview(CDC* dc, const CRect& frame) {

@@ -81,14 +81,14 @@ auto TrackRight = [](CTrackObj* t) { return static_cast<long long>(t->GetRect().
 
 // The smallest allowed head width: its own minimum, never below 1.
 int HeadFloor(CVokDrawObj* vok) { return std::max(1, vok->GetMinWidth()); }
-}  // namespace
 
 // Placed children go back to the front of the list in the order placed.
 template <typename T>
-static void PutBackInOrder(CQndObList& list, const std::vector<T*>& placed) {
+void PutBackInOrder(CQndObList& list, const std::vector<T*>& placed) {
   for (T* obj : placed) list.RemoveObj(obj);
   for (auto it = placed.rbegin(); it != placed.rend(); ++it) list.AddHead(*it);
 }
+}  // namespace
 
 // ---- alignment --------------------------------------------------------------------
 
@@ -134,7 +134,8 @@ void CTrackObj::DoVertArrangleVok(CRect area, int code, int dir) {
   const bool fits = total <= height;
   // Overlapping heads from the top: code 1, and code 3 without the clamp at the bottom.
   auto overlapFromTop = [&](bool clampBottom) {
-    const int range = height - Head(GetMaxTopVokObj(dir) ? GetMaxTopVokObj(dir) : heads.All().front()).Height();
+    CVokDrawObj* lowest = GetMaxTopVokObj(dir);
+    const int range = height - Head(lowest ? lowest : heads.All().front()).Height();
     if (range < 0) return;
     const int step = range / (n - 1);
     int remainder = range % (n - 1);
@@ -174,8 +175,8 @@ void CTrackObj::DoVertArrangleVok(CRect area, int code, int dir) {
         y -= h;
       }
     } else {
-      CVokDrawObj* lowest = GetMinBottomVokObj(dir);
-      const int range = height - Head(lowest ? lowest : heads.All().front()).Height();
+      CVokDrawObj* highest = GetMinBottomVokObj(dir);
+      const int range = height - Head(highest ? highest : heads.All().front()).Height();
       if (range < 0) return;
       const int step = n > 1 ? range / (n - 1) : 0;
       int remainder = n > 1 ? range % (n - 1) : 0;
