@@ -377,9 +377,10 @@ void CTrackObj::DoVertArrangle() {
   }
   if (m_bSettingHeadHeight) return;
   if (headTop != m_HeadRect.top) TellHeadHeightChange();
-  // Wells pushed above the page's top margin come back down to it.
+  // Wells pushed above the page's top margin come back down to it, unless
+  // the document is in the middle of a layout batch of its own.
   auto* doc = dynamic_cast<CCorvaneDoc*>(m_pDocument);
-  if (doc && doc->GetWellUnionRect().top < doc->GetPageOrigin().y) doc->DoVertBeginTop();
+  if (doc && doc->m_bLayoutNotify && doc->GetWellUnionRect().top < doc->GetPageOrigin().y) doc->DoVertBeginTop();
 }
 
 void CTrackObj::TellHeadHeightChange() {
