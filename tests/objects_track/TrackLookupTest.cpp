@@ -111,3 +111,32 @@ TEST_F(TrackLookup, CancelledDataCopyLeavesTheClipboardAlone) {
 }
 
 }  // namespace
+
+#include "module/annotations/zones/DepthZoneObj.h"
+
+namespace {
+
+CDepthZoneObj* ZoneList(CTrackObj* track, CCorvaneDoc& doc, int layerSystem, int zones) {
+  auto* list = new CDepthZoneObj;
+  list->CreateObj("", "Z", CRect(0, 170, 100, 200), track, &doc);
+  list->m_nLayerSystem = layerSystem;
+  for (int i = 0; i < zones; ++i) list->m_Zones.push_back(new DEPTH_ZONE{i + 1, 1000.0f + i, 1001.0f + i});
+  track->AddObj(list, PARENT_TYPE_LAYOUT);
+  return list;
+}
+
+TEST_F(TrackLookup, DepthZoneListsAreFoundByLayerSystemAndKeyInChildTracksFirst) {
+  CTrackObj* track = NewTrack();
+  CTrackObj* child = NewTrack(CRect(0, 200, 100, 400), 1000, 1100, track);
+  track->AddObj(child, PARENT_TYPE_LAYOUT);
+  CDepthZoneObj* inChild = ZoneList(child, doc, 8, 2);
+  CDepthZoneObj* own = ZoneList(track, doc, 8, 5);
+  CDepthZoneObj* other = ZoneList(track, doc, 3, 5);
+  EXPECT_EQ(track->GetDepthZone(8, "2"), inChild);  // the child track comes first in the list
+  EXPECT_EQ(track->GetDepthZone(8, "4"), own);
+  EXPECT_EQ(track->GetDepthZone(3, "1"), other);
+  EXPECT_EQ(track->GetDepthZone(5, "1"), nullptr);
+  EXPECT_EQ(track->GetDepthZone(8, "9"), nullptr);
+}
+
+}  // namespace

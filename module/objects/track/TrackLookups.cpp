@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "module/annotations/zones/DepthZoneObj.h"
 #include "module/curves/CurveObj.h"
 #include "module/objects/base/DataTablePropDlg.h"
 #include "module/objects/base/TableText.h"
@@ -94,6 +95,18 @@ CCurveObj* CTrackObj::FindLastCurve(CCurveObj* curve) {
     CDrawObj* child = m_ObjList.GetNextObj(pos);
     if (child == curve) return dynamic_cast<CCurveObj*>(before);
     before = child;
+  }
+  return nullptr;
+}
+
+CDepthZoneObj* CTrackObj::GetDepthZone(int id, const CString& name) {
+  POSITION pos = m_ObjList.GetHeadPosition();
+  while (pos) {
+    CDrawObj* child = m_ObjList.GetNextObj(pos);
+    CDepthZoneObj* found = nullptr;
+    if (auto* track = dynamic_cast<CTrackObj*>(child)) found = track->GetDepthZone(id, name);
+    else if (auto* zones = dynamic_cast<CDepthZoneObj*>(child)) found = zones->GetDepthZone(id, name);
+    if (found) return found;
   }
   return nullptr;
 }

@@ -21,6 +21,7 @@
 class CCmdUI;
 class CCurveObj;
 class CDC;
+class CDepthZoneObj;
 class CGridObj;
 class CVokDrawObj;
 class CWellObj;
@@ -65,6 +66,8 @@ class CTrackObj : public CDrawObj {
   virtual void OnShowDepth(int show);
   virtual void OnDepthPosition(int pos);
   virtual void OnDepthTrackPosition(int pos);
+  // The first zone list, child tracks searched depth first, that has a zone of that key.
+  virtual CDepthZoneObj* GetDepthZone(int id, const CString& name);
   using CDrawObj::CreateObj;
   virtual int CreateObj(const CRect& rect, CDrawObj* parent, CDraxelDoc* doc, double top, double bottom);
   virtual void OnChildTrackHeadHeightChange(CDrawObj* obj);
