@@ -1,5 +1,7 @@
 // The well's property sheet: what its data page applies after OK.
 #include "WellTestSupport.h"
+#include "module/objects/grid/GridIds.h"
+#include "module/objects/grid/GridObj.h"
 #include "module/objects/well/WellResourceIds.h"
 #include "platform/ui/headless/ScriptedDialogRunner.h"
 #include "suite/datalib/fixture/VokFixture.h"
@@ -57,3 +59,14 @@ TEST_F(WellPropertiesTest, WithoutTheSheetThePagesInitialValuesApply) {
   EXPECT_EQ(well->m_bShowDepth, 1);
 }
 }  // namespace
+
+// The last page of the well's sheet is its grid's, as on a track.
+TEST_F(WellPropertiesTest, GridPageEditsTheWellsOwnGrid) {
+  ASSERT_NE(well->GetGridObj(), nullptr);
+  const int before = well->GetGridObj()->m_bShowHoriLine;
+  DialogScript script;
+  script.Page(6).Click(IDC_GRID_SHOW_HORI).Ok();
+  AfxScriptedDialogRunner().Script(IDD_WELL_DRAW_BASE, script);
+  EXPECT_EQ(well->Properties(nullptr), 1);
+  EXPECT_EQ(well->GetGridObj()->m_bShowHoriLine, before ? 0 : 1);
+}

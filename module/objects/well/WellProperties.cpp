@@ -1,8 +1,10 @@
 // The well's property sheet: its data page, location, frame pen, the four
 // band fills and the three text fonts; afterwards the well applies what changed.
 #include <algorithm>
+#include <memory>
 
 #include "module/objects/grid/GridObj.h"
+#include "module/objects/grid/GridPage.h"
 #include "module/objects/track/DepthPage.h"
 #include "module/objects/track/TrackResourceIds.h"
 #include "module/objects/well/WellDrawBase.h"
@@ -59,6 +61,11 @@ int CWellObj::Properties(CDraxelView*) {
   sheet.AddPage(&fontPage);
   CDepthPage depthPage(this);
   sheet.AddPage(&depthPage);
+  std::unique_ptr<CGridPage> gridPage;
+  if (m_pGridObj) {
+    gridPage = std::make_unique<CGridPage>(m_pGridObj);
+    sheet.AddPage(gridPage.get());
+  }
 
   const double topBefore = m_TopDepth;
   const double bottomBefore = m_BottomDepth;
