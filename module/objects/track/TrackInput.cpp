@@ -418,6 +418,8 @@ void CTrackObj::CreateFocusObj(CDraxelView* view) {
   focus->m_DepthRect = m_DepthRect;
   focus->m_bShowDepth = m_bShowDepth;
   focus->m_bShowTitle = m_bShowTitle;
+  // The copy names the track in the status bar while it is dragged.
+  focus->m_Title = m_Title;
   focus->m_nDepthTrackPos = m_nDepthTrackPos;
   m_pFocusObj = focus;
   focus->DrawFocus(view);
