@@ -1,61 +1,8 @@
 #include "ObjectsTestSupport.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <stdexcept>
+ObjectsTestEnvironment::ObjectsTestEnvironment() { SetUpModuleTest(temp); }
 
-#include "module/res/ModuleResources.h"
-#include "platform/core/ResourceRegistry.h"
-#include "platform/os/SettingsStore.h"
-#include "platform/ui/headless/HeadlessUi.h"
-#include "suite/drawres/res/DrawResResources.h"
-#include "suite/plotbase/PlotBaseIds.h"
-#include "suite/wellbase/WellBase.h"
-
-ObjectsTempDir::ObjectsTempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "corvane-objects-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  m_path = pattern;
-}
-
-ObjectsTempDir::~ObjectsTempDir() {
-  std::error_code ec;
-  std::filesystem::remove_all(m_path, ec);
-}
-
-std::string ObjectsTempDir::Folder(const std::string& relative) const {
-  const std::string path = File(relative);
-  std::filesystem::create_directories(path);
-  return path;
-}
-
-void ObjectsTempDir::Touch(const std::string& relative) const { std::ofstream(File(relative)) << ""; }
-
-ObjectsTestEnvironment::ObjectsTestEnvironment() {
-  CSettingsStore::Instance().SetFilePath(temp.File("settings.ini"));
-  ResourceRegistry::Instance().Reset();
-  AfxResetHeadlessUi();
-  RegisterPlotBaseResources();
-  RegisterDrawResResources();
-  RegisterModuleResources();
-  CDrawObj::ResetGesture();
-  CDrawObj::c_ToolShape = TOOL_SELECT;
-  CDrawObj::c_down = CDrawObj::c_last = CPoint(0, 0);
-  WNT = 1;
-}
-
-ObjectsTestEnvironment::~ObjectsTestEnvironment() {
-  CDrawObj::ResetGesture();
-  AfxResetHeadlessUi();
-  ResourceRegistry::Instance().Reset();
-  CSettingsStore::Instance().SetFilePath(temp.File("gone.ini"));
-}
-
-void ObjectsTestEnvironment::SetSuiteFolder(const char* valueName, const std::string& path) {
-  CSettingsStore::Instance().WriteString(std::string(kOstranProductKey) + "\\" + kOstranDirectoriesSubKey, valueName,
-                                         path);
-}
+ObjectsTestEnvironment::~ObjectsTestEnvironment() { TearDownModuleTest(temp); }
 
 IMPLEMENT_DYNCREATE(CTestCorvaneDoc, CCorvaneDoc)
 

@@ -12,23 +12,7 @@
 #include "module/objects/well/WellObj.h"
 #include "module/shell/document/CorvaneDoc.h"
 #include "platform/core/MessageBox.h"
-
-class ObjectsTempDir {
- public:
-  ObjectsTempDir();
-  ~ObjectsTempDir();
-  ObjectsTempDir(const ObjectsTempDir&) = delete;
-  ObjectsTempDir& operator=(const ObjectsTempDir&) = delete;
-  const std::string& Path() const { return m_path; }
-  std::string File(const std::string& name) const { return m_path + "/" + name; }
-  // Makes a folder (and its parents) below the temp folder; returns its path.
-  std::string Folder(const std::string& relative) const;
-  // An empty file below the temp folder.
-  void Touch(const std::string& relative) const;
-
- private:
-  std::string m_path;
-};
+#include "tests/_support/ModuleTestSetup.h"
 
 class ObjectsTestEnvironment {
  public:
@@ -36,9 +20,7 @@ class ObjectsTestEnvironment {
   ~ObjectsTestEnvironment();
   ObjectsTestEnvironment(const ObjectsTestEnvironment&) = delete;
   ObjectsTestEnvironment& operator=(const ObjectsTestEnvironment&) = delete;
-  // Points a well-base folder ("TemplateDir", "BinDir", ...) at a path.
-  void SetSuiteFolder(const char* valueName, const std::string& path);
-  ObjectsTempDir temp;
+  TestTempDir temp{"corvane-objects"};
   CScriptedMessageBox boxes;
 };
 

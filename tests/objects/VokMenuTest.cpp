@@ -18,8 +18,8 @@ class VokMenuTest : public ::testing::Test {
     binDir = env.temp.Folder("bin");
     crossDir = env.temp.Folder("template/cross");
     scriptDir = env.temp.Folder("bin/Script/CalForm");
-    env.SetSuiteFolder("TemplateDir", templateDir);
-    env.SetSuiteFolder("BinDir", binDir);
+    SetSuiteFolder("TemplateDir", templateDir);
+    SetSuiteFolder("BinDir", binDir);
     doc.m_bEditEnable = 0;
     obj = MakeVokObj(&doc, nullptr, 100, 200, 1000, 1127);
     obj->m_WellName = "/data/w1.vok";
@@ -102,7 +102,7 @@ TEST_F(VokMenuTest, NoTemplatesGiveAnEmptyPopupAndNoFolderKeepsThePlainItems) {
   obj->OnRButtonDown(nullptr, 0, CPoint(130, 220));
   EXPECT_TRUE(PopupItems("交绘图分析(&C)...").empty());
 
-  env.SetSuiteFolder("TemplateDir", env.temp.File("missing"));
+  SetSuiteFolder("TemplateDir", env.temp.File("missing"));
   obj->OnRButtonDown(nullptr, 0, CPoint(130, 220));
   const MenuItemInfo* plain = Item(LastShown().items, "交会图分析(&C)...");
   ASSERT_NE(plain, nullptr);

@@ -12,19 +12,8 @@
 #include "module/shell/document/CorvaneDoc.h"
 #include "platform/core/MessageBox.h"
 #include "platform/gdi/RecordingDC.h"
-
-class TrackTempDir {
- public:
-  TrackTempDir();
-  ~TrackTempDir();
-  TrackTempDir(const TrackTempDir&) = delete;
-  TrackTempDir& operator=(const TrackTempDir&) = delete;
-  std::string File(const std::string& name) const { return m_path + "/" + name; }
-  const std::string& Path() const { return m_path; }
-
- private:
-  std::string m_path;
-};
+#include "tests/_support/ModuleTestSetup.h"
+#include "tests/_support/RecordImage.h"
 
 class TrackTest : public ::testing::Test {
  protected:
@@ -35,17 +24,11 @@ class TrackTest : public ::testing::Test {
   CTrackObj* NewTrack(const CRect& rect = CRect(0, 200, 300, 400), double top = 1000, double bottom = 1100,
                       CDrawObj* parent = nullptr);
 
-  TrackTempDir temp;
+  TestTempDir temp{"corvane-track"};
   CScriptedMessageBox boxes;
   CCorvaneDoc doc;
   std::vector<CDrawObj*> owned;  // top-level objects the test made
 };
-
-// An archive image of one object's record, and the object read back from one.
-std::vector<BYTE> StoreRecord(CObject& obj, CCorvaneDoc& doc);
-void LoadRecord(CObject& obj, const std::vector<BYTE>& bytes, CCorvaneDoc& doc);
-// The offset of the first occurrence of text in the bytes, -1 when none.
-long FindBytes(const std::vector<BYTE>& bytes, const std::string& text, size_t from = 0);
 
 // Operations of a recording, small views for assertions.
 std::vector<const RecordedOp*> Fills(const CRecordingDC& dc);

@@ -12,22 +12,8 @@
 #include "module/shell/document/CorvaneDoc.h"
 #include "platform/core/MessageBox.h"
 #include "platform/gdi/RecordingDC.h"
-
-class WellTempDir {
- public:
-  WellTempDir();
-  ~WellTempDir();
-  WellTempDir(const WellTempDir&) = delete;
-  WellTempDir& operator=(const WellTempDir&) = delete;
-  const std::string& Path() const { return m_path; }
-  std::string File(const std::string& name) const { return m_path + "/" + name; }
-  // Makes a folder (and its parents) below the temp folder; returns its path.
-  std::string Folder(const std::string& relative) const;
-  void Touch(const std::string& relative) const;
-
- private:
-  std::string m_path;
-};
+#include "tests/_support/ModuleTestSetup.h"
+#include "tests/_support/RecordImage.h"
 
 // A plot document that records the zone hook and the child notifications
 // (its well layout would move the wells the tests place).
@@ -52,19 +38,12 @@ class WellTest : public ::testing::Test {
   std::string GrFile(const std::string& name = "W1.vok");
   // A well on the file at (0, 100, 200, ...) with 1 m = 16 plot units, added to the document.
   CWellObj* NewWell(const std::string& path, const CRect& rect = CRect(0, 100, 200, 300));
-  // Points a well-base folder ("TemplateDir", ...) at a path.
-  void SetSuiteFolder(const char* valueName, const std::string& path);
 
   static constexpr double kDepC = 0.0625;  // exact in binary, so depths map exactly
 
-  WellTempDir temp;
+  TestTempDir temp{"corvane-well"};
   CScriptedMessageBox boxes;
   CZoneHookDoc doc;
 };
 
-// An archive image of one object's record, and the object read back from one.
-std::vector<BYTE> StoreRecord(CObject& obj, CCorvaneDoc& doc);
-void LoadRecord(CObject& obj, const std::vector<BYTE>& bytes, CCorvaneDoc& doc);
-// Whether loading throws (the load is abandoned).
-bool LoadFails(CObject& obj, const std::vector<BYTE>& bytes, CCorvaneDoc& doc);
 std::vector<const RecordedOp*> OpsOf(const CRecordingDC& dc, DrawKind kind);

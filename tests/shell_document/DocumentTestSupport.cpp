@@ -1,23 +1,13 @@
 #include "DocumentTestSupport.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <stdexcept>
 
-#include "module/res/ModuleResources.h"
 #include "platform/core/Archive.h"
 #include "platform/core/MemFile.h"
-#include "platform/core/ResourceRegistry.h"
-#include "platform/os/SettingsStore.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/MessageQueue.h"
-#include "platform/ui/headless/HeadlessUi.h"
 #include "suite/chartframe/SembrinMDIChildWnd.h"
 #include "suite/datalib/fixture/VokFixture.h"
-#include "suite/drawres/res/DrawResResources.h"
-#include "suite/plotbase/PlotBaseIds.h"
-#include "suite/wellbase/WellBase.h"
 
 IMPLEMENT_DYNCREATE(CHintDoc, CCorvaneDoc)
 
@@ -26,43 +16,13 @@ void CHintDoc::OnObjectChange(CDrawObj* obj, int hint) {
   CCorvaneDoc::OnObjectChange(obj, hint);
 }
 
-DocTempDir::DocTempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "corvane-doc-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  m_path = pattern;
-}
-
-DocTempDir::~DocTempDir() {
-  std::error_code ec;
-  std::filesystem::remove_all(m_path, ec);
-}
-
-std::string DocTempDir::Folder(const std::string& relative) const {
-  const std::string path = File(relative);
-  std::filesystem::create_directories(path);
-  return path;
-}
-
 namespace {
 constexpr UINT kDocTemplateId = 3610;
-
-// Settings and resources must be in place before the application is built.
-struct Environment {
-  explicit Environment(const DocTempDir& temp) {
-    CSettingsStore::Instance().SetFilePath(temp.File("settings.ini"));
-    ResourceRegistry::Instance().Reset();
-    AfxResetHeadlessUi();
-    RegisterPlotBaseResources();
-    RegisterDrawResResources();
-    RegisterModuleResources();
-    CDrawObj::ResetGesture();
-    WNT = 1;
-  }
-};
 }  // namespace
 
 DocumentTest::DocumentTest() {
-  Environment environment(temp);
+  // Settings and resources must be in place before the application starts.
+  SetUpModuleTest(temp);
   EXPECT_TRUE(app.InitInstance(0));
   main = new CCorvaneFrm;
   EXPECT_TRUE(main->LoadFrame(kDocTemplateId));
@@ -77,10 +37,7 @@ DocumentTest::~DocumentTest() {
   delete main;
   app.m_pMainWnd = nullptr;
   AfxPumpPostedMessages();
-  CDrawObj::ResetGesture();
-  AfxResetHeadlessUi();
-  ResourceRegistry::Instance().Reset();
-  CSettingsStore::Instance().SetFilePath(temp.File("gone.ini"));
+  TearDownModuleTest(temp);
 }
 
 std::string DocumentTest::DataFile(const std::string& name, double top, double bottom, float egl) {
@@ -101,9 +58,7 @@ CWellObj* DocumentTest::AddWell(CCorvaneDoc& doc, const std::string& file, const
 }
 
 std::string DocumentTest::TemplateFolder() {
-  const std::string root = temp.Folder("template");
-  CSettingsStore::Instance().WriteString(std::string(kOstranProductKey) + "\\" + kOstranDirectoriesSubKey,
-                                         "TemplateDir", root);
+  SetSuiteFolder("TemplateDir", temp.Folder("template"));
   return temp.Folder("template/logplot");
 }
 

@@ -14,20 +14,7 @@
 #include "module/shell/document/CorvaneDoc.h"
 #include "module/shell/view/CorvaneView.h"
 #include "platform/core/MessageBox.h"
-
-class DocTempDir {
- public:
-  DocTempDir();
-  ~DocTempDir();
-  DocTempDir(const DocTempDir&) = delete;
-  DocTempDir& operator=(const DocTempDir&) = delete;
-  const std::string& Path() const { return m_path; }
-  std::string File(const std::string& name) const { return m_path + "/" + name; }
-  std::string Folder(const std::string& relative) const;
-
- private:
-  std::string m_path;
-};
+#include "tests/_support/ModuleTestSetup.h"
 
 // A plot document that records the change hints it is sent.
 class CHintDoc : public CCorvaneDoc {
@@ -55,7 +42,7 @@ class DocumentTest : public ::testing::Test {
 
   static constexpr double kDepC = 0.0625;
 
-  DocTempDir temp;
+  TestTempDir temp{"corvane-doc"};
   CScriptedMessageBox boxes;
   CCorvaneApp app;
   CCorvaneFrm* main = nullptr;
