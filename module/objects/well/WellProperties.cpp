@@ -1,11 +1,8 @@
 // The well's property sheet: its data page, location, frame pen, the four
 // band fills and the three text fonts; afterwards the well applies what changed.
 #include <algorithm>
-#include <memory>
 
-#include "module/objects/grid/GridObj.h"
-#include "module/objects/grid/GridPage.h"
-#include "module/objects/track/DepthPage.h"
+#include "module/objects/track/TrackLookPages.h"
 #include "module/objects/track/TrackResourceIds.h"
 #include "module/objects/well/WellDrawBase.h"
 #include "module/objects/well/WellObj.h"
@@ -16,21 +13,12 @@
 #include "module/shell/document/CorvaneDoc.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/WinApp.h"
-#include "suite/drawres/BitmapFillListPage.h"
 #include "suite/drawres/CSPropertySheet.h"
-#include "suite/drawres/LineListPage.h"
 #include "suite/drawres/LocationPage.h"
-#include "suite/drawres/MinFontPage.h"
 #include "suite/plotbase/DraxelDoc.h"
 #include "suite/plotbase/DraxelMDIChildWnd.h"
 #include "suite/plotbase/PlotBaseIds.h"
 #include "suite/plotbase/Undo.h"
-
-namespace {
-constexpr COLORREF kFontBackground = 0xFFFFFF;
-const char kDepthLabelSample[] = "1234";
-enum FontRecord { kTitleRecord = 0, kDepthTitleRecord = 1, kDepthLabelRecord = 2 };
-}  // namespace
 
 int CWellObj::Properties(CDraxelView*) {
   SaveModified();
@@ -42,30 +30,10 @@ int CWellObj::Properties(CDraxelView*) {
   CWellDrawBase wellPage(this);
   CLocationPage locationPage(m_Rect, doc && doc->m_nHoriArrangle == 0, !doc || doc->m_nHoriArrangle != 5,
                              doc && doc->m_bBeginTop == 0, FALSE);
-  CLineListPage linePage;
-  linePage.AddLine(m_FramePen, IDS_HEAD_PEN_LABEL);
-  CBitmapFillListPage fillPage;
-  fillPage.AddFill(m_TitleFill, IDS_TRACK_TITLE_FILL);
-  fillPage.AddFill(m_HeadFill, IDS_TRACK_HEAD_FILL);
-  fillPage.AddFill(m_ClientFill, IDS_TRACK_CLIENT_FILL);
-  fillPage.AddFill(m_DepthFill, IDS_TRACK_DEPTH_AREA);
-  CMinFontPage fontPage;
-  fontPage.AddFont(IDS_WELL_TITLE_FONT, m_Title, m_TitleFont, m_TitleTextColor, 1, kFontBackground);
-  fontPage.AddFont(IDS_TRACK_DEPTH_TITLE_FONT, m_DepthTitle, m_DepthTitleFont, m_DepthTitleColor, 1, kFontBackground);
-  fontPage.AddFont(IDS_TRACK_DEPTH_LABEL_FONT, kDepthLabelSample, m_DepthLabelFont, m_DepthLabelColor, 1,
-                   kFontBackground);
+  CTrackLookPages lookPages(*this, IDS_WELL_TITLE_FONT);
   sheet.AddPage(&wellPage);
   sheet.AddPage(&locationPage);
-  sheet.AddPage(&linePage);
-  sheet.AddPage(&fillPage);
-  sheet.AddPage(&fontPage);
-  CDepthPage depthPage(this);
-  sheet.AddPage(&depthPage);
-  std::unique_ptr<CGridPage> gridPage;
-  if (m_pGridObj) {
-    gridPage = std::make_unique<CGridPage>(m_pGridObj);
-    sheet.AddPage(gridPage.get());
-  }
+  lookPages.AddTo(sheet);
 
   const double topBefore = m_TopDepth;
   const double bottomBefore = m_BottomDepth;
@@ -89,16 +57,8 @@ int CWellObj::Properties(CDraxelView*) {
     InvalidateRect(area);
   }
 
-  fontPage.OnOK();
-  if (m_pGridObj) m_nGridDepthStep = static_cast<WORD>(m_pGridObj->m_nThickInterval);
-  m_TitleTextColor = fontPage.GetColor(kTitleRecord);
-  m_TitleFont = fontPage.GetLogFont(kTitleRecord);
-  m_TitleFont.lfEscapement = 0;
-  m_DepthTitle = fontPage.GetText(kDepthTitleRecord);
-  m_DepthTitleColor = fontPage.GetColor(kDepthTitleRecord);
-  m_DepthTitleFont = fontPage.GetLogFont(kDepthTitleRecord);
-  m_DepthLabelColor = fontPage.GetColor(kDepthLabelRecord);
-  m_DepthLabelFont = fontPage.GetLogFont(kDepthLabelRecord);
+  // The well's title is its name, not the font record's text.
+  lookPages.Apply(false);
 
   OnShowDepth(wellPage.m_bShowDepth);
   OnDepthTrackPosition(wellPage.m_nDepthTrackPos);
