@@ -1,5 +1,6 @@
 // Resources of the depth-indexed object base: its strings, the data page,
 // the data-table dialog, the data context menu and its cursor.
+#include "module/res/DialogControls.h"
 #include "module/res/ModuleResources.h"
 #include "module/res/ResourceIds.h"
 #include "platform/ui/Cursor.h"
@@ -12,15 +13,7 @@
 #include "suite/plotbase/PlotBaseIds.h"
 
 namespace {
-DialogControlTemplate Control(const char* cls, const char* text, UINT id, DWORD style, CRect rect) {
-  return DialogControlTemplate{cls, text, id, style | WS_CHILD | WS_VISIBLE, rect, 0};
-}
-
-DialogControlTemplate Label(const char* text, CRect rect) { return Control("Static", text, 0xFFFF, 0, rect); }
-
-DialogControlTemplate Edit(UINT id, CRect rect) {
-  return Control("Edit", "", id, ES_AUTOHSCROLL | WS_TABSTOP | WS_BORDER, rect);
-}
+using namespace corvane::controls;
 
 DialogTemplate DataPage() {
   DialogTemplate t;

@@ -1,5 +1,6 @@
 // Resources of the table data editor: its dialog, toolbar and strings.
 #include "module/objects/base/TableDataEditIds.h"
+#include "module/res/DialogControls.h"
 #include "module/res/ModuleResources.h"
 #include "module/res/ResourceIds.h"
 #include "platform/core/MessageBox.h"
@@ -10,9 +11,7 @@
 #include "suite/gridctrl/GridCtrl.h"
 
 namespace {
-DialogControlTemplate Control(const char* cls, const char* text, UINT id, DWORD style, CRect rect) {
-  return DialogControlTemplate{cls, text, id, style | WS_CHILD | WS_VISIBLE, rect, 0};
-}
+using namespace corvane::controls;
 
 DialogTemplate TableEditDialog() {
   DialogTemplate t;

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "module/res/DialogControls.h"
 #include "module/res/ModuleResources.h"
 #include "module/objects/grid/GridIds.h"
 #include "module/objects/track/TrackResourceIds.h"
@@ -22,9 +23,7 @@ CString LoadModuleString(UINT id) {
 }
 
 namespace {
-DialogControlTemplate Control(const char* cls, const char* text, UINT id, DWORD style, CRect rect) {
-  return DialogControlTemplate{cls, text, id, style | WS_CHILD | WS_VISIBLE, rect, 0};
-}
+using namespace corvane::controls;
 
 DialogControlTemplate Button(const char* text, UINT id, DWORD style, CRect rect) {
   return Control("Button", text, id, style | WS_TABSTOP, rect);
@@ -49,12 +48,6 @@ DialogTemplate TrackBasePage() {
   return t;
 }
 
-DialogControlTemplate Label(const char* text, CRect rect) { return Control("Static", text, 0xFFFF, 0, rect); }
-
-DialogControlTemplate Edit(UINT id, DWORD style, CRect rect) {
-  return Control("Edit", "", id, style | ES_AUTOHSCROLL | WS_TABSTOP | WS_BORDER, rect);
-}
-
 DialogControlTemplate SpinFor(UINT id, CRect rect) {
   return Control("msctls_updown32", "", id, UDS_SETBUDDYINT | UDS_AUTOBUDDY, rect);
 }
@@ -71,13 +64,13 @@ DialogTemplate DepthPage() {
       Label("颜色(&C)", CRect(10, 28, 50, 40)),
       Button("", IDC_DEPTH_COLOR, BS_PUSHBUTTON, CRect(52, 26, 120, 40)),
       Label("间隔(&S)", CRect(10, 46, 50, 58)),
-      Edit(IDC_DEPTH_INTERVAL, ES_NUMBER, CRect(52, 44, 110, 58)),
+      Edit(IDC_DEPTH_INTERVAL, CRect(52, 44, 110, 58), ES_NUMBER),
       SpinFor(IDC_DEPTH_INTERVAL_SPIN, CRect(110, 44, 120, 58)),
       Label("宽度(&W)", CRect(10, 64, 50, 76)),
-      Edit(IDC_DEPTH_WIDTH, ES_READONLY, CRect(52, 62, 110, 76)),
+      Edit(IDC_DEPTH_WIDTH, CRect(52, 62, 110, 76), ES_READONLY),
       SpinFor(IDC_DEPTH_WIDTH_SPIN, CRect(110, 62, 120, 76)),
       Label("长度(&L)", CRect(10, 82, 50, 94)),
-      Edit(IDC_DEPTH_LENGTH, ES_READONLY, CRect(52, 80, 110, 94)),
+      Edit(IDC_DEPTH_LENGTH, CRect(52, 80, 110, 94), ES_READONLY),
       SpinFor(IDC_DEPTH_LENGTH_SPIN, CRect(110, 80, 120, 94)),
       Control("Button", "深度值(&D)", 0xFFFF, BS_GROUPBOX, CRect(7, 100, 123, 140)),
       Button("无", IDC_DEPTH_LABEL_NONE, BS_AUTORADIOBUTTON | WS_GROUP, CRect(12, 112, 60, 124)),
@@ -106,13 +99,13 @@ DialogTemplate SizeDialog(const char* caption, const char* valueLabel, UINT valu
   t.controls = {
       Control("Static", "", 0xFFFF, SS_BLACKFRAME, CRect(7, 7, 47, 62)),
       Label(valueLabel, CRect(54, 10, 124, 22)),
-      Edit(valueId, ES_NUMBER, CRect(126, 8, 166, 22)),
+      Edit(valueId, CRect(126, 8, 166, 22), ES_NUMBER),
       Label("毫米", CRect(170, 10, 193, 22)),
       Label(firstLabel, CRect(54, 28, 124, 40)),
-      Edit(firstId, ES_READONLY, CRect(126, 26, 166, 40)),
+      Edit(firstId, CRect(126, 26, 166, 40), ES_READONLY),
       Label("毫米", CRect(170, 28, 193, 40)),
       Label(secondLabel, CRect(54, 46, 124, 58)),
-      Edit(secondId, ES_READONLY, CRect(126, 44, 166, 58)),
+      Edit(secondId, CRect(126, 44, 166, 58), ES_READONLY),
       Label("毫米", CRect(170, 46, 193, 58)),
       Button("确定", IDOK, BS_DEFPUSHBUTTON, CRect(54, 70, 104, 84)),
       Button("取消", IDCANCEL, BS_PUSHBUTTON, CRect(116, 70, 166, 84)),
@@ -181,19 +174,19 @@ DialogTemplate GridPage() {
       Label("风格(&S):", CRect(8, 46, 50, 58)),
       Control("ComboBox", "", IDC_GRID_LINE_STYLE, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, CRect(52, 44, 120, 100)),
       Label("间隔(&D):", CRect(8, 64, 50, 76)),
-      Edit(IDC_GRID_NUMBER, ES_READONLY, CRect(52, 62, 110, 76)),
+      Edit(IDC_GRID_NUMBER, CRect(52, 62, 110, 76), ES_READONLY),
       SpinFor(IDC_GRID_NUMBER_SPIN, CRect(110, 62, 120, 76)),
       Label("宽度(&W):", CRect(8, 82, 50, 94)),
-      Edit(IDC_GRID_WIDTH, ES_READONLY, CRect(52, 80, 110, 94)),
+      Edit(IDC_GRID_WIDTH, CRect(52, 80, 110, 94), ES_READONLY),
       SpinFor(IDC_GRID_WIDTH_SPIN, CRect(110, 80, 120, 94)),
       Button("纵线(&V)", IDC_GRID_SHOW_VERT, BS_AUTOCHECKBOX | WS_GROUP, CRect(8, 100, 60, 112)),
       Button("穿透(&T)", IDC_GRID_VERT_OVER, BS_AUTOCHECKBOX, CRect(64, 100, 120, 112)),
       Button("横线(&H)", IDC_GRID_SHOW_HORI, BS_AUTOCHECKBOX, CRect(8, 114, 60, 126)),
       Button("穿透(&P)", IDC_GRID_HORI_OVER, BS_AUTOCHECKBOX, CRect(64, 114, 120, 126)),
       Label("左值(&L):", CRect(8, 132, 50, 144)),
-      Edit(IDC_GRID_LEFT_VALUE, 0, CRect(52, 130, 120, 144)),
+      Edit(IDC_GRID_LEFT_VALUE, CRect(52, 130, 120, 144)),
       Label("右值(&R):", CRect(8, 150, 50, 162)),
-      Edit(IDC_GRID_RIGHT_VALUE, 0, CRect(52, 148, 120, 162)),
+      Edit(IDC_GRID_RIGHT_VALUE, CRect(52, 148, 120, 162)),
       Button("线性(&G)", IDC_GRID_LINEAR, BS_AUTORADIOBUTTON | WS_GROUP, CRect(8, 168, 48, 180)),
       Button("对数(&O)", IDC_GRID_LOG, BS_AUTORADIOBUTTON, CRect(50, 168, 90, 180)),
       Button("倾角(&D)", IDC_GRID_DIP, BS_AUTORADIOBUTTON, CRect(92, 168, 132, 180)),
@@ -213,13 +206,13 @@ DialogTemplate SmallGridDialog() {
   t.controls = {
       Button("绘制小网格(&S)", IDC_SMALL_SHOW, BS_AUTOCHECKBOX, CRect(8, 8, 120, 20)),
       Label("横向格数(&H):", CRect(8, 26, 70, 38)),
-      Edit(IDC_SMALL_ROWS, ES_NUMBER, CRect(74, 24, 120, 38)),
+      Edit(IDC_SMALL_ROWS, CRect(74, 24, 120, 38), ES_NUMBER),
       Label("纵向格数(&V):", CRect(8, 44, 70, 56)),
-      Edit(IDC_SMALL_COLUMNS, ES_NUMBER, CRect(74, 42, 120, 56)),
+      Edit(IDC_SMALL_COLUMNS, CRect(74, 42, 120, 56), ES_NUMBER),
       Label("符号半径(&R):", CRect(8, 62, 70, 74)),
-      Edit(IDC_SMALL_MARK_SIZE, ES_NUMBER, CRect(74, 60, 120, 74)),
+      Edit(IDC_SMALL_MARK_SIZE, CRect(74, 60, 120, 74), ES_NUMBER),
       Label("符号宽度(&W):", CRect(8, 80, 70, 92)),
-      Edit(IDC_SMALL_PEN_WIDTH, ES_NUMBER, CRect(74, 78, 120, 92)),
+      Edit(IDC_SMALL_PEN_WIDTH, CRect(74, 78, 120, 92), ES_NUMBER),
       Label("符号类型(&T):", CRect(8, 98, 70, 110)),
       Control("ComboBox", "", IDC_SMALL_STYLE, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, CRect(74, 96, 120, 160)),
       Label("符号颜色(&C):", CRect(8, 116, 70, 128)),

@@ -2,6 +2,7 @@
 // dialog of zones, the zone menu and the zone-edge cursor; and the first
 // strings of the parameter card.
 #include "module/objects/well/WellResourceIds.h"
+#include "module/res/DialogControls.h"
 #include "module/res/ModuleResources.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/Cursor.h"
@@ -12,23 +13,7 @@
 #include "platform/ui/WindowStyles.h"
 
 namespace {
-DialogControlTemplate Control(const char* cls, const char* text, UINT id, DWORD style, CRect rect) {
-  return DialogControlTemplate{cls, text, id, style | WS_CHILD | WS_VISIBLE, rect, 0};
-}
-
-DialogControlTemplate Label(const char* text, CRect rect) { return Control("Static", text, 0xFFFF, 0, rect); }
-
-DialogControlTemplate Edit(UINT id, CRect rect) {
-  return Control("Edit", "", id, ES_AUTOHSCROLL | WS_TABSTOP | WS_BORDER, rect);
-}
-
-DialogControlTemplate Check(const char* text, UINT id, CRect rect) {
-  return Control("Button", text, id, BS_AUTOCHECKBOX | WS_TABSTOP, rect);
-}
-
-DialogControlTemplate Radio(const char* text, UINT id, CRect rect, bool first) {
-  return Control("Button", text, id, BS_AUTORADIOBUTTON | (first ? WS_GROUP | WS_TABSTOP : 0), rect);
-}
+using namespace corvane::controls;
 
 DialogTemplate ChangeDepthDialog() {
   DialogTemplate t;
