@@ -2,6 +2,7 @@
 
 #include "module/objects/base/VokDrawObj.h"
 #include "module/objects/grid/GridObj.h"
+#include "module/objects/track/RecordFields.h"
 #include "module/objects/track/TrackObj.h"
 #include "module/objects/well/WellObj.h"
 #include "platform/core/Archive.h"
@@ -11,6 +12,8 @@
 #include "suite/plotbase/QndArchive.h"
 
 namespace {
+using corvane::record::Int;
+
 // Fields that later versions added.
 const VersionTag kDepthTypeSince = "3.05  ";
 const VersionTag kRealDepthSince = "3.06  ";
@@ -21,16 +24,6 @@ bool DocumentMode(const CArchive& ar, const CDraxelDoc* own) {
   const CDraxelDoc* doc = ArchiveDocument(ar);
   if (!doc) doc = own;
   return !doc || doc->m_bDocMode != 0;
-}
-
-void Int(CArchive& ar, int& value) {
-  if (ar.IsStoring()) {
-    ar << static_cast<std::int32_t>(value);
-    return;
-  }
-  std::int32_t stored = 0;
-  ar >> stored;
-  value = stored;
 }
 
 void Colour(CArchive& ar, COLORREF& value) {

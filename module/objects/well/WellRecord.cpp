@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "module/objects/track/RecordFields.h"
 #include "module/objects/well/WellObj.h"
 #include "module/objects/well/WellPaths.h"
 #include "platform/core/Archive.h"
@@ -16,6 +17,8 @@
 #include "suite/wellbase/WellBase.h"
 
 namespace {
+using corvane::record::Int;
+
 constexpr UINT kMagicSize = 11;
 // Fields that later versions added, and the one that an older version carried.
 const VersionTag kSkippedIntUntil = "3.03  ";
@@ -25,16 +28,6 @@ const VersionTag kZoneBarAfter = "3.01  ";
 const VersionTag kTitleAlignAfter = "3.02  ";
 const VersionTag kZoneStepSince = "3.10  ";
 const char kDefaultTemplateFolder[] = "logplot";
-
-void Int(CArchive& ar, int& value) {
-  if (ar.IsStoring()) {
-    ar << static_cast<std::int32_t>(value);
-    return;
-  }
-  std::int32_t stored = 0;
-  ar >> stored;
-  value = stored;
-}
 
 int ReadInt(CArchive& ar) {
   std::int32_t stored = 0;
