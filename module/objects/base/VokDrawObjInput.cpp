@@ -1,6 +1,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "module/objects/base/StatusPanes.h"
 #include "module/objects/base/VokDrawObj.h"
 #include "module/objects/track/TrackObj.h"
 #include "module/res/ResourceIds.h"
@@ -286,15 +287,7 @@ void CVokDrawObj::DeleteFocusObj(CDraxelView* view) {
 namespace {
 bool StatusHandle() { return CDrawObj::nDragHandle >= 0 && CDrawObj::nDragHandle <= 4; }
 
-void SetPane(CStatusBar* bar, int pane, const CString& text) {
-  if (pane < bar->GetCount()) bar->SetPaneText(pane, text);
-}
-
-CString Label(UINT id) {
-  CString text;
-  text.LoadString(id);
-  return text;
-}
+using corvane::status::SetPane;
 }  // namespace
 
 void CVokDrawObj::InitStatusBar() {
@@ -315,29 +308,18 @@ void CVokDrawObj::ShowStatus() {
   CStatusBar* bar = StatusBar();
   if (!bar || !StatusHandle()) return;
   const CRect mm = LPtoHIMM(m_HeadRect);
-  const CString position = Label(IDS_STATUS_POSITION);
-  CString place, size;
   switch (nDragHandle) {
     case 0:
-      if (m_SelectMode != SELECT_MOVE) {
-        size.Format("%s%6.2f,%6.2f", Label(IDS_STATUS_SIZE).c_str(), mm.Width() * 0.01, mm.Height() * 0.01);
-        SetPane(bar, 3, size);
-      }
-      place.Format("%s%7.2f,%7.2f", position.c_str(), mm.left * 0.01, mm.top * 0.01);
+      corvane::status::ShowMove(bar, mm, m_SelectMode != SELECT_MOVE);
       break;
     case 1:
     case 2:
-      size.Format("%s%6.2f", Label(IDS_STATUS_WIDTH).c_str(), mm.Width() * 0.01);
-      SetPane(bar, 3, size);
-      place.Format("%s%7.2f", position.c_str(), (nDragHandle == 2 ? mm.left : mm.right) * 0.01);
+      corvane::status::ShowWidth(bar, mm, nDragHandle == 2);
       break;
     default:
-      size.Format("%s%6.2f", Label(IDS_STATUS_HEIGHT).c_str(), mm.Height() * 0.01);
-      SetPane(bar, 3, size);
-      place.Format("%s%7.2f", position.c_str(), (nDragHandle == 3 ? mm.top : mm.bottom) * 0.01);
+      corvane::status::ShowHeight(bar, mm, nDragHandle == 3);
       break;
   }
-  SetPane(bar, 2, place);
 }
 
 // ---- direction and head ------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "module/objects/base/StatusPanes.h"
 #include "module/objects/base/VokDrawObj.h"
 #include "module/objects/track/TrackObj.h"
 #include "module/objects/track/TrackResourceIds.h"
@@ -437,15 +438,7 @@ void CTrackObj::DeleteFocusObj(CDraxelView* view) {
 namespace {
 bool StatusHandle() { return CDrawObj::nDragHandle >= TRACK_HIT_MOVE && CDrawObj::nDragHandle <= TRACK_HIT_HEAD_TOP; }
 
-void SetPane(CStatusBar* bar, int pane, const CString& text) {
-  if (pane < bar->GetCount()) bar->SetPaneText(pane, text);
-}
-
-CString Label(UINT id) {
-  CString text;
-  text.LoadString(id);
-  return text;
-}
+using corvane::status::SetPane;
 }  // namespace
 
 CString CTrackObj::StatusName() const {
@@ -477,30 +470,17 @@ void CTrackObj::ShowStatus() {
   else if (nDragHandle == TRACK_HIT_DEPTH_RIGHT || nDragHandle == TRACK_HIT_DEPTH_LEFT) r = m_DepthRect;
   else if (nDragHandle == TRACK_HIT_HEAD_TOP) r = m_HeadRect;
   const CRect mm = LPtoHIMM(r);
-  const CString position = Label(IDS_STATUS_POSITION);
-  CString place, size;
   switch (nDragHandle) {
     case TRACK_HIT_MOVE:
-      if (m_SelectMode != SELECT_MOVE) {
-        size.Format("%s%6.2f,%6.2f", Label(IDS_STATUS_SIZE).c_str(), mm.Width() * 0.01, mm.Height() * 0.01);
-        SetPane(bar, 3, size);
-      }
-      place.Format("%s%7.2f,%7.2f", position.c_str(), mm.left * 0.01, mm.top * 0.01);
+      corvane::status::ShowMove(bar, mm, m_SelectMode != SELECT_MOVE);
       break;
     case TRACK_HIT_TITLE_TOP:
     case TRACK_HIT_HEAD_TOP:
-      size.Format("%s%6.2f", Label(IDS_STATUS_HEIGHT).c_str(), mm.Height() * 0.01);
-      SetPane(bar, 3, size);
-      place.Format("%s%7.2f", position.c_str(), mm.top * 0.01);
+      corvane::status::ShowHeight(bar, mm, true);
       break;
-    default: {
-      const bool leftEdge = nDragHandle == TRACK_HIT_LEFT || nDragHandle == TRACK_HIT_DEPTH_LEFT;
-      size.Format("%s%6.2f", Label(IDS_STATUS_WIDTH).c_str(), mm.Width() * 0.01);
-      SetPane(bar, 3, size);
-      place.Format("%s%7.2f", position.c_str(), (leftEdge ? mm.left : mm.right) * 0.01);
+    default:
+      corvane::status::ShowWidth(bar, mm, nDragHandle == TRACK_HIT_LEFT || nDragHandle == TRACK_HIT_DEPTH_LEFT);
       break;
-    }
   }
-  SetPane(bar, 2, place);
   bar->UpdateWindow();
 }

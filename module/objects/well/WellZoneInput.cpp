@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "module/objects/base/StatusPanes.h"
 #include "module/objects/well/WellObj.h"
 #include "module/objects/well/WellResourceIds.h"
 #include "module/paracard/ParaCardBar.h"
@@ -32,9 +33,7 @@ constexpr double kMinZoneHeight = 0.05;
 bool IsZoneCode(int code) { return code >= WELL_HIT_ZONE_TOP && code <= WELL_HIT_ZONE_INSIDE; }
 bool IsEdgeCode(int code) { return code == WELL_HIT_ZONE_TOP || code == WELL_HIT_ZONE_BOTTOM; }
 
-void SetPane(CStatusBar* bar, int pane, const CString& text) {
-  if (bar && pane < bar->GetCount()) bar->SetPaneText(pane, text);
-}
+using corvane::status::SetPane;
 }  // namespace
 
 // ---- hit codes and cursors ----------------------------------------------------------
