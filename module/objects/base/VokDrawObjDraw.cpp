@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "module/objects/base/VokDrawObj.h"
+#include "module/objects/well/WellLines.h"
 #include "module/shell/document/CorvaneDoc.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/SelectGuard.h"
@@ -29,24 +30,8 @@ void Outline(CDC* dc, const CRect& r) {
   dc->Polyline(corners, 5);
 }
 
-// Lines through the well's service, straight outside a well.
-void VerticalLine(CWellObj* well, CDC* dc, int x, int y1, int y2) {
-  if (well) {
-    well->DrawVertivalLine(dc, x, y1, y2);
-    return;
-  }
-  dc->MoveTo(x, y1);
-  dc->LineTo(x, y2);
-}
-
-void HorizontalLine(CWellObj* well, CDC* dc, int x1, int x2, int y) {
-  if (well) {
-    well->DrawHorizontalLine(dc, x1, x2, y);
-    return;
-  }
-  dc->MoveTo(x1, y);
-  dc->LineTo(x2, y);
-}
+using corvane::well_lines::HorizontalLine;
+using corvane::well_lines::VerticalLine;
 }  // namespace
 
 bool CVokDrawObj::EditingEnabled() const { return !m_pDocument || m_pDocument->m_bEditEnable; }

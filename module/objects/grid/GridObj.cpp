@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "module/objects/track/TrackObj.h"
+#include "module/objects/well/WellLines.h"
 #include "module/objects/well/WellObj.h"
 #include "platform/core/Archive.h"
 #include "platform/core/VersionTag.h"
@@ -41,23 +42,8 @@ int Truncated(double value) { return static_cast<int>(std::trunc(value)); }
 
 CWellObj* WellOf(CTrackObj* track) { return track ? dynamic_cast<CWellObj*>(track->GetParentWell()) : nullptr; }
 
-void HorizontalLine(CWellObj* well, CDC* dc, int x1, int x2, int y) {
-  if (well) {
-    well->DrawHorizontalLine(dc, x1, x2, y);
-    return;
-  }
-  dc->MoveTo(x1, y);
-  dc->LineTo(x2, y);
-}
-
-void VerticalLine(CWellObj* well, CDC* dc, int x, int y1, int y2) {
-  if (well) {
-    well->DrawVertivalLine(dc, x, y1, y2);
-    return;
-  }
-  dc->MoveTo(x, y1);
-  dc->LineTo(x, y2);
-}
+using corvane::well_lines::HorizontalLine;
+using corvane::well_lines::VerticalLine;
 }  // namespace
 
 CGridObj::CGridObj()

@@ -3,6 +3,7 @@
 
 #include "module/objects/grid/GridObj.h"
 #include "module/objects/track/TrackObj.h"
+#include "module/objects/well/WellLines.h"
 #include "module/objects/well/WellObj.h"
 #include "module/shell/document/CorvaneDoc.h"
 #include "platform/gdi/DC.h"
@@ -30,15 +31,8 @@ void Line(CDC* dc, int x1, int y1, int x2, int y2) {
   dc->LineTo(x2, y2);
 }
 
-void VerticalLine(CWellObj* well, CDC* dc, int x, int y1, int y2) {
-  if (well) well->DrawVertivalLine(dc, x, y1, y2);
-  else Line(dc, x, y1, x, y2);
-}
-
-void HorizontalLine(CWellObj* well, CDC* dc, int x1, int x2, int y) {
-  if (well) well->DrawHorizontalLine(dc, x1, x2, y);
-  else Line(dc, x1, y, x2, y);
-}
+using corvane::well_lines::HorizontalLine;
+using corvane::well_lines::VerticalLine;
 
 void FillArea(CWellObj* well, CDC* dc, const CRect& r, const LOGSYMBOL& fill) {
   CBitmapBrush brush(fill, dc);
