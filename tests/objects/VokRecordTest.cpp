@@ -6,32 +6,16 @@
 #include <vector>
 
 #include "ObjectsTestSupport.h"
-#include "platform/core/Archive.h"
-#include "platform/core/MemFile.h"
 #include "platform/core/UserException.h"
 #include "suite/plotbase/PlotBaseIds.h"
+#include "tests/_support/RecordImage.h"
 
 namespace {
 
 class VokRecordTest : public ::testing::Test {
  protected:
-  std::vector<BYTE> Store(CVokDrawObj& obj) {
-    CMemFile file;
-    {
-      CArchive ar(&file, CArchive::store);
-      ar.m_pDocument = &doc;
-      obj.Serialize(ar);
-      ar.Close();
-    }
-    return file.Detach();
-  }
-  void Load(CVokDrawObj& obj, const std::vector<BYTE>& bytes) {
-    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
-    CArchive ar(&file, CArchive::load);
-    ar.m_pDocument = &doc;
-    obj.Serialize(ar);
-    ar.Close();
-  }
+  std::vector<BYTE> Store(CVokDrawObj& obj) { return StoreRecord(obj, doc); }
+  void Load(CVokDrawObj& obj, const std::vector<BYTE>& bytes) { LoadRecord(obj, bytes, doc); }
   static void Fill(CVokDrawObj& obj) {
     obj.CreateObj("/data/w1.vok", "Gamma", CRect(100, 200, 0, 0), nullptr, nullptr);
     obj.m_Unit = "API";
