@@ -1,24 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "ObjectsTestSupport.h"
-#include "platform/core/ResourceRegistry.h"
-#include "platform/ui/StatusBar.h"
 #include "platform/ui/WinMessages.h"
-#include "suite/chartframe/SembrinFrm.h"
-#include "suite/plotbase/DraxelApp.h"
+#include "tests/_support/TestStatusFrame.h"
 
 namespace {
-
-constexpr UINT kFrameId = 3610;
 
 // Status texts need the main frame's status bar.
 class VokStatusTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResourceRegistry::Instance().AddString(0, kFrameId, "\nPlot\nPlot\nPlot (*.cvf)\n.cvf\nPlot.Document\nPlot");
-    main = new CSembrinFrm;
-    ASSERT_TRUE(main->LoadFrame(kFrameId));
-    app.m_pMainWnd = main;
+    frame = std::make_unique<TestStatusFrame>();
     doc.SetRect(CRect(0, 0, 1000, 3000));
     obj = MakeVokObj(&doc, nullptr, 100, 200, 1000, 1127);
     obj->SetParentType(PARENT_TYPE_CREATING);
@@ -26,11 +20,9 @@ class VokStatusTest : public ::testing::Test {
   }
   void TearDown() override {
     delete obj;
-    app.m_pMainWnd = nullptr;
-    main->DestroyWindow();
-    delete main;
+    frame.reset();
   }
-  CString Pane(int index) const { return main->m_wndStatusBar.GetPaneText(index); }
+  CString Pane(int index) const { return frame->Pane(index); }
   void Press(const CPoint& p) {
     CDrawObj::ResetGesture();
     CDrawObj::c_down = CDrawObj::c_last = p;
@@ -38,8 +30,7 @@ class VokStatusTest : public ::testing::Test {
   }
 
   ObjectsTestEnvironment env;
-  CDraxelApp app;
-  CSembrinFrm* main = nullptr;
+  std::unique_ptr<TestStatusFrame> frame;
   CTestCorvaneDoc doc;
   CVokDrawObj* obj = nullptr;
 };

@@ -1,44 +1,29 @@
 // The status-bar texts of a track's move and size gestures.
 #include "TrackTestSupport.h"
-#include "platform/core/ResourceRegistry.h"
-#include "platform/ui/StatusBar.h"
 #include "platform/ui/WinMessages.h"
-#include "suite/chartframe/SembrinFrm.h"
-#include "suite/plotbase/DraxelApp.h"
 #include "suite/plotbase/PlotBaseIds.h"
+#include "tests/_support/TestStatusFrame.h"
 
 namespace {
-
-constexpr UINT kFrameId = 3610;
 
 // Status texts need the main frame's status bar.
 class TrackStatus : public TrackTest {
  protected:
   TrackStatus() {
-    ResourceRegistry::Instance().AddString(0, kFrameId, "\nPlot\nPlot\nPlot (*.cvf)\n.cvf\nPlot.Document\nPlot");
-    main = new CSembrinFrm;
-    EXPECT_TRUE(main->LoadFrame(kFrameId));
-    app.m_pMainWnd = main;
     doc.SetRect(CRect(0, 0, 1000, 3000));
     track = NewTrack(CRect(100, 200, 400, 400));
     track->m_Title = "GR道";
     track->SetSelect(nullptr, TRUE);
   }
-  ~TrackStatus() override {
-    track->DeleteFocusObj(nullptr);
-    app.m_pMainWnd = nullptr;
-    main->DestroyWindow();
-    delete main;
-  }
-  CString Pane(int index) const { return main->m_wndStatusBar.GetPaneText(index); }
+  ~TrackStatus() override { track->DeleteFocusObj(nullptr); }
+  CString Pane(int index) const { return frame.Pane(index); }
   void Press(const CPoint& p) {
     CDrawObj::ResetGesture();
     CDrawObj::c_down = CDrawObj::c_last = p;
     track->OnLButtonDown(nullptr, MK_LBUTTON, p);
   }
 
-  CDraxelApp app;
-  CSembrinFrm* main = nullptr;
+  TestStatusFrame frame;
   CTrackObj* track = nullptr;
 };
 
