@@ -1,21 +1,12 @@
 #include "TableEditTestSupport.h"
 
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <stdexcept>
 
-#include "module/res/ModuleResources.h"
-#include "platform/core/ResourceRegistry.h"
-#include "platform/os/SettingsStore.h"
-#include "platform/ui/headless/HeadlessUi.h"
 #include "platform/ui/headless/ScriptedDialogRunner.h"
 #include "suite/datalib/DefaultTableManager.h"
 #include "suite/datalib/VokFaults.h"
 #include "suite/datalib/VokIO.h"
 #include "suite/datalib/fixture/VokFixture.h"
-#include "suite/drawres/res/DrawResResources.h"
-#include "suite/plotbase/PlotBaseIds.h"
 
 IMPLEMENT_DYNCREATE(CUndoPlotDoc, CDraxelDoc)
 
@@ -84,16 +75,10 @@ std::vector<LayerRecord> ParseLayers(const std::vector<unsigned char>& bytes) {
 }
 
 void TableEditTest::SetUp() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "corvane-tableedit-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  m_dir = pattern;
-  CSettingsStore::Instance().SetFilePath(File("settings.ini"));
+  m_temp = std::make_unique<TestTempDir>("corvane-tableedit");
+  m_dir = m_temp->Path();
+  SetUpModuleTest(*m_temp);
   CDefaultTableManager::SetSystemDir(m_dir);  // no system definitions: only the file's own count
-  ResourceRegistry::Instance().Reset();
-  AfxResetHeadlessUi();
-  RegisterPlotBaseResources();
-  RegisterDrawResResources();
-  RegisterModuleResources();
   AfxScriptedDialogRunner().Clear();
   CVokFaults::Reset();
   m_boxes = std::make_unique<CScriptedMessageBox>();
@@ -104,10 +89,8 @@ void TableEditTest::TearDown() {
   m_obj.reset();
   m_boxes.reset();
   AfxScriptedDialogRunner().Clear();
-  AfxResetHeadlessUi();
-  ResourceRegistry::Instance().Reset();
-  std::error_code ec;
-  std::filesystem::remove_all(m_dir, ec);
+  TearDownModuleTest(*m_temp);
+  m_temp.reset();
 }
 
 std::string TableEditTest::MakeLayerFile(const std::vector<LayerRecord>& records) {

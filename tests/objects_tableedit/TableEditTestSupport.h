@@ -13,6 +13,7 @@
 #include "suite/datalib/VokRecords.h"
 #include "suite/plotbase/DraxelDoc.h"
 #include "suite/plotbase/Undo.h"
+#include "tests/_support/ModuleTestSetup.h"
 
 class CUndoPlotDoc : public CDraxelDoc, public CUndo {
   DECLARE_DYNCREATE(CUndoPlotDoc)
@@ -51,6 +52,7 @@ class TableEditTest : public ::testing::Test {
   static std::vector<unsigned char> TableBytes(const std::string& file, const char* table = "LAYERS");
   static int RecordCount(const std::string& file, const char* table);
 
+  std::unique_ptr<TestTempDir> m_temp;
   std::string m_dir;
   std::unique_ptr<CScriptedMessageBox> m_boxes;
   CUndoPlotDoc m_doc;
