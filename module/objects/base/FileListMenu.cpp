@@ -25,3 +25,18 @@ const std::string* CFileListMenu::PathFor(UINT id) const {
   const size_t index = id - m_firstId;
   return index < m_paths.size() ? &m_paths[index] : nullptr;
 }
+
+void CFileListMenu::AttachTo(CMenu* menu, UINT id, UINT textId) {
+  CString text;
+  text.LoadString(textId);
+  menu->ModifyMenu(id, MF_BYCOMMAND | MF_POPUP, reinterpret_cast<UINT_PTR>(Handle()), text);
+}
+
+void CFileListMenu::DetachPopups(CMenu* menu, HMENU keep1, HMENU keep2) {
+  for (int i = static_cast<int>(menu->GetMenuItemCount()) - 1; i >= 0; --i) {
+    CMenu* popup = menu->GetSubMenu(i);
+    if (!popup) continue;
+    if (popup->m_hMenu == keep1 || popup->m_hMenu == keep2) menu->RemoveMenu(static_cast<UINT>(i), MF_BYPOSITION);
+    else DetachPopups(popup, keep1, keep2);
+  }
+}

@@ -24,6 +24,11 @@ class CFileListMenu {
   const std::string* PathFor(UINT id) const;
   const std::vector<std::string>& Paths() const { return m_paths; }
 
+  // Turns item id of menu into this popup, named by the string textId; the popup stays this object's.
+  void AttachTo(CMenu* menu, UINT id, UINT textId);
+  // Takes the two popups out of a menu that is about to go, so they outlive it.
+  static void DetachPopups(CMenu* menu, HMENU keep1, HMENU keep2);
+
  private:
   CMenu m_menu;
   UINT m_firstId = 0;

@@ -4,6 +4,7 @@
 
 #include "module/objects/track/TrackObj.h"
 #include "module/objects/track/TrackResourceIds.h"
+#include "module/objects/base/ZoneToolFolders.h"
 #include "module/res/ResourceIds.h"
 #include "module/shell/document/CorvaneDoc.h"
 #include "platform/core/PathUtil.h"
@@ -21,28 +22,6 @@ BEGIN_MESSAGE_MAP(CTrackObj, CDrawObj)
 END_MESSAGE_MAP()
 
 namespace {
-const char kCrossFolder[] = "cross";
-const char kCrossPattern[] = "*.sbt";
-const char kScriptFolder[] = "Script";
-const char kScriptSubFolder[] = "CalForm";
-const char kScriptPattern[] = "*.cvb";
-
-void AttachPopup(CMenu* menu, UINT id, CFileListMenu& files, UINT textId) {
-  CString text;
-  text.LoadString(textId);
-  menu->ModifyMenu(id, MF_BYCOMMAND | MF_POPUP, reinterpret_cast<UINT_PTR>(files.Handle()), text);
-}
-
-// Takes the track's own popups out of a menu that is about to go.
-void DetachPopups(CMenu* menu, HMENU keep1, HMENU keep2) {
-  for (int i = static_cast<int>(menu->GetMenuItemCount()) - 1; i >= 0; --i) {
-    CMenu* popup = menu->GetSubMenu(i);
-    if (!popup) continue;
-    if (popup->m_hMenu == keep1 || popup->m_hMenu == keep2) menu->RemoveMenu(static_cast<UINT>(i), MF_BYPOSITION);
-    else DetachPopups(popup, keep1, keep2);
-  }
-}
-
 // A file chosen from a submenu that is gone since the menu was built does nothing.
 bool StillThere(const std::string* path) {
   std::error_code ec;
@@ -55,16 +34,15 @@ void CTrackObj::RebuildFileMenus(CMenu* menu) {
   m_ScriptMenu.Destroy();
   CString templateDir;
   if (GetOstranTemplateDir(templateDir)) {
-    m_CrossMenu.Rebuild(corvane::WithTrailingSeparator(corvane::JoinPath(templateDir.str(), kCrossFolder)),
-                        kCrossPattern, ID_ZONE_CROSS_FIRST);
-    AttachPopup(menu, ID_OBJECT_ZONE_CROSS, m_CrossMenu, IDS_CROSS_MENU_TEXT);
+    m_CrossMenu.Rebuild(corvane::zone_tools::CrossTemplateFolder(templateDir.str()), corvane::zone_tools::kCrossPattern,
+                        ID_ZONE_CROSS_FIRST);
+    m_CrossMenu.AttachTo(menu, ID_OBJECT_ZONE_CROSS, IDS_CROSS_MENU_TEXT);
   }
   CString binDir;
   if (GetOstranBinDir(binDir)) {
-    m_ScriptMenu.Rebuild(corvane::WithTrailingSeparator(corvane::JoinPath(
-                             corvane::JoinPath(binDir.str(), kScriptFolder), kScriptSubFolder)),
-                         kScriptPattern, ID_ZONE_SCRIPT_FIRST);
-    AttachPopup(menu, ID_OBJECT_ZONE_SCRIPT, m_ScriptMenu, IDS_SCRIPT_MENU_TEXT);
+    m_ScriptMenu.Rebuild(corvane::zone_tools::ScriptFolder(binDir.str()), corvane::zone_tools::kScriptPattern,
+                         ID_ZONE_SCRIPT_FIRST);
+    m_ScriptMenu.AttachTo(menu, ID_OBJECT_ZONE_SCRIPT, IDS_SCRIPT_MENU_TEXT);
   }
 }
 
@@ -81,7 +59,7 @@ void CTrackObj::OnRButtonDown(CDraxelView* view, UINT, const CPoint& point) {
   if (!popup) return;
   if (!editing) RebuildFileMenus(popup);
   popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, view);
-  DetachPopups(&menu, m_CrossMenu.Handle(), m_ScriptMenu.Handle());
+  CFileListMenu::DetachPopups(&menu, m_CrossMenu.Handle(), m_ScriptMenu.Handle());
 }
 
 void CTrackObj::OnUpdateObjectDataCopy(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
