@@ -63,20 +63,7 @@ void CChildFrameWindow::SyncFromModel() {
   }
 }
 
-void CChildFrameWindow::OnCloseEvent(wxCloseEvent& event) {
-  CWnd* model = Model();
-  if (!model) {
-    event.Skip();
-    return;
-  }
-  const HWND handle = model->m_hWnd;
-  if (handle) model->SendMessage(WM_CLOSE);
-  if (CWnd::FromHandle(handle) && event.CanVeto()) {
-    event.Veto();
-    return;
-  }
-  if (CWnd::FromHandle(handle)) Destroy();
-}
+void CChildFrameWindow::OnCloseEvent(wxCloseEvent& event) { CloseTopLevel(event); }
 
 void CChildFrameWindow::OnActivateEvent(wxActivateEvent& event) {
   event.Skip();

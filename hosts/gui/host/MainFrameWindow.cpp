@@ -68,21 +68,7 @@ void CMainFrameWindow::SyncFromModel() {
   }
 }
 
-void CMainFrameWindow::OnCloseEvent(wxCloseEvent& event) {
-  CWnd* model = Model();
-  if (!model) {
-    event.Skip();
-    return;
-  }
-  const HWND handle = model->m_hWnd;
-  if (handle) model->SendMessage(WM_CLOSE);
-  // The frame stays while the framework keeps its window (a document refused to close).
-  if (CWnd::FromHandle(handle) && event.CanVeto()) {
-    event.Veto();
-    return;
-  }
-  if (CWnd::FromHandle(handle)) Destroy();
-}
+void CMainFrameWindow::OnCloseEvent(wxCloseEvent& event) { CloseTopLevel(event); }
 
 void CMainFrameWindow::OnMenuEvent(wxCommandEvent& event) {
   const UINT command = CommandOfToolkitId(event.GetId());

@@ -1,5 +1,6 @@
 #include "hosts/gui/host/WindowPeer.h"
 
+#include <wx/event.h>
 #include <wx/toplevel.h>
 #include <wx/window.h>
 
@@ -59,4 +60,19 @@ wxString ModelText(const CWnd* wnd) {
   CString text;
   wnd->GetWindowText(text);
   return wxString::FromUTF8(text.str());
+}
+
+void CWindowPeer::CloseTopLevel(wxCloseEvent& event) {
+  CWnd* model = Model();
+  if (!model) {
+    event.Skip();
+    return;
+  }
+  const HWND handle = model->m_hWnd;
+  if (handle) model->SendMessage(WM_CLOSE);
+  if (CWnd::FromHandle(handle) && event.CanVeto()) {
+    event.Veto();
+    return;
+  }
+  if (CWnd::FromHandle(handle)) Widget()->Destroy();
 }

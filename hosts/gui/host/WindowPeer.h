@@ -10,6 +10,7 @@
 
 class CRecordingDC;
 class CWnd;
+class wxCloseEvent;
 class wxWindow;
 
 class CWindowPeer {
@@ -40,6 +41,9 @@ class CWindowPeer {
   // The title a top-level widget shows: the model's text.
   virtual wxString TitleText() const;
   virtual void DestroyWidget();
+  // A top-level frame asked to close: the model decides. The widget stays
+  // while the framework keeps its window (a document refused to close).
+  void CloseTopLevel(wxCloseEvent& event);
 
  private:
   CWnd* m_model;
