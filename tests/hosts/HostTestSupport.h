@@ -34,7 +34,9 @@ bool DisplayReady();
 // Runs the toolkit's events and the host's idle time for a while.
 void Pump(int milliseconds = 150);
 // Pumps until the condition holds or the time runs out.
-bool PumpUntil(const std::function<bool()>& condition, int milliseconds = 3000);
+// Generous: many toolkit instances may share the machine (ctest -j); it
+// returns as soon as the condition holds.
+bool PumpUntil(const std::function<bool()>& condition, int milliseconds = 15000);
 
 // The scene both the screen and the PNG backend paint.
 void DrawScene(CDC* pDC);
