@@ -1,4 +1,6 @@
-// Resources of the plot document: its template string and its menu.
+// Resources of the plot document: its template string, its menu and the
+// messages of the sibling tools it starts.
+#include "module/objects/base/SiblingTool.h"
 #include "module/res/ModuleResources.h"
 #include "module/shell/document/DocumentIds.h"
 #include "platform/ui/FrameworkIds.h"
@@ -41,6 +43,9 @@ void RegisterDocumentResources(ResourceRegistry& registry, HINSTANCE module) {
   registry.AddString(module, IDR_CORVANE_DOC,
                      "\nCorvane\n基本测井绘图文件\n基本测井绘图文件 (*.cvf)\n.cvf\nCorvane.Document\n基本测井绘图文件");
   registry.AddString(module, ID_WELL_ALIGN_ELEVATION, "将井对象按最浅井的海拔深度进行对齐");
+  registry.AddString(module, IDS_CALCULATOR_TITLE, "测井计算器");
+  registry.AddString(module, CSiblingTool::kRunFailedMessage, "文件运行失败！\n%1");
+  registry.AddString(module, CSiblingTool::kCommandTooLongMessage, "命令行超出系统允许的长度，不能运行：\n%1");
   registry.Add(module, ResourceType::Menu, IDR_CORVANE_DOC, DocumentMenu());
 }
 

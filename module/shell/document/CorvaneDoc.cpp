@@ -20,6 +20,15 @@ BEGIN_MESSAGE_MAP(CCorvaneDoc, CSembrinDoc)
   ON_COMMAND(ID_PLOT_SYMMETRIC_HEAD, OnPlotvokhead)
   ON_UPDATE_COMMAND_UI(ID_PLOT_SYMMETRIC_HEAD, OnUpdatePlotvokhead)
   ON_COMMAND(ID_FILE_IMPORT_WELL, OnFileImportWell)
+  ON_COMMAND(ID_DEPTH_UNIT_M, OnDepthUnitM)
+  ON_UPDATE_COMMAND_UI(ID_DEPTH_UNIT_M, OnUpdateDepthUnitM)
+  ON_COMMAND(ID_DEPTH_UNIT_FEET, OnDepthUnitFeet)
+  ON_UPDATE_COMMAND_UI(ID_DEPTH_UNIT_FEET, OnUpdateDepthUnitFeet)
+  ON_COMMAND(ID_ENABLE_EDIT_TEMPLATE, OnEnableEdittemplate)
+  ON_UPDATE_COMMAND_UI(ID_ENABLE_EDIT_TEMPLATE, OnUpdateEnableEdittemplate)
+  ON_COMMAND(ID_METHOD_PROCESS, OnMethodProcess)
+  ON_UPDATE_COMMAND_UI(ID_METHOD_PROCESS, OnUpdateMethodProcess)
+  ON_COMMAND(ID_METHOD_EDIT_INPUT, OnMethodEditinp)
 END_MESSAGE_MAP()
 
 namespace {
@@ -230,9 +239,3 @@ void CCorvaneDoc::OnPlotvokhead() {
 }
 
 void CCorvaneDoc::OnUpdatePlotvokhead(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_bSymmetricHead == 1 ? 1 : 0); }
-
-int CCorvaneDoc::DoZoneCross(CString, CString, CWordArray&, CPtrArray&) { return 1; }
-
-BOOL CCorvaneDoc::DoZoneScript(CString, CString, CWordArray&, CPtrArray&) { return FALSE; }
-
-void CCorvaneDoc::OnZoneChanged(const char*, const char*, CWordArray&, CPtrArray&) {}

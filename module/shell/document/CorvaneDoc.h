@@ -6,7 +6,9 @@
 //
 // Sources by concern: CorvaneDoc.cpp (state, header, notifications, page
 // length), CorvaneDocOpen.cpp (opening and building a plot),
-// CorvaneDocLayout.cpp (the well layout engine).
+// CorvaneDocLayout.cpp (the well layout engine), CorvaneDocServices.cpp
+// (data refresh, depth unit, editing toggles, page changes, processing
+// requests), CorvaneDocZones.cpp (zone selection and zone tools).
 #include <vector>
 
 #include "platform/core/PtrArray.h"
@@ -17,6 +19,9 @@
 #include "suite/plotbase/Undo.h"
 
 class CCmdUI;
+class CCorvaneView;
+class CCurveObj;
+class CDepthZoneObj;
 class CWellObj;
 
 // Horizontal arrangement of the wells.
@@ -106,12 +111,50 @@ class CCorvaneDoc : public CSembrinDoc, public CUndo {
 
   static constexpr float kUnsetElevation = -999.25f;
 
-  // Cross-plot of the zones with a template (its full path); 1.
-  virtual int DoZoneCross(CString file, CString templateFile, CWordArray& ids, CPtrArray& zones);
-  // A processing script (its file name alone) over the zones.
-  virtual BOOL DoZoneScript(CString file, CString scriptFile, CWordArray& ids, CPtrArray& zones);
+  // ---- zone tools (CorvaneDocZones.cpp). ids index zones (ZONE_RANGE
+  // records); an index outside the list is passed over.
+  // A hook before a well's visual card editing; nonzero takes it over. 0.
+  virtual int DoZoneParaEdit(const char* file, const char* cardName, CWordArray& selected, CPtrArray& zones);
   // A well's zone selection or zones changed (zones: the card's DEPTHZONE layers).
   virtual void OnZoneChanged(const char* file, const char* cardName, CWordArray& selected, CPtrArray& zones);
+  // Cross-plot of the zones: the ".crs" document beside the data file, built
+  // from the template (its full path) and given the well and the zones; 1.
+  virtual int DoZoneCross(CString file, CString templateFile, CWordArray& ids, CPtrArray& zones);
+  // The calculator on the data file, a script (its file name alone) and the
+  // zones' top and bottom depths; FALSE when it could not be started.
+  virtual BOOL DoZoneScript(CString file, CString scriptFile, CWordArray& ids, CPtrArray& zones);
+  // The end of a curve-segment drag; nothing to do here.
+  virtual void OnDragEnter(CCurveObj* curve, CCurveObj* target, const CRect& rect);
+
+  // ---- zone selection: one layer's zones, by name (ASCII case folded)
+  virtual void RemoveAllSelectDepthZone();
+  virtual BOOL IsDepthZoneSelected(int layer, CString name);
+  virtual void OnDepthZoneDeselected(int layer, CString name);
+  // A second selection of a selected zone deselects it; another layer, or
+  // add FALSE, starts the set anew.
+  virtual void OnDepthZoneSelected(int layer, CString name, BOOL add);
+  virtual void OnDepthZoneDeleted(CDepthZoneObj* zoneObj, int layer, CString name);
+  // Selects that zone alone.
+  virtual void ConnectDepthZone(int layer, CString name);
+
+  // ---- document services (CorvaneDocServices.cpp)
+  // A data file, or one object in it, changed elsewhere: the objects bound
+  // to it read their data again.
+  void OnWellDataUpdate(const char* file) override;
+  void OnVokObjectUpdate(const char* file, const char* object, int kind) override;
+  // A new depth per plot unit for every top-level object (all nonzero) or
+  // for the active view's last selected object; then the page length.
+  void SetDepC(double depC, int all) override;
+  // Lays the wells out again and brings objects that left the page back onto it.
+  void OnPageSizeChange() override;
+  // The process well: the first selected well of the active plot view, else
+  // the well bound to the plot's namesake data file (then selected alone).
+  BOOL GetCurrentProcessWell();
+  // The main window's active child frame's plot view, nullptr when there is none.
+  static CCorvaneView* ActivePlotView();
+  // The well is no longer the process well once it leaves the document.
+  void RemoveObj(CDrawObj* obj) override;
+  void DeleteContents() override;
 
   // ---- state, in declaration order
   int m_bEditTemplate = 1;   // template editing
@@ -131,11 +174,31 @@ class CCorvaneDoc : public CSembrinDoc, public CUndo {
   CStringArray m_SelZoneNames;
 
  protected:
+  // An undo step's clear empties the document as DeleteContents does.
+  void UndoClear() override;
+
   afx_msg void OnPlotvokhead();
   afx_msg void OnUpdatePlotvokhead(CCmdUI* pCmdUI);
   afx_msg void OnFileImportWell();
+  afx_msg void OnDepthUnitM();
+  afx_msg void OnUpdateDepthUnitM(CCmdUI* pCmdUI);
+  afx_msg void OnDepthUnitFeet();
+  afx_msg void OnUpdateDepthUnitFeet(CCmdUI* pCmdUI);
+  afx_msg void OnEnableEdittemplate();
+  afx_msg void OnUpdateEnableEdittemplate(CCmdUI* pCmdUI);
+  afx_msg void OnMethodProcess();
+  afx_msg void OnUpdateMethodProcess(CCmdUI* pCmdUI);
+  afx_msg void OnMethodEditinp();
 
  private:
+  // Switches the depth unit and pushes the new depth per plot unit to every object.
+  void SetDepthUnit(int unit);
+  // Sends a processing request (code 6 or 7) for the process well.
+  void SendProcessRequest(WPARAM code);
+  // The zone that ids[i] names, nullptr when the index is outside the list.
+  static const ZONE_RANGE* ZoneAt(const CWordArray& ids, INT_PTR i, const CPtrArray& zones);
+  bool m_bInPageSizeChange = false;
+
   // The horizontal arrangement, the vertical alignment by m_nVertAlign, the
   // union depth and the begin-top as the switches ask, with notifications off.
   void RunWellLayout();

@@ -54,9 +54,7 @@ CWellObj* Take(WellList& remaining, CWellObj* well) {
 
 // The selection's first well in the main window's active plot view.
 CWellObj* SelectedReferenceWell() {
-  auto* frame = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
-  CMDIChildWnd* child = frame ? frame->MDIGetActive() : nullptr;
-  auto* view = child ? dynamic_cast<CCorvaneView*>(child->GetActiveView()) : nullptr;
+  CCorvaneView* view = CCorvaneDoc::ActivePlotView();
   if (!view) return nullptr;
   POSITION pos = view->GetSelection().GetHeadPosition();
   while (pos) {

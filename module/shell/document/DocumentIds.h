@@ -34,3 +34,7 @@ constexpr UINT ID_WELL_TITLE_HEIGHT = 42615;
 constexpr UINT ID_WELL_HEAD_AUTO = 42617;
 constexpr UINT ID_WELL_HEAD_ALIGN_MAX = 42616;
 
+
+// The calculator the zone scripts run in.
+constexpr UINT IDS_CALCULATOR_TITLE = 7298;  // "测井计算器"
+constexpr const char kCalculatorProgram[] = "Marlsum.exe";

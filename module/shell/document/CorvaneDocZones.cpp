@@ -1,0 +1,113 @@
+// The document's zone-selection set and the zone tools (cross-plot and calculator).
+#include <string>
+#include <vector>
+
+#include "module/objects/base/SiblingTool.h"
+#include "module/shell/document/CorvaneDoc.h"
+#include "module/shell/document/DocumentIds.h"
+#include "platform/core/MessageBox.h"
+#include "platform/core/PathUtil.h"
+#include "platform/ui/WinApp.h"
+
+namespace {
+// The last entry equal to name, -1 when there is none.
+INT_PTR LastIndexOf(const CStringArray& names, const CString& name) {
+  for (INT_PTR i = names.GetSize() - 1; i >= 0; --i)
+    if (corvane::EqualsNoCase(names[i].str(), name.str())) return i;
+  return -1;
+}
+
+// A depth as the calculator reads it: four decimals (the padding of a
+// fixed-width field would only be blanks inside the argument).
+std::string DepthArgument(double depth) { return corvane::Format("%.4f", depth); }
+}  // namespace
+
+// ---- zone selection -------------------------------------------------------------------
+
+void CCorvaneDoc::RemoveAllSelectDepthZone() {
+  m_nSelZoneLayer = -1;
+  m_SelZoneNames.RemoveAll();
+}
+
+BOOL CCorvaneDoc::IsDepthZoneSelected(int layer, CString name) {
+  return layer == m_nSelZoneLayer && !name.IsEmpty() && LastIndexOf(m_SelZoneNames, name) >= 0;
+}
+
+void CCorvaneDoc::OnDepthZoneSelected(int layer, CString name, BOOL add) {
+  if (!add || layer != m_nSelZoneLayer) RemoveAllSelectDepthZone();
+  if (IsDepthZoneSelected(layer, name)) {
+    OnDepthZoneDeselected(layer, name);
+    return;
+  }
+  m_nSelZoneLayer = layer;
+  m_SelZoneNames.Add(name);
+}
+
+void CCorvaneDoc::OnDepthZoneDeselected(int layer, CString name) {
+  if (layer != m_nSelZoneLayer) {
+    RemoveAllSelectDepthZone();
+    return;
+  }
+  if (const INT_PTR i = LastIndexOf(m_SelZoneNames, name); i >= 0) m_SelZoneNames.RemoveAt(i);
+  if (m_SelZoneNames.GetSize() == 0) m_nSelZoneLayer = -1;
+}
+
+void CCorvaneDoc::OnDepthZoneDeleted(CDepthZoneObj*, int layer, CString name) { OnDepthZoneDeselected(layer, name); }
+
+void CCorvaneDoc::ConnectDepthZone(int layer, CString name) { OnDepthZoneSelected(layer, name, FALSE); }
+
+// ---- zone tools -----------------------------------------------------------------------
+
+const ZONE_RANGE* CCorvaneDoc::ZoneAt(const CWordArray& ids, INT_PTR i, const CPtrArray& zones) {
+  const INT_PTR index = ids[i];
+  return index < zones.GetSize() ? static_cast<const ZONE_RANGE*>(zones[index]) : nullptr;
+}
+
+int CCorvaneDoc::DoZoneParaEdit(const char*, const char*, CWordArray&, CPtrArray&) { return 0; }
+
+void CCorvaneDoc::OnZoneChanged(const char*, const char*, CWordArray&, CPtrArray&) {}
+
+void CCorvaneDoc::OnDragEnter(CCurveObj*, CCurveObj*, const CRect&) {}
+
+int CCorvaneDoc::DoZoneCross(CString file, CString templateFile, CWordArray& ids, CPtrArray& zones) {
+  CWinApp* app = AfxGetApp();
+  const std::string crossPath = corvane::ReplaceExtension(file.str(), ".crs");
+  auto* cross = app ? dynamic_cast<CSembrinDoc*>(app->OpenDocumentFile(crossPath.c_str())) : nullptr;
+  if (!cross) return 1;
+  cross->DeleteContents();
+  cross->LoadTemplateFile(templateFile, 1);
+  CPtrArray* copies = nullptr;
+  for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
+    const ZONE_RANGE* zone = ZoneAt(ids, i, zones);
+    if (!zone) continue;
+    if (!copies) copies = new CPtrArray;
+    copies->Add(new ZONE_RANGE(*zone));
+  }
+  cross->RemoveAllWellNames();
+  cross->AddWellName(file, copies);  // the cross-plot keeps the copies
+  cross->SetSize();
+  cross->UpdateAllViews(nullptr, HINT_OBJECT_RESIZED);
+  return 1;
+}
+
+BOOL CCorvaneDoc::DoZoneScript(CString file, CString scriptFile, CWordArray& ids, CPtrArray& zones) {
+  CString title;
+  title.LoadString(IDS_CALCULATOR_TITLE);
+  std::vector<std::string> args{file.str(), scriptFile.str()};
+  for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
+    const ZONE_RANGE* zone = ZoneAt(ids, i, zones);
+    if (!zone) continue;
+    args.push_back(DepthArgument(zone->m_Top));
+    args.push_back(DepthArgument(zone->m_Bottom));
+  }
+  switch (CSiblingTool::Start(title, kCalculatorProgram, args)) {
+    case CSiblingTool::RAISED:
+    case CSiblingTool::STARTED: return TRUE;
+    case CSiblingTool::NO_PROGRAM_DIR:
+      AfxMessageBox(CSiblingTool::kRunFailedMessage, MB_ICONSTOP, kCalculatorProgram);
+      return FALSE;
+    case CSiblingTool::REFUSED:
+    case CSiblingTool::FAILED: return FALSE;
+  }
+  return FALSE;
+}
