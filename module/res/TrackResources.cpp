@@ -1,5 +1,9 @@
 // Resources of the track and its grid: the strings of its sheet, its
-// status texts and its messages.
+// status texts and its messages, its dialogs and the pictures of its size
+// dialogs.
+#include <algorithm>
+#include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -8,6 +12,7 @@
 #include "module/objects/grid/GridIds.h"
 #include "module/objects/track/TrackResourceIds.h"
 #include "platform/core/MessageBox.h"
+#include "platform/gdi/Bitmap.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/MenuResource.h"
@@ -88,16 +93,88 @@ DialogTemplate DepthPage() {
   return t;
 }
 
-// The width and height dialogs: a value edit and the read-only range, in millimetres.
-DialogTemplate SizeDialog(const char* caption, const char* valueLabel, UINT valueId, const char* firstLabel,
-                          UINT firstId, const char* secondLabel, UINT secondId) {
+// ---- pictures of the size dialogs: a track's bands in black on white, with
+// what the dialog sets between two marks and a blue double arrow.
+constexpr std::uint32_t kPaper = 0xFFFFFF, kInk = 0x000000, kBand = 0xC0C0C0, kArrow = 0x0000FF;
+
+class Picture {
+ public:
+  Picture(int width, int height) {
+    m_px.width = width;
+    m_px.height = height;
+    m_px.pixels.assign(static_cast<size_t>(width) * height, kPaper);
+  }
+  void Fill(const CRect& r, std::uint32_t colour) {
+    for (int y = std::max(r.top, 0); y < std::min(r.bottom, m_px.height); ++y)
+      for (int x = std::max(r.left, 0); x < std::min(r.right, m_px.width); ++x)
+        m_px.pixels[static_cast<size_t>(y) * m_px.width + x] = colour;
+  }
+  // A track from top to bottom: title band (grey), head band, client area.
+  void Track(const CRect& body, int titleBottom, int headBottom) {
+    Fill(CRect(body.left, body.top, body.right, titleBottom), kBand);
+    Fill(CRect(body.left, body.top, body.right, body.top + 1), kInk);
+    Fill(CRect(body.left, body.bottom - 1, body.right, body.bottom), kInk);
+    Fill(CRect(body.left, body.top, body.left + 1, body.bottom), kInk);
+    Fill(CRect(body.right - 1, body.top, body.right, body.bottom), kInk);
+    Fill(CRect(body.left, titleBottom, body.right, titleBottom + 1), kInk);
+    Fill(CRect(body.left, headBottom, body.right, headBottom + 1), kInk);
+  }
+  // From x0 to x1 at y, its heads three pixels deep.
+  void ArrowAcross(int x0, int x1, int y) {
+    Fill(CRect(x0, y, x1 + 1, y + 1), kArrow);
+    for (int i = 1; i <= 3; ++i) {
+      Fill(CRect(x0 + i, y - i, x0 + i + 1, y + i + 1), kArrow);
+      Fill(CRect(x1 - i, y - i, x1 - i + 1, y + i + 1), kArrow);
+    }
+  }
+  // From y0 down to y1 at x.
+  void ArrowDown(int x, int y0, int y1) {
+    Fill(CRect(x, y0, x + 1, y1 + 1), kArrow);
+    for (int i = 1; i <= 3; ++i) {
+      Fill(CRect(x - i, y0 + i, x + i + 1, y0 + i + 1), kArrow);
+      Fill(CRect(x - i, y1 - i, x + i + 1, y1 - i + 1), kArrow);
+    }
+  }
+  const BitmapPixels& Pixels() const { return m_px; }
+
+ private:
+  BitmapPixels m_px;
+};
+
+constexpr int kPictureWidth = 56, kPictureHeight = 84;
+
+// Bitmap 5601: the width of a track, marked above it.
+BitmapPixels WidthPicture() {
+  Picture p(kPictureWidth, kPictureHeight);
+  p.Track(CRect(6, 16, 50, 80), 26, 42);
+  p.Fill(CRect(6, 4, 7, 16), kInk);
+  p.Fill(CRect(49, 4, 50, 16), kInk);
+  p.ArrowAcross(7, 48, 9);
+  return p.Pixels();
+}
+
+// Bitmap 5600: the height of the band at a track's top, marked at its left.
+BitmapPixels HeightPicture() {
+  Picture p(kPictureWidth, kPictureHeight);
+  p.Track(CRect(20, 6, 52, 80), 24, 42);
+  p.Fill(CRect(4, 6, 20, 7), kInk);
+  p.Fill(CRect(4, 24, 20, 25), kInk);
+  p.ArrowDown(11, 7, 23);
+  return p.Pixels();
+}
+
+// The width and height dialogs: the picture, a value edit and the read-only
+// range, in millimetres.
+DialogTemplate SizeDialog(const char* caption, UINT pictureId, const char* valueLabel, UINT valueId,
+                          const char* firstLabel, UINT firstId, const char* secondLabel, UINT secondId) {
   DialogTemplate t;
   t.caption = caption;
   t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
   t.rect = CRect(0, 0, 200, 92);
   t.fontName = "宋体";
+  const std::string picture = "#" + std::to_string(pictureId);
   t.controls = {
-      Control("Static", "", 0xFFFF, SS_BLACKFRAME, CRect(7, 7, 47, 62)),
+      Control("Static", picture.c_str(), 0xFFFF, SS_BITMAP, CRect(7, 7, 47, 62)),
       Label(valueLabel, CRect(54, 10, 124, 22)),
       Edit(valueId, CRect(126, 8, 166, 22), ES_NUMBER),
       Label("毫米", CRect(170, 10, 193, 22)),
@@ -295,11 +372,13 @@ void RegisterTrackResources(ResourceRegistry& registry, HINSTANCE module) {
   registry.AddString(module, IDS_GRID_ITEM_MAJOR, "粗纵线");
   registry.Add(module, ResourceType::Dialog, IDD_GRID_PAGE, GridPage());
   registry.Add(module, ResourceType::Dialog, IDD_SMALL_GRID, SmallGridDialog());
+  registry.Add(module, ResourceType::Bitmap, IDB_WIDTH_SET, WidthPicture());
+  registry.Add(module, ResourceType::Bitmap, IDB_HEIGHT_SET, HeightPicture());
   registry.Add(module, ResourceType::Dialog, IDD_WIDTH_SET,
-               SizeDialog("宽度设置对话框", "设置宽度为(&W):", IDC_WIDTH_VALUE, "最小宽度值(&N):", IDC_WIDTH_MIN,
+               SizeDialog("宽度设置对话框", IDB_WIDTH_SET, "设置宽度为(&W):", IDC_WIDTH_VALUE, "最小宽度值(&N):", IDC_WIDTH_MIN,
                           "最大宽度值(&M):", IDC_WIDTH_MAX));
   registry.Add(module, ResourceType::Dialog, IDD_HEIGHT_SET,
-               SizeDialog("高度设置对话框", "设置高度为(&H):", IDC_HEIGHT_VALUE, "最小高度值(&M):", IDC_HEIGHT_MIN,
+               SizeDialog("高度设置对话框", IDB_HEIGHT_SET, "设置高度为(&H):", IDC_HEIGHT_VALUE, "最小高度值(&M):", IDC_HEIGHT_MIN,
                           "最大高度值(&N):", IDC_HEIGHT_MAX));
 }
 

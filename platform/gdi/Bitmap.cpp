@@ -56,6 +56,12 @@ CSize CBitmap::GetBitmapDimension() const {
   return m_pixels ? CSize(m_pixels->width, m_pixels->height) : CSize();
 }
 
+HBITMAP CBitmap::GetSafeHandle() const {
+  return IsCreated() ? reinterpret_cast<HBITMAP>(const_cast<CBitmap*>(this)) : nullptr;
+}
+
+CBitmap* CBitmap::FromHandle(HBITMAP handle) { return reinterpret_cast<CBitmap*>(handle); }
+
 namespace {
 
 bool UsablePixels(const BitmapPixels* px) {

@@ -7,6 +7,8 @@
 #include "platform/gdi/GdiObject.h"
 
 class CDC;
+struct HBITMAP__;
+using HBITMAP = HBITMAP__*;
 
 // Pixels of a bitmap: 0x00RRGGBB per pixel, rows top down. A monochrome
 // bitmap holds only black (0) and white (0xFFFFFF) pixels; a pattern brush
@@ -34,6 +36,10 @@ class CBitmap : public CGdiObject {
   // A colour bitmap for the context's surface, black at first.
   BOOL CreateCompatibleBitmap(CDC* dc, int width, int height);
   CSize GetBitmapDimension() const;
+  // The framework's handle, for a static or a button to show (nullptr until
+  // created); the bitmap keeps owning it. FromHandle gives the bitmap back.
+  HBITMAP GetSafeHandle() const;
+  static CBitmap* FromHandle(HBITMAP handle);
   // The pixels; shared with a memory context while selected there.
   const std::shared_ptr<BitmapPixels>& Pixels() const { return m_pixels; }
 

@@ -1,6 +1,10 @@
 #pragma once
 // A static text, frame, bitmap or icon; clicks reach the parent only with SS_NOTIFY.
+#include <memory>
+
 #include "platform/ui/Wnd.h"
+
+class CBitmap;
 
 struct HBITMAP__;
 using HBITMAP = HBITMAP__*;
@@ -11,6 +15,8 @@ class CStatic : public CWnd {
   DECLARE_DYNAMIC(CStatic)
 
  public:
+  CStatic();
+  ~CStatic() override;
   HBITMAP SetBitmap(HBITMAP bitmap);
   HBITMAP GetBitmap() const { return m_bitmap; }
   HICON SetIcon(HICON icon);
@@ -18,7 +24,13 @@ class CStatic : public CWnd {
   // A user's click (scripted runs and hosts).
   void Click();
 
+ protected:
+  // A picture control of a template (SS_BITMAP with the text "#id" or a
+  // name) shows that bitmap resource, as the framework's statics do.
+  void OnCreatedFromTemplate() override;
+
  private:
+  std::unique_ptr<CBitmap> m_templateBitmap;
   HBITMAP m_bitmap = nullptr;
   HICON m_icon = nullptr;
 };

@@ -1,8 +1,14 @@
 // The size dialogs of heads, child tracks and the track itself, through the
 // scripted runner: millimetres in and out, Cancel changing nothing.
+#include <algorithm>
+#include <functional>
+
 #include "TrackTestSupport.h"
 #include "module/objects/base/VokDrawObj.h"
 #include "module/objects/track/TrackResourceIds.h"
+#include "platform/gdi/Bitmap.h"
+#include "platform/ui/Static.h"
+#include "platform/ui/WindowStyles.h"
 #include "platform/ui/headless/ScriptedDialogRunner.h"
 
 namespace {
@@ -24,6 +30,63 @@ class TrackSizeDialogs : public TrackTest {
     return shown && shown->Control(id) ? shown->Control(id)->text : "";
   }
 };
+
+// The picture control of a dialog: the bitmap it shows, nullptr when none.
+const CBitmap* Picture(CWnd& dialog, CRect* place = nullptr) {
+  for (CWnd* child : dialog.Children()) {
+    auto* picture = dynamic_cast<CStatic*>(child);
+    if (!picture || (picture->GetStyle() & 0x1F) != SS_BITMAP) continue;
+    if (place) picture->GetWindowRect(place);
+    return CBitmap::FromHandle(picture->GetBitmap());
+  }
+  return nullptr;
+}
+
+TEST_F(TrackSizeDialogs, EachSizeDialogShowsItsPictureInItsFrame) {
+  CTrackObj* track = NewTrack();
+  struct Case {
+    UINT dialog, bitmap;
+    std::function<void()> run;
+  };
+  const std::vector<Case> cases = {
+      {IDD_WIDTH_SET, IDB_WIDTH_SET, [&] { track->OnSetWidth(nullptr); }},
+      {IDD_WIDTH_SET, IDB_WIDTH_SET, [&] { track->SetChildTrackWidth(); }},
+      {IDD_HEIGHT_SET, IDB_HEIGHT_SET, [&] { track->OnSetTitleHeight(nullptr); }},
+      {IDD_HEIGHT_SET, IDB_HEIGHT_SET, [&] { track->SetVokHeight(VOK_DRAW_HORIZONTAL); }},
+  };
+  CBitmap width, height;
+  ASSERT_TRUE(width.LoadBitmap(IDB_WIDTH_SET));
+  ASSERT_TRUE(height.LoadBitmap(IDB_HEIGHT_SET));
+  ASSERT_NE(width.Pixels()->pixels, height.Pixels()->pixels) << "two different pictures";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    const BitmapPixels* shown = nullptr;
+    CRect place, dialogPlace;
+    DialogScript script;
+    script.Do([&](CWnd& dialog) {
+      const CBitmap* picture = Picture(dialog, &place);
+      dialog.GetWindowRect(&dialogPlace);
+      if (picture) shown = picture->Pixels().get();
+      ASSERT_NE(shown, nullptr);
+      const CBitmap& expected = c.bitmap == IDB_WIDTH_SET ? width : height;
+      EXPECT_EQ(shown->pixels, expected.Pixels()->pixels);
+      // The picture fits its frame, which lies inside the dialog.
+      EXPECT_LE(shown->width, place.Width());
+      EXPECT_LE(shown->height, place.Height());
+      EXPECT_TRUE(CRect().IntersectRect(place, dialogPlace));
+    });
+    script.Cancel();
+    AfxScriptedDialogRunner().Script(c.dialog, script);
+    c.run();
+    EXPECT_NE(shown, nullptr);
+  }
+  // A plain diagram: ink on paper, not an empty frame.
+  for (const CBitmap* bitmap : {&width, &height}) {
+    const std::vector<std::uint32_t>& px = bitmap->Pixels()->pixels;
+    EXPECT_GT(std::count(px.begin(), px.end(), 0xFFFFFFu), static_cast<long>(px.size() / 2));
+    EXPECT_GT(std::count(px.begin(), px.end(), 0x000000u), 40);
+  }
+}
 
 TEST_F(TrackSizeDialogs, TrackWidthInMillimetres) {
   CTrackObj* track = NewTrack();
