@@ -9,11 +9,9 @@
 #include "platform/ui/PrintInfo.h"
 #include "platform/ui/View.h"
 #include "render/ImageDC.h"
-#include "render/PdfDC.h"
+#include "render/PagePrinter.h"
 
 namespace {
-
-constexpr int kA4Width = 827;
 
 // Pages of a preview: each finished page is kept as an image and the
 // context starts the next one white.
@@ -64,28 +62,12 @@ const char* DocumentName(CView* view) {
 
 }  // namespace
 
-int CViewPrinter::PageWidth() {
-  const auto page = PrinterService::Printer().DefaultPrinterPage();
-  if (!page || page->pixelsPerInchY <= 0) return kA4Width;
-  const int width = page->landscape ? page->physicalHeight : page->physicalWidth;
-  return MulDiv(width, 100, page->pixelsPerInchY);
-}
+int CViewPrinter::PageWidth() { return CPagePrinter::PageWidth(); }
 
-int CViewPrinter::PageLength() { return DefaultPrinterPageLength(); }
+int CViewPrinter::PageLength() { return CPagePrinter::PageLength(); }
 
 int CViewPrinter::PrintToPdf(CView* view, const std::string& path, std::string* error) {
-  if (!view) return 0;
-  CPdfDC pdf(path, PageWidth(), PageLength());
-  if (!pdf.IsOk()) {
-    if (error) *error = pdf.ErrorText();
-    return 0;
-  }
-  CPrintInfo info;
-  SinglePageUnlessTold(info);
-  const int pages = AfxPrintView(view, &pdf, &info, DocumentName(view));
-  pdf.EndDoc();
-  if (!pdf.IsOk() && error) *error = pdf.ErrorText();
-  return pdf.IsOk() ? pages : 0;
+  return CPagePrinter::PrintToPdf(view, path, error);
 }
 
 std::vector<wxImage> CViewPrinter::RenderPreview(CView* view, int dpi) {

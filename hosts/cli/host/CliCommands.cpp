@@ -1,0 +1,393 @@
+#include "hosts/cli/host/CliCommands.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+
+#include "hosts/cli/host/AtomicOutput.h"
+#include "hosts/cli/host/CliHost.h"
+#include "hosts/cli/host/CommandLine.h"
+#include "hosts/cli/host/ObjectListing.h"
+#include "hosts/cli/host/PlotAdjust.h"
+#include "hosts/cli/host/PlotExport.h"
+#include "module/shell/app/CorvaneApp.h"
+#include "module/shell/document/CorvaneDoc.h"
+#include "module/shell/view/CorvaneView.h"
+#include "suite/datalib/LogIO.h"
+#include "suite/datalib/fixture/DemoWell.h"
+#include "suite/wellbase/WellBase.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kPlotMagic[] = "QUENDAR WPF";
+constexpr int kMaxDpi = 2400;
+
+const char kUsageText[] =
+    "usage: corvane COMMAND [ARGS]\n"
+    "\n"
+    "Well plots from the command line.\n"
+    "\n"
+    "commands:\n"
+    "  render FILE   draw a plot (.cvf) or the plot of a well data file (.vok) to PDF, PNG or SVG\n"
+    "  save FILE     save the plot of a well data file as a plot document (.cvf)\n"
+    "  info FILE     list the objects of a well data file or of a plot, one a line\n"
+    "  demo [DIR]    write the demo well and draw it to demo.pdf and demo.png\n"
+    "  help [COMMAND]\n"
+    "\n"
+    "\"corvane COMMAND --help\" tells more about each command.\n";
+
+const char kRenderHelp[] =
+    "usage: corvane render FILE [-o OUT] [--format pdf|png|svg] [--page K] [--scale N]\n"
+    "                      [--top D] [--bottom D] [--dpi D]\n"
+    "\n"
+    "Draws a plot. FILE is a plot (.cvf) or a well data file (.vok); a data file W.vok\n"
+    "shows its plot W.cvf, built from the plot templates when W.cvf does not exist.\n"
+    "\n"
+    "  -o, --output OUT  the file to write (default: FILE with the format's extension)\n"
+    "  --format F        pdf (default, or OUT's extension), png or svg\n"
+    "  --page K          png and svg: printed page K only (default 0: the whole page)\n"
+    "  --scale N         draw every well at the depth scale 1:N\n"
+    "  --top D           draw every well from depth D\n"
+    "  --bottom D        draw every well down to depth D\n"
+    "  --dpi D           png: pixels per inch (default 96)\n"
+    "\n"
+    "A PDF has one page per printer page length (A4 without a printer) at true scale.\n";
+
+const char kSaveHelp[] =
+    "usage: corvane save FILE [-o PLOT.cvf]\n"
+    "\n"
+    "Saves the plot of a well data file W.vok (W.cvf, built from the plot templates\n"
+    "when it does not exist) or a plot FILE.cvf as a plot document.\n"
+    "\n"
+    "  -o, --output PLOT.cvf  where to save (default: W.cvf beside W.vok)\n";
+
+const char kInfoHelp[] =
+    "usage: corvane info FILE\n"
+    "\n"
+    "Lists the objects of a well data file (.vok: curves, waves, tables, streams) or of\n"
+    "a plot (.cvf: wells, tracks and what they hold, children indented), one a line.\n";
+
+const char kDemoHelp[] =
+    "usage: corvane demo [DIR]\n"
+    "\n"
+    "Writes the demo well DIR/demo.vok (DIR: default the current folder), builds its\n"
+    "plot from the templates and draws it to DIR/demo.pdf and DIR/demo.png.\n";
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+std::string ExtensionOf(const std::string& path) {
+  const std::string ext = fs::path(path).extension().string();
+  return ext.empty() ? std::string() : Lower(ext.substr(1));
+}
+
+bool WantsHelp(const std::vector<std::string>& args) {
+  return std::any_of(args.begin(), args.end(), [](const std::string& a) { return a == "--help" || a == "-h"; });
+}
+
+// The first bytes of a plot document, or false when they cannot be read.
+bool HasPlotMagic(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  char magic[sizeof(kPlotMagic) - 1] = {};
+  in.read(magic, sizeof(magic));
+  return in.gcount() == static_cast<std::streamsize>(sizeof(magic)) &&
+         std::equal(magic, magic + sizeof(magic), kPlotMagic);
+}
+
+// The plot FILE opens: W.vok opens W.cvf.
+std::string PlotPathOf(const std::string& path) { return CCorvaneApp::MapDocumentPath(path.c_str(), "cvf").str(); }
+
+// Plots keep their wells' data files by path, so the module is given whole paths.
+std::string Absolute(const std::string& path) {
+  std::error_code ec;
+  const fs::path whole = fs::absolute(path, ec);
+  return ec ? path : whole.lexically_normal().string();
+}
+
+// FALSE when the folder an output goes into does not exist.
+bool FolderExists(const std::string& path) {
+  std::error_code ec;
+  const fs::path parent = fs::path(Absolute(path)).parent_path();
+  return fs::is_directory(parent, ec);
+}
+
+std::string WithExtension(const std::string& path, const char* ext) {
+  return fs::path(path).replace_extension(ext).string();
+}
+
+// Shows the pages done on one terminal line.
+class CProgressLine {
+ public:
+  CProgressLine(std::ostream& err, bool on, std::string what) : m_err(err), m_on(on), m_what(std::move(what)) {}
+  ~CProgressLine() {
+    if (m_shown) m_err << '\n';
+  }
+  CPagePrinter::Progress Callback() {
+    if (!m_on) return {};
+    return [this](int done, int total) {
+      if (total < 2) return;
+      m_err << "\rcorvane: " << m_what << ": page " << done << " of " << total << std::flush;
+      m_shown = true;
+    };
+  }
+
+ private:
+  std::ostream& m_err;
+  bool m_on;
+  std::string m_what;
+  bool m_shown = false;
+};
+
+}  // namespace
+
+CCliCommands::CCliCommands(std::ostream& out, std::ostream& err, bool progressOnError)
+    : m_out(out), m_err(err), m_progress(progressOnError) {}
+
+int CCliCommands::Run(const std::vector<std::string>& args) {
+  if (args.empty()) return Help("", m_err, kUsage);
+  const std::string& command = args[0];
+  const std::vector<std::string> rest(args.begin() + 1, args.end());
+  if (command == "--help" || command == "-h") return Help("", m_out, kDone);
+  if (command == "help") return Help(rest.empty() ? "" : rest[0], m_out, kDone);
+  if (command == "render" || command == "save" || command == "info" || command == "demo") {
+    if (WantsHelp(rest)) return Help(command, m_out, kDone);
+    if (command == "render") return Render(rest);
+    if (command == "save") return Save(rest);
+    if (command == "info") return Info(rest);
+    return Demo(rest);
+  }
+  m_err << "corvane: unknown command \"" << command << "\"\n\n";
+  return Help("", m_err, kUsage);
+}
+
+int CCliCommands::Help(const std::string& command, std::ostream& to, int code) {
+  if (command == "render") to << kRenderHelp;
+  else if (command == "save") to << kSaveHelp;
+  else if (command == "info") to << kInfoHelp;
+  else if (command == "demo") to << kDemoHelp;
+  else if (command.empty()) to << kUsageText;
+  else {
+    m_err << "corvane: unknown command \"" << command << "\"\n\n" << kUsageText;
+    return kUsage;
+  }
+  return code;
+}
+
+int CCliCommands::UsageError(const std::string& command, const std::string& reason) {
+  m_err << "corvane " << command << ": " << reason << "\n(see \"corvane " << command << " --help\")\n";
+  return kUsage;
+}
+
+void CCliCommands::Fail(const std::string& text) { m_err << "corvane: " << text << '\n'; }
+
+bool CCliCommands::CheckInput(const std::string& path) {
+  std::error_code ec;
+  if (!fs::exists(path, ec)) {
+    Fail(path + ": no such file");
+    return false;
+  }
+  if (fs::is_directory(path, ec)) {
+    Fail(path + ": is a folder, not a file");
+    return false;
+  }
+  const std::string ext = ExtensionOf(path);
+  if (ext == "vok") {
+    CLogIO io(path.c_str());
+    if (!io.Open(VOK_OPEN_READ)) {
+      Fail(path + ": not a well data file, or it is damaged");
+      return false;
+    }
+    io.Close();
+    const std::string plot = PlotPathOf(path);
+    if (fs::exists(plot, ec) && !HasPlotMagic(plot)) {
+      Fail(plot + " (the plot of " + path + "): not a plot document, or it is damaged");
+      return false;
+    }
+    return true;
+  }
+  if (ext == "cvf") {
+    if (!HasPlotMagic(path)) {
+      Fail(path + ": not a plot document, or it is damaged");
+      return false;
+    }
+    return true;
+  }
+  Fail(path + ": not a well data file (.vok) or a plot document (.cvf)");
+  return false;
+}
+
+CCorvaneDoc* CCliCommands::OpenPlot(CCliHost& host, const std::string& path) {
+  if (!host.Started()) {
+    Fail("the well-plot module did not start");
+    return nullptr;
+  }
+  const std::string plot = PlotPathOf(path);
+  std::error_code ec;
+  const bool building = !fs::exists(plot, ec);
+  CCorvaneDoc* doc = host.Open(Absolute(path));
+  if (doc && CCliHost::ViewOf(doc)) return doc;
+  if (!building) {
+    Fail(plot + ": the plot document is damaged and could not be read");
+  } else {
+    CString templates;
+    if (!GetOstranTemplateDir(templates))
+      Fail("no plot could be built for " + path +
+           ": the template folder was not found (set CORVANE_TEMPLATE_DIR, or install corvane)");
+    else
+      Fail("no plot could be built for " + path + " from the templates in " + templates.str() + "logplot");
+  }
+  return nullptr;
+}
+
+bool CCliCommands::Export(CCorvaneDoc* doc, const ExportRequest& request) {
+  if (!FolderExists(request.path)) {
+    Fail(request.path + ": the folder it goes into does not exist");
+    return false;
+  }
+  CProgressLine progress(m_err, m_progress && request.format == ExportFormat::Pdf, request.path);
+  std::string error;
+  const int pages = CPlotExport::Export(CCliHost::ViewOf(doc), request, error, progress.Callback());
+  if (pages == 0) {
+    Fail(request.path + ": " + error);
+    return false;
+  }
+  m_out << "wrote " << request.path;
+  if (request.format == ExportFormat::Pdf) m_out << " (" << pages << (pages == 1 ? " page)" : " pages)");
+  m_out << '\n';
+  return true;
+}
+
+int CCliCommands::Render(const std::vector<std::string>& args) {
+  CCommandLine line;
+  const std::vector<CCommandLine::Option> options = {{"output", 'o', true}, {"format", 0, true}, {"page", 0, true},
+                                                     {"scale", 0, true},    {"top", 0, true},    {"bottom", 0, true},
+                                                     {"dpi", 0, true}};
+  if (!line.Parse(args, options)) return UsageError("render", line.Error());
+  if (line.Positional().size() != 1) return UsageError("render", "needs one FILE");
+  std::optional<double> scale, top, bottom;
+  std::optional<int> page, dpi;
+  if (!line.Number("scale", scale) || !line.Number("top", top) || !line.Number("bottom", bottom) ||
+      !line.Integer("page", page) || !line.Integer("dpi", dpi))
+    return UsageError("render", line.Error());
+  if (scale && !(*scale > 0)) return UsageError("render", "--scale needs a number above 0");
+  if (top && bottom && !(*top < *bottom)) return UsageError("render", "--top must lie above --bottom");
+  if (dpi && (*dpi < 1 || *dpi > kMaxDpi))
+    return UsageError("render", "--dpi must lie between 1 and " + std::to_string(kMaxDpi));
+  if (page && *page < 0) return UsageError("render", "--page must be 0 (the whole page) or a page number");
+
+  const std::string file = line.Positional()[0];
+  const std::optional<std::string> output = line.Value("output");
+  ExportRequest request;
+  if (const auto format = line.Value("format")) {
+    const auto named = CPlotExport::FormatNamed(*format);
+    if (!named) return UsageError("render", "--format must be pdf, png or svg, not \"" + *format + "\"");
+    request.format = *named;
+  } else if (output) {
+    request.format = CPlotExport::FormatNamed(ExtensionOf(*output)).value_or(ExportFormat::Pdf);
+  }
+  if (page && request.format == ExportFormat::Pdf)
+    return UsageError("render", "--page is for png and svg; a PDF holds every page");
+  request.path = output.value_or(WithExtension(file, CPlotExport::Extension(request.format)));
+  request.page = page.value_or(0);
+  request.dpi = dpi.value_or(0);
+
+  if (!CheckInput(file)) return kFailed;
+  CCliHost host(m_err);
+  CCorvaneDoc* doc = OpenPlot(host, file);
+  if (!doc) return kFailed;
+  if (top || bottom) {
+    std::string error;
+    if (!CPlotAdjust::SetDepthRange(*doc, top, bottom, error)) {
+      Fail(file + ": " + error);
+      return kFailed;
+    }
+  }
+  if (scale) CPlotAdjust::SetScale(*doc, *scale);
+  host.Pump();
+  return Export(doc, request) ? kDone : kFailed;
+}
+
+int CCliCommands::Save(const std::vector<std::string>& args) {
+  CCommandLine line;
+  if (!line.Parse(args, {{"output", 'o', true}})) return UsageError("save", line.Error());
+  if (line.Positional().size() != 1) return UsageError("save", "needs one FILE");
+  const std::string file = line.Positional()[0];
+  const std::optional<std::string> output = line.Value("output");
+  if (output && ExtensionOf(*output) != "cvf") return UsageError("save", "a plot document is saved as a .cvf file");
+  if (!CheckInput(file)) return kFailed;
+  const std::string target = output.value_or(PlotPathOf(file));
+  if (!FolderExists(target)) {
+    Fail(target + ": the folder it goes into does not exist");
+    return kFailed;
+  }
+  CCliHost host(m_err);
+  CCorvaneDoc* doc = OpenPlot(host, file);
+  if (!doc) return kFailed;
+  if (!doc->OnSaveDocument(Absolute(target).c_str())) {
+    Fail(target + ": the plot could not be saved");
+    return kFailed;
+  }
+  host.Pump();
+  m_out << "saved " << target << '\n';
+  return kDone;
+}
+
+int CCliCommands::Info(const std::vector<std::string>& args) {
+  CCommandLine line;
+  if (!line.Parse(args, {})) return UsageError("info", line.Error());
+  if (line.Positional().size() != 1) return UsageError("info", "needs one FILE");
+  const std::string file = line.Positional()[0];
+  if (!CheckInput(file)) return kFailed;
+  std::vector<std::string> lines;
+  if (ExtensionOf(file) == "vok") {
+    if (!CObjectListing::OfDataFile(file, lines)) {
+      Fail(file + ": not a well data file, or it is damaged");
+      return kFailed;
+    }
+  } else {
+    CCliHost host(m_err);
+    CCorvaneDoc* doc = OpenPlot(host, file);
+    if (!doc) return kFailed;
+    lines = CObjectListing::OfPlot(*doc);
+  }
+  for (const std::string& text : lines) m_out << text << '\n';
+  return kDone;
+}
+
+int CCliCommands::Demo(const std::vector<std::string>& args) {
+  CCommandLine line;
+  if (!line.Parse(args, {})) return UsageError("demo", line.Error());
+  if (line.Positional().size() > 1) return UsageError("demo", "takes at most one DIR");
+  const std::string dir = line.Positional().empty() ? std::string(".") : line.Positional()[0];
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec || !fs::is_directory(dir, ec)) {
+    Fail(dir + ": the folder could not be made");
+    return kFailed;
+  }
+  const std::string data = (fs::path(dir) / "demo.vok").string();
+  {
+    CAtomicOutput output(data);
+    std::string error;
+    if (!WriteDemoWell(output.TempPath()) || !output.Commit(&error)) {
+      Fail(data + ": the demo well could not be written" + (error.empty() ? "" : ": " + error));
+      return kFailed;
+    }
+  }
+  m_out << "wrote " << data << '\n';
+  CCliHost host(m_err);
+  CCorvaneDoc* doc = OpenPlot(host, data);
+  if (!doc) return kFailed;
+  ExportRequest pdf;
+  pdf.format = ExportFormat::Pdf;
+  pdf.path = (fs::path(dir) / "demo.pdf").string();
+  ExportRequest png;
+  png.format = ExportFormat::Png;
+  png.path = (fs::path(dir) / "demo.png").string();
+  return Export(doc, pdf) && Export(doc, png) ? kDone : kFailed;
+}

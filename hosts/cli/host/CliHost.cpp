@@ -1,0 +1,92 @@
+#include "hosts/cli/host/CliHost.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "hosts/cli/host/CliMessageBox.h"
+#include "hosts/cli/host/CliRequestSink.h"
+#include "module/res/ModuleResources.h"
+#include "module/shell/app/CorvaneApp.h"
+#include "module/shell/app/CorvaneFrm.h"
+#include "module/shell/document/CorvaneDoc.h"
+#include "module/shell/document/DocumentIds.h"
+#include "module/shell/view/CorvaneView.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/MessageQueue.h"
+#include "suite/chartframe/SembrinMDIChildWnd.h"
+#include "suite/drawres/res/DrawResResources.h"
+#include "suite/plotbase/PlotBaseIds.h"
+#include "suite/wellbase/WellBase.h"
+
+#ifndef CORVANE_BUILD_SHARE_DIR
+#define CORVANE_BUILD_SHARE_DIR ""
+#endif
+
+void CCliHost::UseBuildTreeFolders() {
+  struct Folder {
+    BOOL (*resolve)(CString&);
+    const char* env;
+    const char* leaf;
+  };
+  const Folder folders[] = {{GetOstranTemplateDir, "CORVANE_TEMPLATE_DIR", "template"},
+                            {GetOstranSystemDir, "CORVANE_SYSTEM_DIR", "system"}};
+  const std::string share = CORVANE_BUILD_SHARE_DIR;
+  if (share.empty()) return;
+  for (const Folder& folder : folders) {
+    CString dir;
+    if (folder.resolve(dir)) continue;
+    const std::string candidate = share + "/" + folder.leaf;
+    std::error_code ec;
+    if (std::filesystem::is_directory(candidate, ec)) setenv(folder.env, candidate.c_str(), 1);
+  }
+}
+
+CCliHost::CCliHost(std::ostream& err)
+    : m_messages(std::make_unique<CCliMessageBox>(err)), m_requests(std::make_unique<CCliRequestSink>(err)) {
+  UseBuildTreeFolders();
+  RegisterPlotBaseResources();
+  RegisterDrawResResources();
+  RegisterModuleResources();
+  m_app = std::make_unique<CCorvaneApp>("Corvane");
+  if (!m_app->InitInstance(0)) return;
+  m_main = new CCorvaneFrm;
+  if (!m_main->LoadFrame(IDR_CORVANE_DOC)) {
+    delete m_main;
+    m_main = nullptr;
+    return;
+  }
+  m_app->m_pMainWnd = m_main;
+  m_app->AddDocTemplate(new CMultiDocTemplate(IDR_CORVANE_DOC, RUNTIME_CLASS(CCorvaneDoc),
+                                              RUNTIME_CLASS(CSembrinMDIChildWnd), RUNTIME_CLASS(CCorvaneView)));
+  m_started = true;
+}
+
+CCliHost::~CCliHost() {
+  if (m_app) {
+    m_app->CloseAllDocuments(TRUE);
+    if (m_main) {
+      m_main->DestroyWindow();
+      delete m_main;
+    }
+    m_app->m_pMainWnd = nullptr;
+    AfxPumpPostedMessages();
+    m_app->ExitInstance();
+  }
+}
+
+CCorvaneDoc* CCliHost::Open(const std::string& path) {
+  if (!m_started) return nullptr;
+  auto* doc = dynamic_cast<CCorvaneDoc*>(m_app->OpenDocumentFile(path.c_str()));
+  Pump();
+  return doc;
+}
+
+CCorvaneView* CCliHost::ViewOf(CCorvaneDoc* doc) {
+  if (!doc) return nullptr;
+  POSITION pos = doc->GetFirstViewPosition();
+  return pos ? dynamic_cast<CCorvaneView*>(doc->GetNextView(pos)) : nullptr;
+}
+
+void CCliHost::Pump() {
+  if (m_app) m_app->RunIdle();
+}

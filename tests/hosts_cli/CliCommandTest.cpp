@@ -1,0 +1,191 @@
+// The corvane program as a user runs it: each subcommand on the demo data
+// and on a short well, and on missing, foreign and damaged input.
+#include <cmath>
+#include <filesystem>
+
+#include "CliTestSupport.h"
+
+namespace fs = std::filesystem;
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+namespace {
+// A4 in points: 827 x 1169 plot units at 0.72 pt each.
+constexpr double kA4Width = 595.44;
+constexpr double kA4Height = 841.68;
+}  // namespace
+
+TEST_F(CliTest, DemoWritesTheWellAndItsPlotAsPdfAndPng) {
+  const CliRun run = Run({"demo", "out"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  for (const char* name : {"demo.vok", "demo.pdf", "demo.png"}) {
+    EXPECT_TRUE(fs::exists(temp.File(std::string("out/") + name))) << name;
+    EXPECT_THAT(run.out, HasSubstr(std::string("out/") + name));
+  }
+  const PdfSummary pdf = ReadPdf(temp.File("out/demo.pdf"));
+  // 1000 m at the templates' 1:500 is 7874 plot units of depth, below the
+  // page top margin and the well's title and head bands, above the bottom
+  // margin: 7 pages of 1169 units.
+  EXPECT_EQ(pdf.pages, 7);
+  EXPECT_NEAR(pdf.width, kA4Width, 0.01);
+  EXPECT_NEAR(pdf.height, kA4Height, 0.01);
+  EXPECT_THAT(run.out, HasSubstr("demo.pdf (7 pages)"));
+  // The whole page at 96 dpi: 827 units wide, as tall as the plot.
+  const auto [width, height] = PngSize(temp.File("out/demo.png"));
+  EXPECT_EQ(width, 827 * 96 / 100);
+  EXPECT_GT(height, 6 * 1169 * 96 / 100);
+  EXPECT_LE(height, 7 * 1169 * 96 / 100);
+  // Nothing half-written is left beside the outputs.
+  EXPECT_EQ(FilesIn(temp.File("out")), (std::vector<std::string>{"demo.pdf", "demo.png", "demo.vok"}));
+}
+
+TEST_F(CliTest, RenderFormatsPagesAndScale) {
+  SmallWell();
+  struct Case {
+    std::vector<std::string> args;
+    const char* output;
+    int pages;  // PDF pages, or 0 for an image
+  };
+  // 100 m at 1:500 fit on one page; at 1:100 they take 3937 units, 4 pages.
+  const Case cases[] = {
+      {{"render", "w.vok"}, "w.pdf", 1},
+      {{"render", "w.vok", "--scale", "100", "-o", "big.pdf"}, "big.pdf", 4},
+      {{"render", "w.vok", "--scale", "100", "--top", "1000", "--bottom", "1020"}, "w.pdf", 1},
+      {{"render", "w.vok", "--format", "png"}, "w.png", 0},
+      {{"render", "w.vok", "-o", "page2.png", "--scale=100", "--page", "2"}, "page2.png", 0},
+      {{"render", "w.vok", "-o", "w.svg"}, "w.svg", 0},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = Run(c.args);
+    ASSERT_EQ(run.code, 0) << c.output << ": " << run.err;
+    ASSERT_TRUE(fs::exists(temp.File(c.output))) << c.output;
+    if (c.pages) {
+      EXPECT_EQ(ReadPdf(temp.File(c.output)).pages, c.pages) << c.output;
+    }
+    fs::remove(temp.File(c.output));
+  }
+}
+
+TEST_F(CliTest, OnePageImageHasThePrinterPageAtTheChosenResolution) {
+  SmallWell();
+  ASSERT_EQ(Run({"render", "w.vok", "-o", "p.png", "--page", "1", "--dpi", "50"}).code, 0);
+  EXPECT_EQ(PngSize(temp.File("p.png")), std::make_pair(827 * 50 / 100, 1169 * 50 / 100));
+  const CliRun past = Run({"render", "w.vok", "-o", "p.png", "--page", "2"});
+  EXPECT_EQ(past.code, 1);
+  EXPECT_THAT(past.err, HasSubstr("page 2 does not exist; the plot has 1 page"));
+  // The earlier image is kept when a later export fails.
+  EXPECT_EQ(PngSize(temp.File("p.png")), std::make_pair(827 * 50 / 100, 1169 * 50 / 100));
+}
+
+TEST_F(CliTest, SaveThenInfoListsThePlotsObjects) {
+  SmallWell();
+  temp.Folder("plots");
+  const CliRun save = Run({"save", "w.vok", "-o", "plots/p.cvf"});
+  ASSERT_EQ(save.code, 0) << save.err;
+  EXPECT_THAT(save.out, HasSubstr("saved plots/p.cvf"));
+  const CliRun info = Run({"info", "plots/p.cvf"});
+  ASSERT_EQ(info.code, 0) << info.err;
+  // The well first, bound to the data file by its whole path, its tracks indented below it.
+  EXPECT_THAT(info.out, StartsWith("CWellObj"));
+  EXPECT_THAT(info.out, HasSubstr(temp.File("w.vok")));
+  EXPECT_THAT(info.out, HasSubstr("\n  CTrackObj"));
+  // Saving beside the data file is the default: w.vok's own plot, which opens from then on.
+  ASSERT_EQ(Run({"save", "w.vok"}).code, 0);
+  EXPECT_TRUE(fs::exists(temp.File("w.cvf")));
+}
+
+TEST_F(CliTest, InfoListsTheObjectsOfADataFile) {
+  SmallWell();
+  const CliRun info = Run({"info", "w.vok"});
+  ASSERT_EQ(info.code, 0) << info.err;
+  EXPECT_EQ(info.out, "curve   GR  1000.000 - 1100.000  step 0.1250  API\n");
+}
+
+TEST_F(CliTest, BadInputIsNamedAndNothingIsWritten) {
+  SmallWell("good.vok");
+  WriteFile("notes.txt", "just text\n");
+  WriteFile("junk.vok", "this is not a data file at all, just some text that is long enough\n");
+  WriteFile("junk.cvf", "QUENDAR XYZ and then some\n");
+  // The right magic and version, then the file ends.
+  WriteFile("cut.cvf", std::string("QUENDAR WPF3.12  ") + std::string(4, '\0'));
+  SmallWell("bound.vok");
+  WriteFile("bound.cvf", "QUENDAR WPF3.12  ");
+  temp.Folder("folder.vok");
+  struct Case {
+    const char* file;
+    const char* reason;
+    bool plotRead;  // info lists a data file without its plot
+  };
+  const Case cases[] = {
+      {"missing.vok", "missing.vok: no such file", false},
+      {"notes.txt", "notes.txt: not a well data file (.vok) or a plot document (.cvf)", false},
+      {"junk.vok", "junk.vok: not a well data file, or it is damaged", false},
+      {"junk.cvf", "junk.cvf: not a plot document, or it is damaged", false},
+      {"cut.cvf", "cut.cvf: the plot document is damaged and could not be read", false},
+      {"bound.vok", "bound.cvf: the plot document is damaged and could not be read", true},
+      {"folder.vok", "folder.vok: is a folder", false},
+  };
+  const std::vector<std::string> before = FilesIn(temp.Path());
+  for (const Case& c : cases) {
+    for (const char* command : {"render", "save", "info"}) {
+      if (c.plotRead && command == std::string("info")) continue;
+      const CliRun run = Run({command, c.file});
+      EXPECT_EQ(run.code, 1) << command << " " << c.file;
+      EXPECT_THAT(run.err, HasSubstr(c.reason)) << command << " " << c.file;
+      EXPECT_TRUE(run.out.empty()) << command << " " << c.file << ": " << run.out;
+    }
+  }
+  EXPECT_EQ(FilesIn(temp.Path()), before);
+}
+
+TEST_F(CliTest, OutputIntoAMissingFolderFails) {
+  SmallWell();
+  for (const char* command : {"render", "save"}) {
+    const std::string out = std::string("nowhere/x.") + (command == std::string("save") ? "cvf" : "pdf");
+    const CliRun run = Run({command, "w.vok", "-o", out});
+    EXPECT_EQ(run.code, 1) << command;
+    EXPECT_THAT(run.err, HasSubstr(out + ": the folder it goes into does not exist")) << command;
+  }
+}
+
+TEST_F(CliTest, WrongCommandLinesExplainThemselves) {
+  SmallWell();
+  struct Case {
+    std::vector<std::string> args;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {{}, "usage: corvane COMMAND"},
+      {{"draw", "w.vok"}, "unknown command \"draw\""},
+      {{"render"}, "needs one FILE"},
+      {{"render", "w.vok", "--format", "bmp"}, "--format must be pdf, png or svg"},
+      {{"render", "w.vok", "--page", "1"}, "--page is for png and svg"},
+      {{"render", "w.vok", "--scale", "0"}, "--scale needs a number above 0"},
+      {{"render", "w.vok", "--scale", "fast"}, "--scale needs a number"},
+      {{"render", "w.vok", "--top", "1200", "--bottom", "1100"}, "--top must lie above --bottom"},
+      {{"render", "w.vok", "--dpi"}, "option --dpi needs a value"},
+      {{"render", "w.vok", "--colour", "red"}, "unknown option --colour"},
+      {{"save", "w.vok", "-o", "w.pdf"}, "a plot document is saved as a .cvf file"},
+      {{"info", "w.vok", "x.vok"}, "needs one FILE"},
+      {{"demo", "a", "b"}, "takes at most one DIR"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = Run(c.args);
+    EXPECT_EQ(run.code, 2) << c.reason;
+    EXPECT_THAT(run.err, HasSubstr(c.reason));
+  }
+  EXPECT_EQ(FilesIn(temp.Path()), std::vector<std::string>{"w.vok"});
+}
+
+TEST_F(CliTest, EverySubcommandHasHelp) {
+  for (const char* command : {"render", "save", "info", "demo"}) {
+    const CliRun run = Run({command, "--help"});
+    EXPECT_EQ(run.code, 0) << command;
+    EXPECT_THAT(run.out, StartsWith(std::string("usage: corvane ") + command)) << command;
+    EXPECT_EQ(Run({"help", command}).out, run.out) << command;
+  }
+  const CliRun top = Run({"--help"});
+  EXPECT_EQ(top.code, 0);
+  EXPECT_THAT(top.out, HasSubstr("render FILE"));
+}
