@@ -1,6 +1,7 @@
 // The size dialogs of heads, child tracks and the track itself, through the
 // scripted runner: millimetres in and out, Cancel changing nothing.
 #include <algorithm>
+#include <climits>
 #include <functional>
 
 #include "TrackTestSupport.h"
@@ -153,6 +154,92 @@ TEST_F(TrackSizeDialogs, ChildTracksTakeOneWidthAndOneTitleHeight) {
   EXPECT_EQ(a->m_bShowTitle, 0);
   EXPECT_EQ(b->m_bShowTitle, 0);
   EXPECT_TRUE(doc.IsModified());
+}
+
+}  // namespace
+
+namespace {
+
+// A track that keeps the union of what it asked to repaint.
+class RepaintTrack : public CTrackObj {
+ public:
+  void InvalidateRect(const CRect& rect, CDraxelView*) override { repainted |= rect; }
+  CRect repainted{0, 0, 0, 0};
+};
+
+// Everything a drawing of the track touches, its bottom copy of the bands included.
+CRect DrawnArea(CTrackObj* track) {
+  CRecordingDC dc;
+  track->Draw(nullptr, &dc);
+  CRect area(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+  auto join = [&](const CPoint& p) {
+    area.left = std::min<int>(area.left, p.x);
+    area.top = std::min<int>(area.top, p.y);
+    area.right = std::max<int>(area.right, p.x);
+    area.bottom = std::max<int>(area.bottom, p.y);
+  };
+  for (const RecordedOp& op : dc.Ops()) {
+    for (const CPoint& p : op.points) join(p);
+    if (!op.rect.IsRectEmpty()) {
+      join(op.rect.TopLeft());
+      join(op.rect.BottomRight());
+    }
+  }
+  return area;
+}
+
+bool Covers(const CRect& outer, const CRect& inner) {
+  return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+         outer.bottom >= inner.bottom;
+}
+
+class SymmetricRepaint : public TrackSizeDialogs {
+ protected:
+  SymmetricRepaint() {
+    doc.m_bSymmetricHead = 1;
+    track->OnChangeDepC(0.127, 0);
+    track->CreateObj(CRect(0, 200, 300, 400), nullptr, &doc, 1000, 1100);
+    owned.push_back(track);
+  }
+  // A horizontal head of that height, laid out by the track.
+  void AddHead(int height) {
+    auto* vok = new CVokDrawObj;
+    vok->m_nDrawDirect = VOK_DRAW_HORIZONTAL;
+    vok->CreateObj("", "H", CRect(0, 200 - height, 300, 200), track, &doc);
+    vok->m_HeadRect = CRect(0, 200 - height, 300, 200);
+    track->AddObj(vok, PARENT_TYPE_LAYOUT);
+  }
+  RepaintTrack* track = new RepaintTrack;
+};
+
+TEST_F(SymmetricRepaint, ASizeDialogRepaintsBothCopiesOfTheBandsBeforeAndAfterTheChange) {
+  struct Case {
+    const char* name;
+    UINT dialog;
+    const char* value;
+    std::function<void()> run;
+  };
+  const std::vector<Case> cases = {
+      {"heads lower", IDD_HEIGHT_SET, "3", [&] { track->SetVokHeight(VOK_DRAW_HORIZONTAL); }},
+      {"heads taller", IDD_HEIGHT_SET, "12", [&] { track->SetVokHeight(VOK_DRAW_HORIZONTAL); }},
+      {"heads narrower", IDD_WIDTH_SET, "10", [&] { track->SetVokWidth(VOK_DRAW_HORIZONTAL); }},
+      {"child titles hidden", IDD_HEIGHT_SET, "0", [&] { track->SetChildTrackTitleHeight(); }},
+      {"child tracks narrower", IDD_WIDTH_SET, "20", [&] { track->SetChildTrackWidth(); }},
+  };
+  AddHead(60);
+  CTrackObj* child = NewTrack(CRect(0, 200, 150, 400), 1000, 1100, track);
+  track->AddObj(child, PARENT_TYPE_LAYOUT);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CRect before = DrawnArea(track);
+    Answer(c.dialog, c.value);
+    track->repainted = CRect(0, 0, 0, 0);
+    c.run();
+    const CRect after = DrawnArea(track);
+    ASSERT_GT(after.bottom, track->GetClientRect().bottom) << "the bottom copy is drawn";
+    EXPECT_TRUE(Covers(track->repainted, after)) << "after " << after.bottom << " repainted " << track->repainted.bottom;
+    EXPECT_TRUE(Covers(track->repainted, before)) << "before " << before.bottom << " repainted " << track->repainted.bottom;
+  }
 }
 
 }  // namespace

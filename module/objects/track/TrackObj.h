@@ -331,8 +331,9 @@ class CTrackObj : public CDrawObj {
   int DepthColumnWidthTaken() const;
   // Modified mark and an update of all views.
   void ChangedInAllViews();
-  // The area a size dialog repaints: GetMaxRect, reaching over the bottom copy of the bands.
-  void InvalidateAfterSizing();
+  // What a size dialog repaints, taken before and after its change: GetMaxRect,
+  // reaching over the bottom copy of the bands.
+  CRect SizingArea();
   // The cross-plot and script submenus, rebuilt from the folders on disk.
   void RebuildFileMenus(CMenu* menu);
   // Drawing parts of the frame.

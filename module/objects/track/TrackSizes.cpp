@@ -33,10 +33,10 @@ void FlushWidth(int& left, int& right, int w, int rightEdge) {
 }
 }  // namespace
 
-void CTrackObj::InvalidateAfterSizing() {
+CRect CTrackObj::SizingArea() {
   CRect area = GetMaxRect();
-  if (SymmetricHead()) area.bottom = m_ClientRect.bottom + m_ClientRect.top - m_Rect.top;
-  InvalidateRect(area);
+  if (SymmetricHead()) area.bottom = std::max<int>(area.bottom, m_ClientRect.bottom + m_ClientRect.top - m_Rect.top);
+  return area;
 }
 
 void CTrackObj::SetVokWidth(int dir) {
@@ -47,6 +47,8 @@ void CTrackObj::SetVokWidth(int dir) {
   CResourceHandleScope resources(AfxGetModuleResourceHandle());
   CWidthSetDlg dialog(0, Trunc((m / 2) * kTrackMmPerUnit), Trunc((m_Rect.Width() / 2) * kTrackMmPerUnit));
   if (dialog.DoModal() != IDOK) return;
+  // Bands that shrink leave their old place, the bottom copy's too, to repaint.
+  const CRect before = SizingArea();
   const int w = Trunc(dialog.m_nValue * kHeadUnitsPerMm);
   {
     NotifyOff off(*this);
@@ -62,7 +64,7 @@ void CTrackObj::SetVokWidth(int dir) {
     }
     if (m_bAutoArrangle) SetClientRect(m_ClientRect);
   }
-  InvalidateAfterSizing();
+  InvalidateRect(before | SizingArea());
 }
 
 void CTrackObj::SetVokHeight(int dir) {
@@ -73,13 +75,14 @@ void CTrackObj::SetVokHeight(int dir) {
   CResourceHandleScope resources(AfxGetModuleResourceHandle());
   CSetHeightDlg dialog(kDefaultHeadHeightMm, Trunc(m * kHeadMmPerUnit), kMaxHeightMm);
   if (dialog.DoModal() != IDOK) return;
+  const CRect before = SizingArea();
   const int h = Trunc(dialog.m_nValue * kHeadUnitsPerMm);
   {
     NotifyOff off(*this);
     for (CVokDrawObj* vok : voks) vok->m_HeadRect.top = vok->m_HeadRect.bottom - h;
     if (m_bAutoArrangle) DoVertArrangle();
   }
-  InvalidateAfterSizing();
+  InvalidateRect(before | SizingArea());
 }
 
 void CTrackObj::SetChildTrackWidth() {
@@ -91,6 +94,7 @@ void CTrackObj::SetChildTrackWidth() {
   CResourceHandleScope resources(AfxGetModuleResourceHandle());
   CWidthSetDlg dialog(0, Trunc(m * kTrackMmPerUnit), Trunc(m_Rect.Width() * kTrackMmPerUnit));
   if (dialog.DoModal() != IDOK) return;
+  const CRect before = SizingArea();
   const int w = Trunc(dialog.m_nValue * kTrackUnitsPerMm);
   {
     NotifyOff off(*this);
@@ -103,13 +107,14 @@ void CTrackObj::SetChildTrackWidth() {
     }
     if (m_bAutoArrangle) SetClientRect(m_ClientRect);
   }
-  InvalidateAfterSizing();
+  InvalidateRect(before | SizingArea());
 }
 
 void CTrackObj::SetChildTrackTitleHeight() {
   CResourceHandleScope resources(AfxGetModuleResourceHandle());
   CSetHeightDlg dialog(0, 0, kMaxHeightMm);
   if (dialog.DoModal() != IDOK) return;
+  const CRect before = SizingArea();
   const int h = Trunc(dialog.m_nValue * kTrackUnitsPerMm);
   {
     NotifyOff off(*this);
@@ -117,7 +122,7 @@ void CTrackObj::SetChildTrackTitleHeight() {
     DoVertArrangle();
   }
   ChangedInAllViews();
-  InvalidateAfterSizing();
+  InvalidateRect(before | SizingArea());
 }
 
 int CTrackObj::OnSetWidth(CDraxelView*) {
