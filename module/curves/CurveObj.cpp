@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-IMPLEMENT_DYNAMIC(CCurveObj, CVokDrawObj)
+IMPLEMENT_SERIAL(CCurveObj, CVokDrawObj, 0)
 
 CCurveObj::CCurveObj() {
   m_ClassName = "CCurveObj";

@@ -9,7 +9,7 @@
 #include "module/objects/base/VokDrawObj.h"
 
 class CCurveObj : public CVokDrawObj {
-  DECLARE_DYNAMIC(CCurveObj)
+  DECLARE_SERIAL(CCurveObj)
 
  public:
   CCurveObj();

@@ -3,14 +3,50 @@
 #include "module/objects/well/WellObj.h"
 #include "module/shell/document/CorvaneDoc.h"
 #include "module/shell/document/DocumentIds.h"
+#include "module/shell/view/ViewIds.h"
 #include "platform/core/PathUtil.h"
+#include "platform/ui/CmdUI.h"
 #include "platform/ui/Cursor.h"
+#include "platform/ui/FrameworkIds.h"
 #include "suite/plotbase/PlotBaseIds.h"
 #include "suite/wellbase/WellBase.h"
 
 IMPLEMENT_DYNCREATE(CCorvaneView, CSembrinView)
 
 BEGIN_MESSAGE_MAP(CCorvaneView, CSembrinView)
+  ON_WM_LBUTTONDOWN()
+  ON_WM_MOUSEMOVE()
+  ON_WM_LBUTTONUP()
+  ON_WM_RBUTTONDOWN()
+  ON_WM_CONTEXTMENU()
+  ON_COMMAND(ID_ADD_WELL, OnAddWell)
+  ON_UPDATE_COMMAND_UI(ID_ADD_WELL, OnUpdateAddWell)
+  ON_COMMAND(ID_ADD_TRACK, OnAddTrack)
+  ON_UPDATE_COMMAND_UI(ID_ADD_TRACK, OnUpdateAddTrack)
+  ON_COMMAND_EX(ID_ADD_CURVE, OnAddVokObject)
+  ON_COMMAND_EX(ID_ADD_SWALL_CORE, OnAddVokObject)
+  ON_COMMAND_EX(ID_ADD_RESULT, OnAddVokObject)
+  ON_COMMAND_EX(ID_ADD_DEPTH_BAR, OnAddVokObject)
+  ON_COMMAND_EX(ID_GROUP_LOG_DATA, OnAddVokObject)
+  ON_COMMAND_EX(ID_GROUP_RESULTS, OnAddVokObject)
+  ON_COMMAND_EX(ID_GROUP_GEOLOGY, OnAddVokObject)
+  ON_COMMAND_EX(ID_GROUP_ENGINEERING, OnAddVokObject)
+  ON_COMMAND(ID_GROUP_OTHER, OnGroupOther)
+  ON_UPDATE_COMMAND_UI(ID_ADD_CURVE, OnUpdateAddVokObject)
+  ON_UPDATE_COMMAND_UI(ID_ADD_SWALL_CORE, OnUpdateAddVokObject)
+  ON_UPDATE_COMMAND_UI(ID_ADD_RESULT, OnUpdateAddVokObject)
+  ON_UPDATE_COMMAND_UI(ID_ADD_DEPTH_BAR, OnUpdateAddVokObject)
+  ON_UPDATE_COMMAND_UI(ID_GROUP_LOG_DATA, OnUpdateAddVokObject)
+  ON_UPDATE_COMMAND_UI(ID_GROUP_RESULTS, OnUpdateAddVokObject)
+  ON_UPDATE_COMMAND_UI(ID_GROUP_GEOLOGY, OnUpdateAddVokObject)
+  ON_UPDATE_COMMAND_UI(ID_GROUP_ENGINEERING, OnUpdateAddVokObject)
+  ON_UPDATE_COMMAND_UI(ID_GROUP_OTHER, OnUpdateAddVokObject)
+  ON_COMMAND_RANGE(ID_PLUGIN_TOOL_FIRST, ID_PLUGIN_TOOL_LAST, OnDoCorvaneDynamicTool)
+  ON_UPDATE_COMMAND_UI(ID_DEPTH_SCALE, OnUpdateDepthScale)
+  ON_COMMAND(ID_EDIT_CLEAR, OnEditClear)
+  ON_COMMAND(ID_EDIT_CUT, OnEditCut)
+  ON_COMMAND(ID_EDIT_PASTE, OnEditPaste)
+  ON_UPDATE_COMMAND_UI(ID_EDIT_PASTE, OnUpdateEditPaste)
   ON_COMMAND_EX(ID_WELL_ARRANGE_NONE, OnWellArrange)
   ON_COMMAND_EX(ID_WELL_ARRANGE_LEFT, OnWellArrange)
   ON_COMMAND_EX(ID_WELL_ARRANGE_RIGHT, OnWellArrange)
@@ -54,6 +90,25 @@ BEGIN_MESSAGE_MAP(CCorvaneView, CSembrinView)
 END_MESSAGE_MAP()
 
 CCorvaneView::CCorvaneView() = default;
+CCorvaneView::~CCorvaneView() = default;
+
+CTrackObj* CCorvaneView::LastSelectedTrack() const { return dynamic_cast<CTrackObj*>(GetLastSelected()); }
+
+// ---- adding a well ----------------------------------------------------------------
+
+void CCorvaneView::OnAddWell() {
+  CCorvaneDoc* doc = PlotDocument();
+  if (!doc) return;
+  // A cancelled sheet or a template that does not load makes no well: nothing to record.
+  auto* well = dynamic_cast<CWellObj*>(AddWellObject(CString()));
+  if (!well) return;
+  doc->AddWellName(well->m_WellName, nullptr);
+}
+
+void CCorvaneView::OnUpdateAddWell(CCmdUI* pCmdUI) {
+  CCorvaneDoc* doc = PlotDocument();
+  pCmdUI->Enable(doc && doc->m_bEditEnable);
+}
 
 namespace {
 // Window updates locked while a well is being built.
