@@ -96,6 +96,17 @@ TEST(GridLines, AVeryWideLogScaleStaysWithinItsPositions) {
   EXPECT_EQ(grid.LinePositions().size(), static_cast<size_t>(CGridObj::kMaxLogLines));
 }
 
+TEST(GridLines, LogValuesNoScaleCanMeanGiveTheEdgesAlone) {
+  struct Case {
+    double left, right;
+  };
+  for (const Case& c : {Case{std::nan(""), 100}, Case{1, HUGE_VAL}, Case{1, 1 + 1e-13}}) {
+    SCOPED_TRACE(testing::Message() << c.left << ".." << c.right);
+    const CGridObj grid = Grid(GRID_SCALE_LOG, c.left, c.right);
+    EXPECT_EQ(grid.LinePositions(), (std::vector<int>{-kArea.left, -kArea.right}));
+  }
+}
+
 TEST(GridLines, TheDipScale) {
   CGridObj grid(kArea, 1000, 1100, GRID_SCALE_DIP);
   EXPECT_DOUBLE_EQ(grid.m_LeftValue, 0);
@@ -151,6 +162,32 @@ TEST(GridSmallGrid, SymbolsOnTheScreenAreDrawnInPixelsAndTheMappingComesBack) {
     EXPECT_EQ(dots.front()->rect.Width(), 4);
     EXPECT_EQ(dc.SetViewportOrg(0, 0), CPoint(100, 0));  // restored after the pixel drawing
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GridDepthLines, DivisorsBelowOneCountAsOne) {
+  CGridObj grid(CRect(0, 0, 100, 20), 0, 20, GRID_SCALE_LINEAR);
+  grid.SetDepC(1);
+  grid.m_nThinInterval = 0;
+  grid.m_nMediumInterval = -5;
+  grid.m_nThickInterval = 0;
+  grid.m_nSubRows = 0;
+  grid.m_nSubColumns = 0;
+  grid.m_bSmallGrid = 1;
+  CRecordingDC dc;
+  grid.DrawHoriLine(&dc);
+  grid.DrawSmallGrid(&dc);
+  // Every whole depth is a multiple of 1: one thick line at each of 0..20.
+  int lines = 0;
+  for (const RecordedOp& op : dc.Ops())
+    if (op.kind == DrawKind::LineTo || op.kind == DrawKind::Polyline) ++lines;
+  EXPECT_EQ(lines, 21);
+  for (int value : {grid.m_nThinInterval, grid.m_nMediumInterval, grid.m_nThickInterval, grid.m_nSubRows,
+                    grid.m_nSubColumns})
+    EXPECT_EQ(value, 1);
 }
 
 }  // namespace

@@ -134,17 +134,22 @@ void CGridObj::CreateLogLines() {
   m_pLinePos.push_back(-left);
   const double a = std::log10(m_LeftValue);
   const double b = std::log10(m_RightValue);
-  if (a != b) {
+  // Equal edges, or values a record cannot mean (not finite), give the edges alone.
+  if (a != b && std::isfinite(a) && std::isfinite(b)) {
     const int dir = m_LeftValue > m_RightValue ? -1 : 1;
     double h = std::trunc(a);
     if (dir > 0 && a - h < 0) h -= 1;
     if (dir < 0 && a - h > 0) h += 1;
     int m = dir > 0 ? 1 : 10;
-    // The closing edge needs the last place.
-    while (static_cast<int>(m_pLinePos.size()) < kMaxLogLines - 1) {
-      const int x = Truncated((h - a) / (b - a) * (right - left) + left + 0.5);
+    // The closing edge needs the last place; candidates left of the left
+    // edge are at most one decade's, so the search is bounded either way.
+    for (int candidate = 0; candidate < 2 * kMaxLogLines && static_cast<int>(m_pLinePos.size()) < kMaxLogLines - 1;
+         ++candidate) {
+      // Taken as a whole number only between the edges: nearly equal values
+      // put far candidates beyond any int.
+      const double x = std::trunc((h - a) / (b - a) * (right - left) + left + 0.5);
       if (x >= right) break;
-      if (x > left) m_pLinePos.push_back(m == 1 || m == 10 ? -x : x);
+      if (x > left) m_pLinePos.push_back(m == 1 || m == 10 ? -static_cast<int>(x) : static_cast<int>(x));
       if (dir > 0) {
         h += std::log10(m + 1.0) - std::log10(static_cast<double>(m));
         m = m + 1 == 10 ? 1 : m + 1;
