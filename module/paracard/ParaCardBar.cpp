@@ -3,6 +3,8 @@
 #include "module/paracard/ParaCard.h"
 
 void CParaCardBar::ShowLayer(int layer) {
+  if (layer < 0) return;
+  m_nLayer = layer;
   m_nShownLayer = layer;
   ++m_nShowLayerCalls;
 }

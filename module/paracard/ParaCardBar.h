@@ -4,18 +4,20 @@
 // holds what the well asks of it: the layer and the card mode last shown.
 #include "platform/core/String.h"
 #include "platform/core/WinTypes.h"
+#include "platform/ui/BCGPDockingControlBar.h"
 
 class CParaCard;
 class CWellObj;
 
-class CParaCardBar {
+class CParaCardBar : public CBCGPDockingControlBar {
  public:
-  explicit CParaCardBar(CParaCard* card) : m_pCard(card) {}
-  virtual ~CParaCardBar() = default;
+  // The pane opens on the given layer of the card.
+  explicit CParaCardBar(CParaCard* card, int layer = -1) : m_pCard(card), m_nLayer(layer) {}
+  ~CParaCardBar() override = default;
   CParaCardBar(const CParaCardBar&) = delete;
   CParaCardBar& operator=(const CParaCardBar&) = delete;
 
-  // Shows the effective values of layer n.
+  // Shows the effective values of layer n and makes it the current layer; n < 0 does nothing.
   virtual void ShowLayer(int layer);
   // Reloads the pane: as text (TRUE) or in its visual mode (FALSE).
   virtual void ShowCard(BOOL asText, const char* wellPath, const char* cardName, CWellObj* well);
@@ -23,12 +25,14 @@ class CParaCardBar {
   virtual BOOL SaveModified();
 
   int GetShownLayer() const { return m_nShownLayer; }
+  int GetCurrentLayer() const { return m_nLayer; }
   BOOL IsTextMode() const { return m_bTextMode; }
   int GetShowLayerCalls() const { return m_nShowLayerCalls; }
   int GetShowCardCalls() const { return m_nShowCardCalls; }
 
  private:
   CParaCard* m_pCard;  // the well's card, not owned
+  int m_nLayer;        // the current layer
   int m_nShownLayer = -1;
   BOOL m_bTextMode = FALSE;
   int m_nShowLayerCalls = 0;

@@ -1,8 +1,10 @@
 // Resources of the well: its strings, the data page, the change-depth
-// dialog of zones, the zone menu and the zone-edge cursor; and the first
-// strings of the parameter card.
+// dialog of zones, its context menus and the zone-edge cursor; and the
+// first strings of the parameter card.
 #include "module/objects/well/WellResourceIds.h"
 #include "module/res/DialogControls.h"
+#include "module/res/ResourceIds.h"
+#include "module/shell/document/DocumentIds.h"
 #include "module/res/ModuleResources.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/Cursor.h"
@@ -11,6 +13,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuResource.h"
 #include "platform/ui/WindowStyles.h"
+#include "suite/plotbase/PlotBaseIds.h"
 
 namespace {
 using namespace corvane::controls;
@@ -39,13 +42,15 @@ DialogTemplate WellDataPage() {
   DialogTemplate t;
   t.caption = "数据";
   t.style = WS_CHILD;
-  t.rect = CRect(0, 0, 250, 200);
+  t.rect = CRect(0, 0, 250, 236);
   t.fontName = "宋体";
   t.controls = {
       Label("井文件名(&W):", CRect(7, 10, 60, 22)),
       Edit(IDC_WELL_PATH, CRect(62, 8, 200, 22)),
+      Control("Button", "浏览", IDC_WELL_BROWSE_PATH, BS_PUSHBUTTON | WS_TABSTOP, CRect(204, 8, 243, 22)),
       Label("绘图模板名(&T):", CRect(7, 28, 60, 40)),
-      Edit(IDC_WELL_TEMPLATE, CRect(62, 26, 200, 40)),
+      Control("Static", "", IDC_WELL_TEMPLATE, SS_NOTIFY, CRect(62, 26, 200, 40)),
+      Control("Button", "浏览", IDC_WELL_BROWSE_TEMPLATE, BS_PUSHBUTTON | WS_TABSTOP, CRect(204, 26, 243, 40)),
       Label("深度比例(&S):", CRect(7, 46, 60, 58)),
       Control("ComboBox", "", IDC_WELL_SCALE, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP, CRect(62, 44, 130, 120)),
       Check("显示抬头", IDC_WELL_SHOW_TITLE, CRect(7, 64, 80, 76)),
@@ -61,20 +66,71 @@ DialogTemplate WellDataPage() {
       Radio("左对齐", IDC_WELL_ALIGN_LEFT, CRect(14, 148, 70, 160), true),
       Radio("居中", IDC_WELL_ALIGN_CENTRE, CRect(80, 148, 136, 160), false),
       Radio("右对齐", IDC_WELL_ALIGN_RIGHT, CRect(146, 148, 202, 160), false),
+      Control("Button", "深度范围", 0xFFFF, BS_GROUPBOX, CRect(7, 166, 243, 228)),
+      Control("Static", "", IDC_DEPTH_SLIDER, WS_TABSTOP, CRect(14, 178, 236, 222)),
   };
   return t;
 }
 
-MenuResource ZoneMenu() {
-  MenuResourceItem zones{"层段(&Z)", 0, 0, {}};
-  zones.popup = {
-      {"删除层段(&D)", ID_WELL_ZONE_DELETE, 0, {}},
-      {"层段深度(&H)", ID_WELL_ZONE_DEPTH, 0, {}},
-      {"切分层段(&S)", ID_WELL_ZONE_SPLIT, 0, {}},
-  };
+MenuResourceItem Item(const char* text, UINT id) { return MenuResourceItem{text, id, 0, {}}; }
+
+MenuResourceItem Popup(const char* text, std::vector<MenuResourceItem> items) {
+  return MenuResourceItem{text, 0, 0, std::move(items)};
+}
+
+MenuResource OnePopup(MenuResourceItem popup) {
   MenuResource menu;
-  menu.items.push_back(zones);
+  menu.items.push_back(std::move(popup));
   return menu;
+}
+
+// On the zone band between zones.
+MenuResource ZoneBandMenu() { return OnePopup(Popup("_编辑层位_", {Item("增加(&A)", ID_WELL_ZONE_INSERT)})); }
+
+// On a zone; the last two items become the cross-plot and script submenus.
+MenuResource ZoneMenu() {
+  return OnePopup(Popup("_编辑层位_", {Item("删除层段(&D)", ID_WELL_ZONE_DELETE), Item("切分层段(&S)", ID_WELL_ZONE_SPLIT),
+                                       Item("层段深度(&H)", ID_WELL_ZONE_DEPTH), {"", 0, MF_SEPARATOR, {}},
+                                       Item("分层精细解释(&F)...", ID_WELL_PARA_VISUAL_EDIT),
+                                       Item("交会图分析(&C)...", ID_OBJECT_ZONE_CROSS),
+                                       Item("处理脚本(&S)...", ID_OBJECT_ZONE_SCRIPT)}));
+}
+
+// The items of one arrangement popup, with consecutive ids from first.
+std::vector<MenuResourceItem> Row(const std::vector<const char*>& texts, UINT first) {
+  std::vector<MenuResourceItem> items;
+  for (const char* text : texts) items.push_back(Item(text, first++));
+  return items;
+}
+
+// While graphics editing is on; the view and the track handle what the well does not.
+MenuResource WellEditMenu() {
+  const std::vector<const char*> sides = {"左边(&L)", "右边(&R)", "左右(&J)", "不对(&N)"};
+  const std::vector<const char*> ends = {"顶部(&T)", "底部(&B)", "顶底(&M)", "不对(&O)"};
+  std::vector<MenuResourceItem> horiAlign = Row(sides, 42652), horiArrange = Row(sides, 42660);
+  for (MenuResourceItem& item : Row(ends, 42656)) horiAlign.push_back(item);
+  for (MenuResourceItem& item : Row(ends, 42664)) horiArrange.push_back(item);
+  MenuResourceItem horizontal = Popup("横向曲线(&H)", {Popup("对齐(&L)", horiAlign), Popup("排列(&R)", horiArrange),
+                                                      Item("宽度(&W)", 42668), Item("高度(&H)", 42669)});
+  MenuResourceItem vertical = Popup("纵向曲线(&V)", {Popup("对齐(&L)", Row(ends, 42670)), Popup("排列(&R)", Row(sides, 42674)),
+                                                    Item("宽度(&W)", 42678), Item("高度(&H)", 42679)});
+  MenuResourceItem children = Popup(
+      "子道(&C)", {Popup("排列(&R)", Row(sides, 42680)), Item("宽度(&W)", 42684),
+                   Popup("抬头高度(&T)", {Item("设置高度(&S)", 42685), Item("隐含所有(&H)", 42686), Item("显示所有(&D)", 42687)}),
+                   Popup("刻度头高度(&H)", {Item("对齐最大(&M)", 42688), Item("自动调整(&A)", 42689)})});
+  return OnePopup(Popup(
+      "pupop",
+      {Item("剪切(&T)\tCtrl+X", ID_EDIT_CUT), Item("复制(&C)\tCtrl+C", ID_EDIT_COPY), Item("粘贴(&P)\tCtrl+V", ID_EDIT_PASTE),
+       Popup("数据操作(&D)", {Item("产生数据表(&C)", ID_OBJECT_DATA_COPY), Item("数据编辑(&E)...", ID_OBJECT_DATA_EDIT),
+                              Item("数据输出(&O)", ID_OBJECT_DATA_OUTPUT)}),
+       Popup("对象操作(&O)", {Item("最前(&P)\tCtrl+Plus", 42503), Item("最后(&M)\tCtrl+Minus", 42504),
+                              Item("前移(&L)\tPlus", 42505), Item("后移(&I)\tMinus", 42506),
+                              Item("指定父对象(&K)", 42521), Item("取消父对象(&U)", 42522)}),
+       Popup("子对象排列(&T)", {horizontal, vertical, children, Item("自动缺省排列(&A)", 42649),
+                                Item("缺省排列设置(&S)", 42650), Item("缺省排列(&F)", 42651)}),
+       Item("宽度设置(&S)", ID_WELL_SET_WIDTH), Item("设置抬头高度(&T)", 42615), {"", 0, MF_SEPARATOR, {}},
+       Item("保存为绘图模板(&E)...", ID_WELL_SAVE_TEMPLATE), Item("选择绘图模板(&L)...", ID_WELL_LOAD_TEMPLATE),
+       {"", 0, MF_SEPARATOR, {}}, Item("特性(&P)...", 42507), Item("对象信息(&I)", 42581)}));
 }
 
 void RegisterWellResources(ResourceRegistry& registry, HINSTANCE module) {
@@ -90,13 +146,19 @@ void RegisterWellResources(ResourceRegistry& registry, HINSTANCE module) {
   registry.AddString(module, IDS_TEMPLATE_SAVE_TITLE, "保存绘图模板为");
   registry.AddString(module, IDS_TEMPLATE_FILTER, "井绘图模板");
   registry.AddString(module, IDS_TEMPLATE_OPEN_TITLE, "选择绘图模板");
-  registry.AddString(module, IDS_SCALE_INVALID, "深度比例必须大于0");
+  registry.AddString(module, IDS_SCALE_INVALID, "深度比例必须是大于0的数值, 如 1:500");
+  registry.AddString(module, IDS_TOOL_START_FAILED, "文件运行失败！\n%1");
+  registry.AddString(module, IDS_VOK_MANAGER_TITLE, "VOK管理器");
+  registry.AddString(module, IDS_FORMAT_CONVERTER_TITLE, "文件格式转换");
+  registry.AddString(module, IDS_PARA_PANE_CAPTION, "可视参数编辑");
   registry.AddString(module, AFX_IDP_FAILED_TO_CREATE, "无法创建文件。");
   registry.AddString(module, AFX_IDP_FAILED_TO_OPEN, "无法打开文件。");
   registry.AddString(module, AFX_IDP_FAILED_TO_SAVE, "保存文件时出错。");
   registry.Add(module, ResourceType::Dialog, IDD_CHANGE_DEPTH, ChangeDepthDialog());
   registry.Add(module, ResourceType::Dialog, IDD_WELL_DRAW_BASE, WellDataPage());
   registry.Add(module, ResourceType::Menu, IDR_WELL_ZONE_MENU, ZoneMenu());
+  registry.Add(module, ResourceType::Menu, IDR_WELL_BAND_MENU, ZoneBandMenu());
+  registry.Add(module, ResourceType::Menu, IDR_WELL_EDIT_MENU, WellEditMenu());
   registry.Add(module, ResourceType::Cursor, IDC_WELL_ZONE_EDGE, CursorResource{"well-zone-edge", CPoint(8, 8)});
 }
 

@@ -12,6 +12,7 @@
 #include "module/shell/document/CorvaneDoc.h"
 #include "platform/core/MessageBox.h"
 #include "platform/gdi/RecordingDC.h"
+#include "suite/plotbase/DraxelApp.h"
 #include "tests/_support/ModuleTestSetup.h"
 #include "tests/_support/RecordImage.h"
 
@@ -24,6 +25,17 @@ class CZoneHookDoc : public CCorvaneDoc {
   void OnChildWidthChange(CDrawObj*) override {}
   void OnChildHeightChange(CDrawObj*) override {}
   void OnChildRemove(CDrawObj*) override {}
+  int DoZoneCross(CString file, CString templateFile, CWordArray& ids, CPtrArray& zones) override;
+  BOOL DoZoneScript(CString file, CString scriptFile, CWordArray& ids, CPtrArray& zones) override;
+  // One zone tool asked of the document: what it was given.
+  struct ZoneToolCall {
+    bool cross = true;
+    std::string file, target;
+    std::vector<int> ids;
+    std::vector<std::string> keys;
+    std::vector<std::pair<double, double>> ranges;
+  };
+  std::vector<ZoneToolCall> m_zoneTools;
   std::vector<CDrawObj*> m_posChanges;
   int m_zoneHooks = 0;
   std::vector<int> m_lastSelection;
@@ -44,6 +56,21 @@ class WellTest : public ::testing::Test {
   TestTempDir temp{"corvane-well"};
   CScriptedMessageBox boxes;
   CZoneHookDoc doc;
+};
+
+class CMDIChildWnd;
+class CMDIFrameWnd;
+
+// A main frame with one active child frame, as the host has while a plot is open.
+class WellFrames {
+ public:
+  WellFrames();
+  ~WellFrames();
+  WellFrames(const WellFrames&) = delete;
+  WellFrames& operator=(const WellFrames&) = delete;
+  CDraxelApp app;
+  CMDIFrameWnd* main = nullptr;
+  CMDIChildWnd* child = nullptr;
 };
 
 std::vector<const RecordedOp*> OpsOf(const CRecordingDC& dc, DrawKind kind);

@@ -249,7 +249,7 @@ TEST_F(WellZoneTest, RightClickSelectsTheZoneAndOpensTheZoneMenu) {
   EXPECT_EQ(Selection(), std::vector<int>{2});
   EXPECT_EQ(well->m_nMenuY, 800);
   ASSERT_EQ(AfxScriptedPopupMenu().Shown().size(), 1u);
-  EXPECT_EQ(AfxScriptedPopupMenu().Shown()[0].items.size(), 3u);
+  EXPECT_EQ(AfxScriptedPopupMenu().Shown()[0].items.front().id, ID_WELL_ZONE_DELETE);
   well->OnRButtonDown(nullptr, MK_SHIFT, CPoint(20, 500));
   EXPECT_EQ(Selection(), (std::vector<int>{2, 1}));
   // A selected zone stays the only change: nothing is added twice.
@@ -257,11 +257,11 @@ TEST_F(WellZoneTest, RightClickSelectsTheZoneAndOpensTheZoneMenu) {
   EXPECT_EQ(Selection(), (std::vector<int>{2, 1}));
 }
 TEST_F(WellZoneTest, DoubleClickInsideAZoneShowsItsLayerInThePane) {
+  WellFrames frames;
   well->OnLButtonDblClk(nullptr, 0, CPoint(20, 500));
   ASSERT_NE(well->GetParaBar(), nullptr);
   EXPECT_EQ(well->GetParaBar()->GetShownLayer(), 1);
   EXPECT_FALSE(well->GetParaBar()->IsTextMode());
-  well->ObjectDataEdit();
-  EXPECT_TRUE(well->GetParaBar()->IsTextMode());
+  well->SetParaBar(nullptr);
 }
 }  // namespace

@@ -1,6 +1,9 @@
 #include "module/objects/base/ZoneToolFolders.h"
 
+#include "module/objects/base/FileListMenu.h"
+#include "module/res/ResourceIds.h"
 #include "platform/core/PathUtil.h"
+#include "suite/wellbase/WellBase.h"
 
 namespace corvane::zone_tools {
 namespace {
@@ -15,6 +18,21 @@ std::string CrossTemplateFolder(const std::string& templateDir) {
 
 std::string ScriptFolder(const std::string& binDir) {
   return corvane::WithTrailingSeparator(corvane::JoinPath(corvane::JoinPath(binDir, kScriptFolder), kScriptSubFolder));
+}
+
+void RebuildMenus(CMenu* menu, CFileListMenu& cross, CFileListMenu& script) {
+  cross.Destroy();
+  script.Destroy();
+  CString templateDir;
+  if (GetOstranTemplateDir(templateDir)) {
+    cross.Rebuild(CrossTemplateFolder(templateDir.str()), kCrossPattern, ID_ZONE_CROSS_FIRST);
+    cross.AttachTo(menu, ID_OBJECT_ZONE_CROSS, IDS_CROSS_MENU_TEXT);
+  }
+  CString binDir;
+  if (GetOstranBinDir(binDir)) {
+    script.Rebuild(ScriptFolder(binDir.str()), kScriptPattern, ID_ZONE_SCRIPT_FIRST);
+    script.AttachTo(menu, ID_OBJECT_ZONE_SCRIPT, IDS_SCRIPT_MENU_TEXT);
+  }
 }
 
 }  // namespace corvane::zone_tools

@@ -4,6 +4,9 @@
 // its program folder.
 #include <string>
 
+class CFileListMenu;
+class CMenu;
+
 namespace corvane::zone_tools {
 
 inline constexpr char kCrossPattern[] = "*.sbt";
@@ -12,5 +15,9 @@ inline constexpr char kScriptPattern[] = "*.cvb";
 // Both end in a separator, as the file lists expect.
 std::string CrossTemplateFolder(const std::string& templateDir);
 std::string ScriptFolder(const std::string& binDir);
+
+// The items 42726 and 42729 of menu become the cross-plot and the script
+// popups, listed afresh; a folder that cannot be had leaves its item plain.
+void RebuildMenus(CMenu* menu, CFileListMenu& cross, CFileListMenu& script);
 
 }  // namespace corvane::zone_tools

@@ -1,22 +1,46 @@
 #include "module/objects/well/WellDrawBase.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "module/objects/track/TrackObj.h"
 #include "module/objects/well/WellObj.h"
 #include "module/objects/well/WellResourceIds.h"
+#include "module/res/ResourceIds.h"
+#include "module/shell/document/CorvaneDoc.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/PathUtil.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/WinMessages.h"
 #include "suite/datalib/LogIO.h"
+#include "suite/plotbase/BXFileDialog.h"
 #include "suite/plotbase/DraxelDoc.h"
-#include "module/shell/document/CorvaneDoc.h"
+#include "suite/plotbase/DraxelMDIFrame.h"
+#include "suite/plotbase/PlotBaseIds.h"
+#include "suite/wellbase/WellBase.h"
 
 IMPLEMENT_DYNAMIC(CWellDrawBase, CPropertyPage)
+
+BEGIN_MESSAGE_MAP(CWellDrawBase, CPropertyPage)
+  ON_BN_CLICKED(IDC_WELL_BROWSE_PATH, OnBrowsewell)
+  ON_CBN_CLOSEUP(IDC_WELL_SCALE, OnCloseupDepscale)
+  ON_CBN_KILLFOCUS(IDC_WELL_SCALE, OnKillfocusDepscale)
+  ON_BN_CLICKED(IDC_WELL_BROWSE_TEMPLATE, OnBrowstemplate)
+  ON_STN_CLICKED(IDC_WELL_TEMPLATE, OnClickTemplate)
+END_MESSAGE_MAP()
 
 namespace {
 const char* const kScaleEntries[] = {"1:25", "1:50", "1:100", "1:200", "1:500", "1:1000"};
 constexpr int kPositions[3] = {DEPTH_TRACK_LEFT, DEPTH_TRACK_RIGHT, DEPTH_TRACK_CENTRE};
+// Flags of the data-file browser: hide read-only, overwrite prompt, file must exist.
+constexpr DWORD kOpenFlags = 0x1006;
+// The slider's range before any curve widened it.
+constexpr double kNoMin = 99999;
+constexpr double kNoMax = -99999;
+constexpr double kDefaultStep = 0.2;
+// A typed scale is normalised only inside this range.
+constexpr double kMaxScale = 100000;
 
 int RadioOf(int position) {
   for (int i = 0; i < 3; ++i)
@@ -44,7 +68,13 @@ CWellDrawBase::CWellDrawBase(CWellObj* well)
 double CWellDrawBase::ScaleFromText(const CString& text) {
   std::string number = text.str();
   if (const size_t colon = number.find(':'); colon != std::string::npos) number = number.substr(colon + 1);
-  return std::strtod(number.c_str(), nullptr);
+  const char* begin = number.c_str();
+  char* end = nullptr;
+  const double value = std::strtod(begin, &end);
+  if (end == begin) return 0;
+  // "1:500x" is no scale: only blanks may follow the number.
+  while (*end == ' ' || *end == '\t') ++end;
+  return *end == '\0' ? value : 0;
 }
 
 int CWellDrawBase::CanShowWellTrace() const {
@@ -58,6 +88,7 @@ int CWellDrawBase::CanShowWellTrace() const {
 }
 
 void CWellDrawBase::DoDataExchange(CDataExchange* pDX) {
+  DDX_Control(pDX, IDC_DEPTH_SLIDER, m_DepthSlider);
   DDX_Text(pDX, IDC_WELL_PATH, m_WellName);
   DDX_Text(pDX, IDC_WELL_TEMPLATE, m_TemplateName);
   DDX_CBString(pDX, IDC_WELL_SCALE, m_ScaleText);
@@ -79,6 +110,13 @@ BOOL CWellDrawBase::OnInitDialog() {
   const bool traceOffered = CanShowWellTrace() == 1;
   if (!traceOffered) m_bShowTrace = 0;
   CPropertyPage::OnInitDialog();
+
+  // An unset range is filled from the data file.
+  const bool unset = m_pWell->m_TopDepth == CWellObj::kUnsetTop && m_pWell->m_BottomDepth == CWellObj::kUnsetBottom;
+  m_DepthMin = unset ? kNoMin : m_pWell->m_TopDepth;
+  m_DepthMax = unset ? kNoMax : m_pWell->m_BottomDepth;
+  InitDepthSlider();
+
   if (auto* scales = dynamic_cast<CComboBox*>(GetDlgItem(IDC_WELL_SCALE)))
     for (const char* entry : kScaleEntries) scales->AddString(entry);
   if (CWnd* trace = GetDlgItem(IDC_WELL_SHOW_TRACE)) trace->EnableWindow(traceOffered);
@@ -86,16 +124,112 @@ BOOL CWellDrawBase::OnInitDialog() {
   const bool hasCard = doc && !const_cast<CDraxelDoc*>(doc)->GetMethodInfor().m_CardName.IsEmpty();
   if (CWnd* zoneBar = GetDlgItem(IDC_WELL_SHOW_ZONE_BAR)) zoneBar->EnableWindow(hasCard);
   UpdateData(FALSE);
+  ShowScaleText(m_ScaleText);
   return TRUE;
+}
+
+void CWellDrawBase::InitDepthSlider() {
+  double step = kDefaultStep;
+  CLogIO file(m_WellName);
+  if (!m_WellName.IsEmpty() && file.Open(VOK_OPEN_READ)) {
+    char name[64] = {};
+    for (int i = file.FindObjectName(name, 0, VOK_KIND_CHANNEL, VOK_SUBKIND_ANY); i >= 0;
+         i = file.FindObjectName(name, i + 1, VOK_KIND_CHANNEL, VOK_SUBKIND_ANY)) {
+      const int curve = file.OpenCurve(name);
+      if (curve < 0) continue;
+      tagVOK_CURVE info{};
+      if (file.GetCurveInfo(curve, info)) {
+        m_DepthMin = std::min<double>(m_DepthMin, info.top);
+        m_DepthMax = std::max<double>(m_DepthMax, info.bottom);
+        if (info.step > 0) step = std::min<double>(step, info.step);
+      }
+      file.CloseCurve(curve);
+    }
+    file.Close();
+  }
+  if (m_DepthMin == kNoMin) m_DepthMin = CWellObj::kUnsetTop;
+  if (m_DepthMax == kNoMax) m_DepthMax = CWellObj::kUnsetBottom;
+  m_DepthSlider.SetStartEndDepth(m_DepthMin, m_DepthMax, step);
+
+  // The well's own range, in place: an unset end takes the file's, then both come inside the range.
+  double& top = m_pWell->m_TopDepth;
+  double& bottom = m_pWell->m_BottomDepth;
+  if (top == CWellObj::kUnsetTop || bottom == CWellObj::kUnsetBottom) {
+    top = m_DepthMin;
+    bottom = m_DepthMax;
+  }
+  top = std::clamp(top, m_DepthMin, std::max(m_DepthMin, m_DepthMax));
+  bottom = std::clamp(bottom, m_DepthMin, std::max(m_DepthMin, m_DepthMax));
+  m_DepthSlider.SetSelectDepth(top, bottom);
+}
+
+void CWellDrawBase::ShowScaleText(const CString& text) {
+  auto* scales = dynamic_cast<CComboBox*>(GetDlgItem(IDC_WELL_SCALE));
+  if (!scales) return;
+  const int entry = scales->FindStringExact(-1, text);
+  if (entry >= 0) {
+    scales->SetCurSel(entry);
+  } else {
+    scales->SetCurSel(-1);
+    scales->SetWindowText(text);
+  }
+}
+
+void CWellDrawBase::OnCloseupDepscale() {
+  auto* scales = dynamic_cast<CComboBox*>(GetDlgItem(IDC_WELL_SCALE));
+  if (!scales || scales->GetCurSel() < 0) return;
+  scales->GetLBText(scales->GetCurSel(), m_ScaleText);
+}
+
+void CWellDrawBase::OnKillfocusDepscale() {
+  CWnd* scales = GetDlgItem(IDC_WELL_SCALE);
+  if (!scales) return;
+  CString typed;
+  scales->GetWindowText(typed);
+  const double value = ScaleFromText(typed);
+  if (!(value > 0 && value <= kMaxScale)) return;
+  m_ScaleText = CString("1:") + dtos(value);
+  ShowScaleText(m_ScaleText);
+}
+
+BOOL CWellDrawBase::PreTranslateMessage(MSG* pMsg) {
+  if (pMsg && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN) OnKillfocusDepscale();
+  return CPropertyPage::PreTranslateMessage(pMsg);
+}
+
+void CWellDrawBase::OnBrowsewell() {
+  CString vokLabel, allLabel;
+  vokLabel.LoadString(IDS_VOK_FILE_FILTER);
+  allLabel.LoadString(AFX_IDS_ALLFILTER);
+  const CString filter = BXFileDialog::MakeFilter({{vokLabel, "*.vok"}, {allLabel, "*.*"}});
+  BXFileDialog dialog(TRUE, nullptr, m_WellName, kOpenFlags, filter, this);
+  CString workspace;
+  if (GetWorkspaceDir(workspace)) dialog.SetInitialDir(workspace);
+  dialog.m_ofn.nFilterIndex = 1;
+  if (dialog.DoModal() != IDOK) return;
+  m_WellName = dialog.GetPathName();
+  SetDlgItemText(IDC_WELL_PATH, m_WellName);
+  m_DepthMin = kNoMin;
+  m_DepthMax = kNoMax;
+  InitDepthSlider();
+  m_Title = corvane::FileTitle(m_WellName.str());
+  SetDlgItemText(IDC_WELL_TITLE, m_Title);
+}
+
+void CWellDrawBase::OnBrowstemplate() {
+  const CString chosen = m_pWell->ChooseTemplate(false, m_TemplateName);
+  if (chosen.IsEmpty()) return;
+  m_TemplateName = chosen;
+  SetDlgItemText(IDC_WELL_TEMPLATE, m_TemplateName);
 }
 
 BOOL CWellDrawBase::OnKillActive() {
   if (!UpdateData(TRUE)) return FALSE;
-  if (m_WellName.IsEmpty()) {
+  if (m_WellName.IsEmpty() && IsWindowVisible()) {
     AfxMessageBox(IDS_WELL_NAME_EMPTY, MB_ICONEXCLAMATION);
     return FALSE;
   }
-  // A scale 1:N with N at or below 0 would give no depth per plot unit.
+  // A scale 1:N whose N is no number above 0 would give no depth per plot unit.
   if (!m_ScaleText.IsEmpty() && !(ScaleFromText(m_ScaleText) > 0)) {
     AfxMessageBox(IDS_SCALE_INVALID, MB_ICONEXCLAMATION);
     return FALSE;
@@ -104,9 +238,20 @@ BOOL CWellDrawBase::OnKillActive() {
 }
 
 void CWellDrawBase::OnOK() {
-  if (m_ScaleText.IsEmpty()) return;
-  const double scale = ScaleFromText(m_ScaleText);
+  // The scale frame functions need no main window here, so the page applies without one too.
+  auto* scales = dynamic_cast<CComboBox*>(GetDlgItem(IDC_WELL_SCALE));
+  const int entry = scales ? scales->GetCurSel() : -1;
+  CString scaleText = m_ScaleText;
+  if (entry >= 0) scales->GetLBText(entry, scaleText);
+  else if (scales) scales->GetWindowText(scaleText);
+  if (scaleText.IsEmpty()) return;
+  const double scale = ScaleFromText(scaleText);
   if (scale > 0) m_DepthScale = scale;
+  // The page lists its own entries; the document's scale index is the frame's index of that N.
+  if (entry >= 0) {
+    const int frameIndex = CDraxelMDIFrame::FindDepthScale(scale);
+    if (frameIndex >= 0) m_nDepthScaleIndex = frameIndex;
+  }
   CPropertyPage::OnOK();
   m_bShowDepth = m_bShowDepthCheck;
   m_bShowTitle = m_bShowTitleCheck;
@@ -114,4 +259,5 @@ void CWellDrawBase::OnOK() {
   m_pWell->m_Title = m_Title;
   m_pWell->m_nTitleAlign = m_nTitleAlign;
   if (m_nDepthRadio >= 0 && m_nDepthRadio < 3) m_nDepthTrackPos = kPositions[m_nDepthRadio];
+  if (m_DepthSlider.GetSafeHwnd()) m_DepthSlider.GetSelectDepth(m_pWell->m_TopDepth, m_pWell->m_BottomDepth);
 }

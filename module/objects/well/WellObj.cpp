@@ -3,6 +3,8 @@
 #include "module/objects/base/VokDrawObj.h"
 #include "module/objects/grid/GridObj.h"
 #include "module/objects/well/WellResourceIds.h"
+#include "module/res/ResourceIds.h"
+#include "module/shell/document/DocumentIds.h"
 #include "module/paracard/ParaCardBar.h"
 #include "module/shell/document/CorvaneDoc.h"
 #include "platform/core/PathUtil.h"
@@ -25,6 +27,18 @@ BEGIN_MESSAGE_MAP(CWellObj, CTrackObj)
   ON_COMMAND(ID_WELL_LOAD_TEMPLATE, OnLoadTemplate)
   ON_UPDATE_COMMAND_UI(ID_WELL_LOAD_TEMPLATE, OnUpdateLoadTemplate)
   ON_COMMAND(ID_WELL_SAVE_TEMPLATE, OnSaveTemplate)
+  ON_COMMAND(ID_WELL_PARA_VISUAL_EDIT, OnParaVisualEdit)
+  ON_UPDATE_COMMAND_UI(ID_WELL_PARA_VISUAL_EDIT, OnUpdateParaVisualEdit)
+  ON_COMMAND(ID_METHOD_EDIT_INPUT, OnMethodEditinp)
+  ON_UPDATE_COMMAND_UI(ID_METHOD_EDIT_INPUT, OnUpdateMethodEditinp)
+  ON_COMMAND(ID_METHOD_PROCESS, OnMethodProcess)
+  ON_UPDATE_COMMAND_UI(ID_METHOD_PROCESS, OnUpdateMethodProcess)
+  ON_COMMAND(ID_OBJECT_DATA_EDIT, OnObjectDataEdit)
+  ON_UPDATE_COMMAND_UI(ID_OBJECT_DATA_EDIT, OnUpdateObjectDataCommand)
+  ON_COMMAND(ID_OBJECT_DATA_OUTPUT, OnObjectDataOut)
+  ON_UPDATE_COMMAND_UI(ID_OBJECT_DATA_OUTPUT, OnUpdateObjectDataCommand)
+  ON_COMMAND_RANGE(ID_ZONE_CROSS_FIRST, ID_ZONE_CROSS_LAST, OnWellZoneCross)
+  ON_COMMAND_RANGE(ID_ZONE_SCRIPT_FIRST, ID_ZONE_SCRIPT_LAST, OnWellZoneScript)
 END_MESSAGE_MAP()
 
 const char CWellObj::kVersion[] = "3.10  ";
@@ -96,11 +110,6 @@ void CWellObj::SetParaBar(CParaCardBar* bar) {
   if (bar == m_pParaBar) return;
   delete m_pParaBar;
   m_pParaBar = bar;
-}
-
-void CWellObj::ObjectDataEdit() {
-  if (!m_pParaBar) m_pParaBar = new CParaCardBar(&m_ParaCard);
-  m_pParaBar->ShowCard(TRUE, m_WellName, CardName(), this);
 }
 
 CCorvaneDoc* CWellObj::CorvaneDocument() const { return dynamic_cast<CCorvaneDoc*>(m_pDocument); }

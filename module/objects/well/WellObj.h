@@ -10,8 +10,11 @@
 // (depth range and zone step from the data file), WellRecord.cpp (record and
 // load fix-ups), WellPaths.cpp (stored-path rules), WellProperties.cpp,
 // WellTrace.cpp (trajectory drawing service), WellZones.cpp (zone commands),
-// WellZoneInput.cpp (zone gestures), WellTemplate.cpp.
+// WellZoneInput.cpp (zone gestures), WellTemplate.cpp, WellDraw.cpp (title),
+// WellMenu.cpp (context menus, zone tools, the card's visual editing) and
+// WellTools.cpp (sibling tools and processing requests).
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "module/objects/track/TrackObj.h"
@@ -24,7 +27,9 @@ class CCmdUI;
 class CCorvaneDoc;
 class CDC;
 class CLinePen;
+class CMenu;
 class CParaCardBar;
+class CPtrArray;
 
 // The state of one patterned line, handed through LineDDA to the trajectory
 // service's per-point procedure.
@@ -60,7 +65,7 @@ class CWellObj : public CTrackObj {
   virtual void SplitDepthZone();
   virtual void ChangeDepthZoneDepth();
   virtual void InsertDepthZone();
-  // Shows the card as text in the well's parameter pane.
+  // Starts the data-file manager on the well's data file.
   virtual void ObjectDataEdit();
 
  protected:
@@ -77,6 +82,7 @@ class CWellObj : public CTrackObj {
   int HitTest(CDraxelView* view, const CPoint& point) override;
   HCURSOR GetHandleCursor(CDraxelView* view, UINT flags, int handle) override;
   void DrawFocus(CDraxelView* view) override;
+  void DrawTitle(CDraxelView* view, CDC* dc) override;
   void DrawDepth(CDraxelView* view, CDC* dc) override;
   void OnLButtonDown(CDraxelView* view, UINT flags, const CPoint& point) override;
   void OnMouseMove(CDraxelView* view, UINT flags, const CPoint& point) override;
@@ -174,6 +180,21 @@ class CWellObj : public CTrackObj {
   afx_msg void OnLoadTemplate();
   afx_msg void OnUpdateLoadTemplate(CCmdUI* pCmdUI);
   afx_msg void OnSaveTemplate();
+  afx_msg void OnParaVisualEdit();
+  afx_msg void OnUpdateParaVisualEdit(CCmdUI* pCmdUI);
+  afx_msg void OnMethodEditinp();
+  afx_msg void OnUpdateMethodEditinp(CCmdUI* pCmdUI);
+  afx_msg void OnMethodProcess();
+  afx_msg void OnUpdateMethodProcess(CCmdUI* pCmdUI);
+  afx_msg void OnObjectDataEdit();
+  afx_msg void OnObjectDataOut();
+  afx_msg void OnUpdateObjectDataCommand(CCmdUI* pCmdUI);
+  afx_msg void OnWellZoneCross(UINT id);
+  afx_msg void OnWellZoneScript(UINT id);
+
+ public:
+  // The template file dialog preset with a path; the chosen path, or empty.
+  CString ChooseTemplate(bool forSaving, const CString& preset);
 
  private:
   // Hit test of the zones alone: code and zone, or -1.
@@ -185,12 +206,23 @@ class CWellObj : public CTrackObj {
   std::vector<double> TraceDepths(int y1, int y2);
   // One LineDDA run per step, each piece vertical at the new point's X.
   static void RunPieces(const std::vector<CPoint>& points, tagLINE* line);
-  // The template file dialog; the chosen path, or empty.
-  CString ChooseTemplate(bool forSaving);
   CString TemplateFolder() const;
   // A template record read into obj; false when it threw (it reported itself).
   bool ReadTemplateRecord(CObject& obj, const char* path);
 
+  // The end of a move: the well takes the copy's place unless another object would take it.
+  void EndMove(CDraxelView* view, UINT flags, const CPoint& point);
+  // The zone menu: the zone is selected first (Shift adds), then menu 3606 opens.
+  void OpenZoneMenu(CDraxelView* view, UINT flags, const CPoint& screen);
+  // The cross-plot and script submenus of a menu, rebuilt from the folders on disk.
+  void RebuildZoneToolMenus(CMenu* menu);
+  // The zones handed to a zone tool (none after a click on the title band).
+  void CollectZoneRanges(CWordArray& ids, CPtrArray& zones);
+  // Whether the program of a method path exists (after the program-folder rule).
+  static bool MethodProgramExists(const CString& programPath);
+
   CParaCardBar* m_pParaBar = nullptr;  // owned
   int m_nDragZone = -1;                // the zone whose edge is dragged
+  int m_nMenuCode = -1;                // hit code of the last right-click
+  std::string m_ProcessPath;           // the path a processing request points the host at
 };

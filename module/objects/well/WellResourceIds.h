@@ -8,6 +8,8 @@ constexpr UINT IDD_CHANGE_DEPTH = 4600;        // a zone's start and end within 
 constexpr UINT IDD_WELL_DRAW_BASE = 4613;      // the well's data page
 
 // ---- menus
+constexpr UINT IDR_WELL_BAND_MENU = 3602;      // context menu on the zone band between zones
+constexpr UINT IDR_WELL_EDIT_MENU = 3603;      // context menu while graphics editing is on
 constexpr UINT IDR_WELL_ZONE_MENU = 3606;      // context menu on a depth zone
 
 // ---- cursors
@@ -26,6 +28,10 @@ constexpr UINT IDS_TEMPLATE_SAVE_TITLE = 7354;    // "保存绘图模板为"
 constexpr UINT IDS_TEMPLATE_FILTER = 7356;        // "井绘图模板"
 constexpr UINT IDS_TEMPLATE_OPEN_TITLE = 7357;    // "选择绘图模板"
 constexpr UINT IDS_SCALE_INVALID = 7358;          // a depth scale 1:N needs N above 0
+constexpr UINT IDS_TOOL_START_FAILED = 7305;      // "文件运行失败！\n%1"
+constexpr UINT IDS_VOK_MANAGER_TITLE = 7307;      // "VOK管理器"
+constexpr UINT IDS_FORMAT_CONVERTER_TITLE = 7308; // "文件格式转换"
+constexpr UINT IDS_PARA_PANE_CAPTION = 7310;      // "可视参数编辑"
 // The framework's file messages.
 constexpr UINT AFX_IDP_FAILED_TO_CREATE = 0xF100;
 constexpr UINT AFX_IDP_FAILED_TO_OPEN = 0xF101;
@@ -36,6 +42,7 @@ constexpr UINT ID_WELL_ZONE_INSERT = 42643;
 constexpr UINT ID_WELL_ZONE_DELETE = 42644;
 constexpr UINT ID_WELL_ZONE_DEPTH = 42645;
 constexpr UINT ID_WELL_ZONE_SPLIT = 42646;
+constexpr UINT ID_WELL_PARA_VISUAL_EDIT = 42725;
 constexpr UINT ID_WELL_LOAD_TEMPLATE = 43002;
 constexpr UINT ID_WELL_SAVE_TEMPLATE = 43008;
 
@@ -47,6 +54,8 @@ constexpr UINT IDC_CHANGE_DEPTH_MAX = 6712;
 
 // ---- controls of the well's data page (4613)
 constexpr UINT IDC_WELL_PATH = 6541;
+constexpr UINT IDC_WELL_BROWSE_PATH = 6601;
+constexpr UINT IDC_WELL_BROWSE_TEMPLATE = 6608;
 constexpr UINT IDC_WELL_SCALE = 6605;
 constexpr UINT IDC_WELL_TEMPLATE = 6610;
 constexpr UINT IDC_WELL_SHOW_TRACE = 6690;

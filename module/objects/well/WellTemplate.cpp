@@ -225,20 +225,20 @@ int CWellObj::LoadDefaultTemplate() {
     m_TemplateName = path;
     return LoadTemplate(path);
   }
-  const CString chosen = ChooseTemplate(false);
+  const CString chosen = ChooseTemplate(false, m_TemplateName);
   if (chosen.IsEmpty()) return 0;
   m_TemplateName = chosen;
   return LoadTemplate(chosen);
 }
 
-CString CWellObj::ChooseTemplate(bool forSaving) {
+CString CWellObj::ChooseTemplate(bool forSaving, const CString& preset) {
   const CString folder = TemplateFolder();
   if (folder.IsEmpty()) return CString();
   CResourceHandleScope resources(AfxGetModuleResourceHandle());
   const CString filter = BXFileDialog::MakeFilter({{LoadModuleString(IDS_TEMPLATE_FILTER) + " (*.hxt)", "*.hxt"}});
   DWORD flags = kTemplateDialogFlags;
   if (forSaving) flags |= OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
-  BXFileDialog dialog(forSaving ? FALSE : TRUE, forSaving ? kTemplateExtension : nullptr, m_TemplateName, flags,
+  BXFileDialog dialog(forSaving ? FALSE : TRUE, forSaving ? kTemplateExtension : nullptr, preset, flags,
                       filter);
   dialog.SetTitle(LoadModuleString(forSaving ? IDS_TEMPLATE_SAVE_TITLE : IDS_TEMPLATE_OPEN_TITLE));
   dialog.SetInitialDir(folder);
@@ -247,14 +247,14 @@ CString CWellObj::ChooseTemplate(bool forSaving) {
 }
 
 void CWellObj::OnLoadTemplate() {
-  const CString chosen = ChooseTemplate(false);
+  const CString chosen = ChooseTemplate(false, m_TemplateName);
   if (!chosen.IsEmpty()) LoadTemplate(chosen);
 }
 
 void CWellObj::OnUpdateLoadTemplate(CCmdUI* pCmdUI) { pCmdUI->Enable(!m_pDocument || m_pDocument->m_bEditEnable); }
 
 void CWellObj::OnSaveTemplate() {
-  CString chosen = ChooseTemplate(true);
+  CString chosen = ChooseTemplate(true, m_TemplateName);
   if (chosen.IsEmpty()) return;
   const bool hasExtension = !corvane::SplitPath(chosen.str()).extension.empty();
   const bool documentUsesExtension = !m_pDocument || !m_pDocument->GetMethodInfor().m_TemplateExt.IsEmpty();

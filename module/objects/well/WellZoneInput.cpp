@@ -109,9 +109,11 @@ void CWellObj::DrawFocus(CDraxelView* view) {
 }
 
 void CWellObj::OnLButtonDown(CDraxelView* view, UINT flags, const CPoint& point) {
-  const int code = m_bSelected ? HitTest(view, point) : -1;
+  const int code = HitTest(view, point);
+  // The title band while graphics editing is off, and the zone band between zones, start nothing.
+  if (code == TRACK_HIT_TITLE_VIEW || code == WELL_HIT_ZONE_BAND) return;
   const DEPTHZONE* zone = GetZone(m_nCurZone);
-  if (!IsZoneCode(code) || !zone) {
+  if (!m_bSelected || !IsZoneCode(code) || !zone) {
     CTrackObj::OnLButtonDown(view, flags, point);
     return;
   }
@@ -154,6 +156,10 @@ void CWellObj::OnMouseMove(CDraxelView* view, UINT flags, const CPoint& point) {
 }
 
 void CWellObj::OnLButtonUp(CDraxelView* view, UINT flags, const CPoint& point) {
+  if (m_SelectMode == SELECT_MOVE && m_bSelected && m_pFocusObj && point != c_down) {
+    EndMove(view, flags, point);
+    return;
+  }
   if (m_SelectMode != SELECT_HAND_DRAW || !IsZoneCode(nDragHandle)) {
     CTrackObj::OnLButtonUp(view, flags, point);
     return;
@@ -195,38 +201,46 @@ void CWellObj::OnLButtonUp(CDraxelView* view, UINT flags, const CPoint& point) {
   }
 }
 
-void CWellObj::OnLButtonDblClk(CDraxelView* view, UINT flags, const CPoint& point) {
-  if (HitTest(view, point) == WELL_HIT_ZONE_INSIDE && GetZone(m_nCurZone)) {
-    // The card's visual editing of the zone: the pane shows the layer.
-    if (!m_pParaBar) m_pParaBar = new CParaCardBar(&m_ParaCard);
-    m_pParaBar->ShowLayer(m_nCurZone);
-    m_pParaBar->ShowCard(FALSE, m_WellName, CardName(), this);
-    return;
+void CWellObj::EndMove(CDraxelView* view, UINT flags, const CPoint& point) {
+  POSITION pos = m_ObjList.GetHeadPosition();
+  while (pos) {
+    CDrawObj* child = m_ObjList.GetNextObj(pos);
+    if (child->GetParentType() != PARENT_TYPE_PROPORTIONAL) child->OnLButtonUp(view, flags, point);
   }
-  CTrackObj::OnLButtonDblClk(view, flags, point);
+  m_pFocusObj->ReleaseStatusBar();
+  CRect moved = m_pFocusObj->GetRect();
+  moved.NormalizeRect();
+  // A well stays at the top level: a drop onto another object abandons the move.
+  const bool dropped = DropTarget() != nullptr;
+  DeleteFocusObj(view);
+  if (!dropped) {
+    SetRect(moved);
+    if (m_nParentType != PARENT_TYPE_PROPORTIONAL && m_pDocument) m_pDocument->OnChildPosChange(this);
+  }
+  CDrawObj::OnLButtonUp(view, flags, point);
 }
 
-void CWellObj::OnRButtonDown(CDraxelView* view, UINT flags, const CPoint& point) {
-  m_nMenuY = point.y;
-  const int code = HitTest(view, point);
-  if (!IsZoneCode(code) || !GetZone(m_nCurZone)) {
-    CTrackObj::OnRButtonDown(view, flags, point);
+void CWellObj::OnLButtonDblClk(CDraxelView* view, UINT flags, const CPoint& point) {
+  if (HitTest(view, point) == WELL_HIT_ZONE_INSIDE && GetZone(m_nCurZone)) {
+    OnParaVisualEdit();
     return;
   }
+  CDrawObj::OnLButtonDblClk(view, flags, point);
+}
+
+void CWellObj::OpenZoneMenu(CDraxelView* view, UINT flags, const CPoint& screen) {
   if (!IsSelectedDepthZone(m_nCurZone)) {
     if (!(flags & MK_SHIFT)) m_SelZones.RemoveAll();
     m_SelZones.Add(static_cast<WORD>(m_nCurZone));
   }
   if (m_pDocument) m_pDocument->UpdateAllViews(nullptr);
-  CPoint screen = point;
-  if (view) {
-    screen = view->PlotToClient(CRect(point, point)).TopLeft();
-    view->ClientToScreen(&screen);
-  }
-  CResourceHandleScope resources(AfxGetModuleResourceHandle());
   CMenu menu;
   if (!menu.LoadMenu(IDR_WELL_ZONE_MENU)) return;
-  if (CMenu* popup = menu.GetSubMenu(0)) popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, view);
+  CMenu* popup = menu.GetSubMenu(0);
+  if (!popup) return;
+  RebuildZoneToolMenus(popup);
+  popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, view);
+  CFileListMenu::DetachPopups(&menu, m_CrossMenu.Handle(), m_ScriptMenu.Handle());
 }
 
 // ---- tooltips and the status bar ----------------------------------------------------
@@ -242,7 +256,7 @@ BOOL CWellObj::OnToolTip(CDraxelView* view, CRect& rect, CString& text) {
     text = LoadModuleString(IDS_ZONE_VISUAL_EDIT_TIP);
     return TRUE;
   }
-  return CTrackObj::OnToolTip(view, rect, text);
+  return CDrawObj::OnToolTip(view, rect, text);
 }
 
 void CWellObj::InitStatusBar() {
