@@ -167,6 +167,8 @@ TEST_F(CliTest, WrongCommandLinesExplainThemselves) {
       {{"render", "w.vok", "--dpi"}, "option --dpi needs a value"},
       {{"render", "w.vok", "--colour", "red"}, "unknown option --colour"},
       {{"save", "w.vok", "-o", "w.pdf"}, "a plot document is saved as a .cvf file"},
+      {{"render", "w.vok", "-o", "w.vok", "--format", "pdf"}, "the output w.vok would replace the file it draws"},
+      {{"render", "w.vok", "-o", "./w.cvf", "--format", "svg"}, "would replace the file it draws"},
       {{"info", "w.vok", "x.vok"}, "needs one FILE"},
       {{"demo", "a", "b"}, "takes at most one DIR"},
   };

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "hosts/cli/host/AtomicOutput.h"
+#include "hosts/cli/host/CliCommands.h"
 #include "hosts/cli/host/CliHost.h"
 #include "hosts/cli/host/CliMessageBox.h"
 #include "module/objects/well/WellObj.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/HostRequestSink.h"
 #include "render/PagePrinter.h"
 #include "suite/datalib/fixture/DemoWell.h"
+#include "suite/datalib/fixture/VokFixture.h"
 #include "tests/_support/ModuleTestSetup.h"
 
 #include <filesystem>
@@ -76,6 +78,25 @@ TEST_F(CliHostTest, PrintingTakesOnePagePerPageLengthOfThePlot) {
   CRecordingDC dc(DcKind::Printer);
   CPagePrinter::DrawPage(view, &dc, 2);
   EXPECT_EQ(dc.GetWindowOrg(), CPoint(0, length));
+}
+
+TEST_F(CliHostTest, LongExportsShowTheirPagesOnlyWhenAsked) {
+  const std::string data = temp.File("w.vok");
+  CVokFixture fixture(data);
+  fixture.Curve("GR", "API", 1000, 1100, 0.125, [](double d) { return float(d); });
+  ASSERT_TRUE(fixture.Build());
+  for (const bool terminal : {true, false}) {
+    std::ostringstream out, shown;
+    CCliCommands commands(out, shown, terminal);
+    // 100 m at 1:100 take 4 pages.
+    ASSERT_EQ(commands.Run({"render", data, "--scale", "100"}), CCliCommands::kDone) << shown.str();
+    if (terminal) {
+      EXPECT_NE(shown.str().find("page 1 of 4"), std::string::npos) << shown.str();
+      EXPECT_NE(shown.str().find("page 4 of 4\n"), std::string::npos) << shown.str();
+    } else {
+      EXPECT_EQ(shown.str(), "");
+    }
+  }
 }
 
 TEST_F(CliHostTest, HostRequestsAreToldAndNotRun) {

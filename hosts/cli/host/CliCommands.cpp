@@ -116,6 +116,8 @@ bool FolderExists(const std::string& path) {
   return fs::is_directory(parent, ec);
 }
 
+bool SameFile(const std::string& a, const std::string& b) { return Absolute(a) == Absolute(b); }
+
 std::string WithExtension(const std::string& path, const char* ext) {
   return fs::path(path).replace_extension(ext).string();
 }
@@ -296,6 +298,9 @@ int CCliCommands::Render(const std::vector<std::string>& args) {
   request.page = page.value_or(0);
   request.dpi = dpi.value_or(0);
 
+  // An export never replaces what it draws.
+  if (SameFile(request.path, file) || SameFile(request.path, PlotPathOf(file)))
+    return UsageError("render", "the output " + request.path + " would replace the file it draws");
   if (!CheckInput(file)) return kFailed;
   CCliHost host(m_err);
   CCorvaneDoc* doc = OpenPlot(host, file);

@@ -11,6 +11,7 @@
 #include "module/shell/document/CorvaneDoc.h"
 #include "module/shell/document/DocumentIds.h"
 #include "module/shell/view/CorvaneView.h"
+#include "platform/os/SettingsStore.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/MessageQueue.h"
 #include "suite/chartframe/SembrinMDIChildWnd.h"
@@ -41,8 +42,30 @@ void CCliHost::UseBuildTreeFolders() {
   }
 }
 
+void CCliHost::RecordInstalledFolders() {
+  std::error_code ec;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return;
+  const std::filesystem::path bin = program.parent_path();
+  const std::filesystem::path share = bin.parent_path() / "share" / "corvane";
+  if (bin.filename() != "bin" || !std::filesystem::is_directory(share / "template", ec)) return;
+  const struct {
+    const char* name;
+    std::filesystem::path folder;
+  } folders[] = {{"TemplateDir", share / "template"}, {"SystemDir", share / "system"}, {"BinDir", bin}};
+  CSettingsStore& store = CSettingsStore::Instance();
+  const std::string key = std::string(kOstranProductKey) + "\\" + kOstranDirectoriesSubKey;
+  for (const auto& entry : folders) {
+    if (!std::filesystem::is_directory(entry.folder, ec)) continue;
+    const auto stored = store.ReadString(key, entry.name);
+    if (stored && std::filesystem::is_directory(*stored, ec)) continue;
+    store.WriteString(key, entry.name, entry.folder.string());
+  }
+}
+
 CCliHost::CCliHost(std::ostream& err)
     : m_messages(std::make_unique<CCliMessageBox>(err)), m_requests(std::make_unique<CCliRequestSink>(err)) {
+  RecordInstalledFolders();
   UseBuildTreeFolders();
   RegisterPlotBaseResources();
   RegisterDrawResResources();

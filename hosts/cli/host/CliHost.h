@@ -36,6 +36,11 @@ class CCliHost {
   // neither the settings nor the environment nor the installed layout names
   // them, so a build runs without installing.
   static void UseBuildTreeFolders();
+  // An installed program (PREFIX/bin beside PREFIX/share/corvane) records
+  // its template, system and program folders in the settings store, as the
+  // suite's installer records them in the registry: each one the store does
+  // not name yet, or names but no longer finds.
+  static void RecordInstalledFolders();
 
  private:
   std::unique_ptr<CCliMessageBox> m_messages;
