@@ -29,21 +29,12 @@ void ExpectDepC(CDrawObj* obj, double depC) {
 }
 }  // namespace
 
-class DocumentServicesTest : public ServicesTest {
+class DocumentServicesTest : public PlotServicesTest {
  protected:
-  DocumentServicesTest() {
-    doc = OpenPlot("W.vok");
-    if (!doc) return;
-    view = FirstView(doc);
-    well = doc->Wells()[0];
-  }
   int ScaleHints() {
     auto& hints = dynamic_cast<CHintDoc&>(*doc).m_hints;
     return static_cast<int>(std::count(hints.begin(), hints.end(), HINT_SCALE_CHANGED));
   }
-  CCorvaneDoc* doc = nullptr;
-  CCorvaneView* view = nullptr;
-  CWellObj* well = nullptr;
 };
 
 TEST_F(DocumentServicesTest, TheDepthUnitSwitchRemapsEveryObjectFromTheLastToTheFirst) {

@@ -40,3 +40,10 @@ std::string ServicesTest::ProgramFolder(const std::string& relative) {
   SetSuiteFolder("BinDir", folder);
   return folder;
 }
+
+PlotServicesTest::PlotServicesTest() {
+  doc = OpenPlot("W.vok");
+  if (!doc) return;
+  view = FirstView(doc);
+  well = doc->Wells()[0];
+}

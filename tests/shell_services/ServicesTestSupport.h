@@ -26,3 +26,12 @@ class ServicesTest : public DocumentTest {
   // The program folder, made and set for the suite.
   std::string ProgramFolder(const std::string& relative = "bin");
 };
+
+// The plot of W.vok with its view and its one well.
+class PlotServicesTest : public ServicesTest {
+ protected:
+  PlotServicesTest();
+  CCorvaneDoc* doc = nullptr;
+  CCorvaneView* view = nullptr;
+  CWellObj* well = nullptr;
+};

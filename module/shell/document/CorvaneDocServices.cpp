@@ -78,7 +78,7 @@ void CCorvaneDoc::SetDepC(double depC, int all) {
   if (all) {
     POSITION pos = m_ObjList.GetTailPosition();
     while (pos) apply(m_ObjList.GetPrevObj(pos));
-  } else if (CCorvaneView* view = ActivePlotView()) {
+  } else if (CCorvaneView* view = ActivePlotView(); view && view->GetDocument() == this) {
     if (CDrawObj* last = view->GetLastSelected()) apply(last);
   }
   SetSize();
@@ -154,8 +154,9 @@ void CCorvaneDoc::OnPageSizeChange() {
 // ---- processing requests --------------------------------------------------------------
 
 BOOL CCorvaneDoc::GetCurrentProcessWell() {
+  // Another plot's active view has nothing to say about this plot's wells.
   CCorvaneView* view = ActivePlotView();
-  if (!view) return FALSE;
+  if (!view || view->GetDocument() != this) return FALSE;
   POSITION pos = view->GetSelection().GetHeadPosition();
   while (pos) {
     if (auto* well = dynamic_cast<CWellObj*>(view->GetSelection().GetNextObj(pos))) {
