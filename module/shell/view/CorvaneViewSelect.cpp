@@ -10,6 +10,7 @@
 #include "module/paracard/ParaCardBar.h"
 #include "module/shell/document/CorvaneDoc.h"
 #include "module/shell/view/CorvaneView.h"
+#include "platform/ui/ControlBar.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/WinApp.h"
 #include "suite/plotbase/DraxelMDIChildWnd.h"
@@ -26,7 +27,9 @@ void HideParaBars(const std::vector<CDrawObj*>& selected) {
   if (!frame) return;
   for (CDrawObj* obj : selected) {
     auto* well = dynamic_cast<CWellObj*>(obj);
-    if (well && well->GetParaBar()) frame->ShowControlBar(well->GetParaBar(), FALSE, FALSE);
+    if (!well) continue;
+    // The pane is a docking bar of the main frame once it has a window.
+    if (auto* bar = dynamic_cast<CControlBar*>(well->GetParaBar())) frame->ShowControlBar(bar, FALSE, FALSE);
   }
 }
 
