@@ -95,6 +95,16 @@ TEST_F(CliTest, SaveThenInfoListsThePlotsObjects) {
   EXPECT_TRUE(fs::exists(temp.File("w.cvf")));
 }
 
+TEST_F(CliTest, APlotWhoseDataFileIsGoneDrawsWithAWarning) {
+  SmallWell();
+  ASSERT_EQ(Run({"save", "w.vok", "-o", "p.cvf"}).code, 0);
+  fs::remove(temp.File("w.vok"));
+  const CliRun run = Run({"render", "p.cvf"});
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_THAT(run.err, HasSubstr("warning: p.cvf: the well data file " + temp.File("w.vok") + " is missing"));
+  EXPECT_EQ(ReadPdf(temp.File("p.pdf")).pages, 1);
+}
+
 TEST_F(CliTest, InfoListsTheObjectsOfADataFile) {
   SmallWell();
   const CliRun info = Run({"info", "w.vok"});

@@ -11,6 +11,7 @@
 #include "hosts/cli/host/ObjectListing.h"
 #include "hosts/cli/host/PlotAdjust.h"
 #include "hosts/cli/host/PlotExport.h"
+#include "module/objects/well/WellObj.h"
 #include "module/shell/app/CorvaneApp.h"
 #include "module/shell/document/CorvaneDoc.h"
 #include "module/shell/view/CorvaneView.h"
@@ -223,6 +224,15 @@ bool CCliCommands::CheckInput(const std::string& path) {
   return false;
 }
 
+void CCliCommands::WarnOfMissingData(CCorvaneDoc& doc, const std::string& plot) {
+  for (CWellObj* well : doc.Wells()) {
+    const std::string data = well->m_WellName.str();
+    if (data.empty() || data == "########" || FileExist(data.c_str())) continue;
+    m_err << "corvane: warning: " << plot << ": the well data file " << data
+          << " is missing; its well is drawn without data\n";
+  }
+}
+
 CCorvaneDoc* CCliCommands::OpenPlot(CCliHost& host, const std::string& path) {
   if (!host.Started()) {
     Fail("the well-plot module did not start");
@@ -232,7 +242,10 @@ CCorvaneDoc* CCliCommands::OpenPlot(CCliHost& host, const std::string& path) {
   std::error_code ec;
   const bool building = !fs::exists(plot, ec);
   CCorvaneDoc* doc = host.Open(Absolute(path));
-  if (doc && CCliHost::ViewOf(doc)) return doc;
+  if (doc && CCliHost::ViewOf(doc)) {
+    WarnOfMissingData(*doc, plot);
+    return doc;
+  }
   if (!building) {
     Fail(plot + ": the plot document is damaged and could not be read");
   } else {

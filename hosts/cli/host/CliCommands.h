@@ -36,6 +36,8 @@ class CCliCommands {
   bool CheckInput(const std::string& path);
   // Opens the file in the host; nullptr after the reason was told.
   CCorvaneDoc* OpenPlot(CCliHost& host, const std::string& path);
+  // A plot whose wells' data files are gone still draws; the user is told.
+  void WarnOfMissingData(CCorvaneDoc& doc, const std::string& plot);
   // Writes one export and tells what was written.
   bool Export(CCorvaneDoc* doc, const ExportRequest& request);
   int UsageError(const std::string& command, const std::string& reason);
