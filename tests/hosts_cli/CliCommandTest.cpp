@@ -171,6 +171,7 @@ TEST_F(CliTest, WrongCommandLinesExplainThemselves) {
       {{"render"}, "needs one FILE"},
       {{"render", "w.vok", "--format", "bmp"}, "--format must be pdf, png or svg"},
       {{"render", "w.vok", "--page", "1"}, "--page is for png and svg"},
+      {{"render", "w.vok", "--dpi", "300", "-o", "x.pdf"}, "--dpi is for png and svg"},
       {{"render", "w.vok", "--scale", "0"}, "--scale needs a number above 0"},
       {{"render", "w.vok", "--scale", "fast"}, "--scale needs a number"},
       {{"render", "w.vok", "--top", "1200", "--bottom", "1100"}, "--top must lie above --bottom"},

@@ -12,7 +12,9 @@
 #include "module/shell/view/CorvaneView.h"
 #include "platform/gdi/RecordingDC.h"
 #include "platform/ui/HostRequestSink.h"
+#include "platform/ui/MessageQueue.h"
 #include "render/PagePrinter.h"
+#include "suite/datalib/VokUpdateHub.h"
 #include "suite/datalib/fixture/DemoWell.h"
 #include "suite/datalib/fixture/VokFixture.h"
 #include "tests/_support/ModuleTestSetup.h"
@@ -97,6 +99,19 @@ TEST_F(CliHostTest, LongExportsShowTheirPagesOnlyWhenAsked) {
       EXPECT_EQ(shown.str(), "");
     }
   }
+}
+
+TEST_F(CliHostTest, DataUpdatesReachTheDocumentsWhenTheHostPumps) {
+  const std::string data = temp.File("demo.vok");
+  ASSERT_TRUE(WriteDemoWell(data));
+  CCliHost host(err);
+  ASSERT_NE(host.Open(data), nullptr) << err.str();
+  ASSERT_FALSE(AfxHasPostedMessages());
+  SetUpdateVokObject(data.c_str(), "GR", VOK_UPDATE_CURVE);
+  // The announcement waits in the queue until the host delivers it.
+  EXPECT_TRUE(AfxHasPostedMessages());
+  host.Pump();
+  EXPECT_FALSE(AfxHasPostedMessages());
 }
 
 TEST_F(CliHostTest, HostRequestsAreToldAndNotRun) {

@@ -53,7 +53,8 @@ const char kRenderHelp[] =
     "  --scale N         draw every well at the depth scale 1:N\n"
     "  --top D           draw every well from depth D\n"
     "  --bottom D        draw every well down to depth D\n"
-    "  --dpi D           png: pixels per inch (default 96)\n"
+    "  --dpi D           png: pixels per inch (default 96); svg: device units per inch\n"
+    "                    (default 600)\n"
     "\n"
     "A PDF has one page per printer page length (A4 without a printer) at true scale.\n";
 
@@ -307,6 +308,8 @@ int CCliCommands::Render(const std::vector<std::string>& args) {
   }
   if (page && request.format == ExportFormat::Pdf)
     return UsageError("render", "--page is for png and svg; a PDF holds every page");
+  if (dpi && request.format == ExportFormat::Pdf)
+    return UsageError("render", "--dpi is for png and svg; a PDF is drawn at true scale");
   request.path = output.value_or(WithExtension(file, CPlotExport::Extension(request.format)));
   request.page = page.value_or(0);
   request.dpi = dpi.value_or(0);
