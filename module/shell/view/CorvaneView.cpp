@@ -3,6 +3,7 @@
 #include "module/objects/well/WellObj.h"
 #include "module/shell/document/CorvaneDoc.h"
 #include "module/shell/document/DocumentIds.h"
+#include "module/shell/view/TrackCommandIds.h"
 #include "module/shell/view/ViewIds.h"
 #include "platform/core/PathUtil.h"
 #include "platform/ui/CmdUI.h"
@@ -87,6 +88,8 @@ BEGIN_MESSAGE_MAP(CCorvaneView, CSembrinView)
   ON_UPDATE_COMMAND_UI(ID_WELL_HEAD_AUTO, OnUpdateWellHeadAuto)
   ON_COMMAND(ID_WELL_HEAD_ALIGN_MAX, OnWellHeadAlignMax)
   ON_UPDATE_COMMAND_UI(ID_WELL_HEAD_ALIGN_MAX, OnUpdateWellHeadAlignMax)
+  ON_COMMAND_RANGE(ID_TRACK_SUB_FIRST, ID_TRACK_SUB_LAST, OnTrackSubCommand)
+  ON_UPDATE_COMMAND_UI_RANGE(ID_TRACK_SUB_FIRST, ID_TRACK_SUB_LAST, OnUpdateTrackSubCommand)
 END_MESSAGE_MAP()
 
 CCorvaneView::CCorvaneView() = default;

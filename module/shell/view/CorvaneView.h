@@ -126,6 +126,9 @@ class CCorvaneView : public CSembrinView {
   afx_msg void OnWellHeadAlignMax();
   afx_msg void OnUpdateWellHeadAlignMax(CCmdUI* pCmdUI);
 
+  // Track sub-object commands (CorvaneViewTrackCommands.cpp).
+  afx_msg void OnTrackSubCommand(UINT id);
+  afx_msg void OnUpdateTrackSubCommand(CCmdUI* pCmdUI);
 
  private:
   CCorvaneDoc* PlotDocument() const;
