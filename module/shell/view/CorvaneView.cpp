@@ -148,17 +148,23 @@ CDrawObj* CCorvaneView::AddWellObject(CString file) {
   if (!FileExist(templatePath)) templatePath.Empty();
   well->m_TemplateName = templatePath;
   if (!file.IsEmpty()) well->m_bShowSheet = 0;
-  if (!well->Properties(this)) {
+  // The sheet's OK hands the document the well's scale and marks it
+  // modified; a well that is not made afterwards leaves no trace.
+  const BOOL wasModified = doc->IsModified();
+  const int scaleIndex = doc->m_nDepthScaleIndex;
+  const double scale = doc->m_DepthScale;
+  auto discard = [&]() -> CDrawObj* {
     delete well;
+    doc->m_nDepthScaleIndex = scaleIndex;
+    doc->m_DepthScale = scale;
+    doc->SetModifiedFlag(wasModified);
     return nullptr;
-  }
+  };
+  if (!well->Properties(this)) return discard();
   well->m_bShowSheet = 1;
   // A copy: loading rewrites the well's own template name while it reads.
   const CString chosen = well->m_TemplateName;
-  if (!well->LoadTemplate(chosen)) {
-    delete well;
-    return nullptr;
-  }
+  if (!well->LoadTemplate(chosen)) return discard();
   doc->AddObj(well);
   well->SetObjName(corvane::FileTitle(file.str()).c_str());
   well->ResetUniqueVID();

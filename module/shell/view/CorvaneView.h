@@ -56,6 +56,9 @@ class CCorvaneView : public CSembrinView {
   // An object leaving the selection takes the objects inside it along, so
   // that nothing selected outlives its container.
   void DeSelectObj(CDrawObj* obj = nullptr) override;
+  // A removal hint deselects its object only when it has left its container:
+  // a track names itself when one of its children went.
+  void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
 
   // ---- creation inside the last selected track
   // A new track in the last selected track; nullptr when there is none or it refused.

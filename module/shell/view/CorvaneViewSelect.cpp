@@ -13,6 +13,7 @@
 #include "platform/ui/ControlBar.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/WinApp.h"
+#include "suite/plotbase/DraxelDoc.h"
 #include "suite/plotbase/DraxelMDIChildWnd.h"
 
 namespace {
@@ -88,4 +89,19 @@ void CCorvaneView::DeSelectObj(CDrawObj* obj) {
     if (m_pCurrentObj && m_pCurrentObj != obj && obj->IsAncestorOf(m_pCurrentObj)) m_pCurrentObj = nullptr;
   }
   CSembrinView::DeSelectObj(obj);
+}
+
+void CCorvaneView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
+  // Only a selected object is looked at: selected objects are alive.
+  auto* obj = static_cast<CDrawObj*>(pHint);
+  if (lHint == HINT_OBJECT_REMOVED && obj && IsSelected(obj)) {
+    CDrawObj* parent = obj->GetParentObj();
+    const CQndObList* container = parent ? &parent->GetObjList() : nullptr;
+    if (!container && GetDocument()) container = &GetDocument()->GetObjList();
+    if (container && container->Contains(obj)) {
+      CScrollView::OnUpdate(pSender, lHint, pHint);
+      return;
+    }
+  }
+  CSembrinView::OnUpdate(pSender, lHint, pHint);
 }
