@@ -147,7 +147,6 @@ void RegisterWellResources(ResourceRegistry& registry, HINSTANCE module) {
   registry.AddString(module, IDS_TEMPLATE_FILTER, "井绘图模板");
   registry.AddString(module, IDS_TEMPLATE_OPEN_TITLE, "选择绘图模板");
   registry.AddString(module, IDS_SCALE_INVALID, "深度比例必须是大于0的数值, 如 1:500");
-  registry.AddString(module, IDS_TOOL_START_FAILED, "文件运行失败！\n%1");
   registry.AddString(module, IDS_VOK_MANAGER_TITLE, "VOK管理器");
   registry.AddString(module, IDS_FORMAT_CONVERTER_TITLE, "文件格式转换");
   registry.AddString(module, IDS_PARA_PANE_CAPTION, "可视参数编辑");

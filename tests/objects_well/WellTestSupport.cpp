@@ -1,5 +1,7 @@
 #include "WellTestSupport.h"
 
+#include <memory>
+
 #include "platform/core/ResourceRegistry.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/MDIFrameWnd.h"
@@ -32,6 +34,33 @@ int CZoneHookDoc::DoZoneCross(CString file, CString templateFile, CWordArray& id
 BOOL CZoneHookDoc::DoZoneScript(CString file, CString scriptFile, CWordArray& ids, CPtrArray& zones) {
   m_zoneTools.push_back(Recorded(false, file, scriptFile, ids, zones));
   return TRUE;
+}
+
+ZonedWellTest::ZonedWellTest() {
+  doc.m_bEditTemplate = 0;
+  well = NewWell(GrFile());
+  well->m_bShowDepth = 1;
+  for (auto [top, bottom] : {std::pair{1010.0, 1020.0}, {1020.0, 1030.0}, {1040.0, 1050.0}}) AddZone(top, bottom);
+  well->SetSelect(nullptr, TRUE);
+}
+
+void ZonedWellTest::AddZone(double top, double bottom) {
+  auto zone = std::make_unique<DEPTHZONE>();
+  zone->nZone = well->GetZoneCount() + 1;
+  zone->top = top;
+  zone->bottom = bottom;
+  well->m_ParaCard.InsertLayer(well->GetZoneCount(), std::move(zone));
+}
+
+std::vector<int> ZonedWellTest::Selection() const {
+  std::vector<int> s;
+  for (INT_PTR i = 0; i < well->m_SelZones.GetSize(); ++i) s.push_back(well->m_SelZones[i]);
+  return s;
+}
+
+void ZonedWellTest::Select(std::vector<int> zones) {
+  well->m_SelZones.RemoveAll();
+  for (int z : zones) well->m_SelZones.Add(static_cast<WORD>(z));
 }
 
 WellFrames::WellFrames() {

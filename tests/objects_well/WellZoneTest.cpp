@@ -1,8 +1,6 @@
 // The well's depth zones: hit codes, edge drags with snapping, selection,
 // tooltips, drawing and the insert, split, delete and change-depth commands.
-// The well's file steps every 0.125 m (the zone step); 1 m = 16 units and
-// depth 1000 lies at y 100, so the zones 1010-1020, 1020-1030 and 1040-1050
-// have their edges at y 260, 420, 580, 740 and 900. The zone band is x 8 to 32.
+// The zones and their places are those of ZonedWellTest.
 #include <memory>
 #include <string>
 
@@ -14,35 +12,8 @@
 #include "platform/ui/headless/ScriptedDialogRunner.h"
 
 namespace {
-class WellZoneTest : public WellTest {
+class WellZoneTest : public ZonedWellTest {
  protected:
-  WellZoneTest() {
-    doc.m_bEditTemplate = 0;
-    well = NewWell(GrFile());
-    well->m_bShowDepth = 1;
-    for (auto [top, bottom] : {std::pair{1010.0, 1020.0}, {1020.0, 1030.0}, {1040.0, 1050.0}}) AddZone(top, bottom);
-    well->SetSelect(nullptr, TRUE);
-  }
-
-  void AddZone(double top, double bottom) {
-    auto zone = std::make_unique<DEPTHZONE>();
-    zone->nZone = well->GetZoneCount() + 1;
-    zone->top = top;
-    zone->bottom = bottom;
-    well->m_ParaCard.InsertLayer(well->GetZoneCount(), std::move(zone));
-  }
-
-  std::vector<int> Selection() const {
-    std::vector<int> s;
-    for (INT_PTR i = 0; i < well->m_SelZones.GetSize(); ++i) s.push_back(well->m_SelZones[i]);
-    return s;
-  }
-
-  void Select(std::vector<int> zones) {
-    well->m_SelZones.RemoveAll();
-    for (int z : zones) well->m_SelZones.Add(static_cast<WORD>(z));
-  }
-
   // A press on y, moves to each y in turn, and the release at the last one.
   void Drag(int from, std::vector<int> moves, UINT flags = 0) {
     CPoint point(20, from);
@@ -55,10 +26,6 @@ class WellZoneTest : public WellTest {
     }
     well->OnLButtonUp(nullptr, flags, point);
   }
-
-  std::pair<double, double> Zone(int i) const { return {well->GetZone(i)->top, well->GetZone(i)->bottom}; }
-
-  CWellObj* well = nullptr;
 };
 
 TEST_F(WellZoneTest, HitCodesOfEdgesAndInsides) {

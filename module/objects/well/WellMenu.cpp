@@ -119,6 +119,12 @@ void CWellObj::OnWellZoneScript(UINT id) {
 // ---- the card's visual editing --------------------------------------------------------
 
 void CWellObj::OnParaVisualEdit() {
+  if (CCorvaneDoc* doc = CorvaneDocument()) {
+    CPtrArray layers;
+    GetLayers(layers);
+    // The document may take the editing over.
+    if (doc->DoZoneParaEdit(m_WellName, CardName(), m_SelZones, layers)) return;
+  }
   CMDIChildWnd* child = ActiveChildFrame();
   if (!m_pParaBar) {
     if (!child) return;

@@ -14,7 +14,6 @@
 // WellMenu.cpp (context menus, zone tools, the card's visual editing) and
 // WellTools.cpp (sibling tools and processing requests).
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "module/objects/track/TrackObj.h"
@@ -126,6 +125,8 @@ class CWellObj : public CTrackObj {
   // depth rounded to the nearest multiple of the zone step in units of 0.0001.
   double RoundToZoneStep(double depth) const;
   int GetZoneCount() const { return m_ParaCard.GetLayerCount(); }
+  // The card's layers (DEPTHZONE pointers), as the document's zone hooks take them.
+  void GetLayers(CPtrArray& layers) const;
   DEPTHZONE* GetZone(int i) const { return m_ParaCard.GetLayer(i); }
   CParaCardBar* GetParaBar() const { return m_pParaBar; }
   // Takes over the well's parameter pane (the visual-edit command makes it).
@@ -218,11 +219,8 @@ class CWellObj : public CTrackObj {
   void RebuildZoneToolMenus(CMenu* menu);
   // The zones handed to a zone tool (none after a click on the title band).
   void CollectZoneRanges(CWordArray& ids, CPtrArray& zones);
-  // Whether the program of a method path exists (after the program-folder rule).
-  static bool MethodProgramExists(const CString& programPath);
 
   CParaCardBar* m_pParaBar = nullptr;  // owned
   int m_nDragZone = -1;                // the zone whose edge is dragged
   int m_nMenuCode = -1;                // hit code of the last right-click
-  std::string m_ProcessPath;           // the path a processing request points the host at
 };

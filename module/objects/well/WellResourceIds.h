@@ -28,7 +28,6 @@ constexpr UINT IDS_TEMPLATE_SAVE_TITLE = 7354;    // "保存绘图模板为"
 constexpr UINT IDS_TEMPLATE_FILTER = 7356;        // "井绘图模板"
 constexpr UINT IDS_TEMPLATE_OPEN_TITLE = 7357;    // "选择绘图模板"
 constexpr UINT IDS_SCALE_INVALID = 7358;          // a depth scale 1:N needs N above 0
-constexpr UINT IDS_TOOL_START_FAILED = 7305;      // "文件运行失败！\n%1"
 constexpr UINT IDS_VOK_MANAGER_TITLE = 7307;      // "VOK管理器"
 constexpr UINT IDS_FORMAT_CONVERTER_TITLE = 7308; // "文件格式转换"
 constexpr UINT IDS_PARA_PANE_CAPTION = 7310;      // "可视参数编辑"

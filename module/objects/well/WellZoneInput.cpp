@@ -186,7 +186,7 @@ void CWellObj::OnLButtonUp(CDraxelView* view, UINT flags, const CPoint& point) {
     if (changed) {
       if (CCorvaneDoc* doc = CorvaneDocument()) {
         CPtrArray zones;
-        for (int i = 0; i < GetZoneCount(); ++i) zones.Add(GetZone(i));
+        GetLayers(zones);
         doc->OnZoneChanged(m_WellName, CardName(), m_SelZones, zones);
       }
     }

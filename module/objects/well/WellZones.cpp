@@ -55,6 +55,10 @@ double CWellObj::RoundToZoneStep(double depth) const {
 
 double CWellObj::SnappedDepthAt(int y) { return SnapToZoneStep(YCoorToDepth(y)); }
 
+void CWellObj::GetLayers(CPtrArray& layers) const {
+  for (int i = 0; i < GetZoneCount(); ++i) layers.Add(GetZone(i));
+}
+
 int CWellObj::IsSelectedDepthZone(int zone) const {
   for (INT_PTR i = 0; i < m_SelZones.GetSize(); ++i)
     if (m_SelZones[i] == zone) return 1;
@@ -104,7 +108,7 @@ void CWellObj::OnZonesChanged() {
   m_ParaCard.SetModified(TRUE);
   if (CCorvaneDoc* doc = CorvaneDocument()) {
     CPtrArray zones;
-    for (int i = 0; i < GetZoneCount(); ++i) zones.Add(GetZone(i));
+    GetLayers(zones);
     doc->OnZoneChanged(m_WellName, CardName(), m_SelZones, zones);
   }
   if (m_pParaBar) {
