@@ -88,15 +88,19 @@ TEST_F(CliHostTest, LongExportsShowTheirPagesOnlyWhenAsked) {
   fixture.Curve("GR", "API", 1000, 1100, 0.125, [](double d) { return float(d); });
   ASSERT_TRUE(fixture.Build());
   for (const bool terminal : {true, false}) {
-    std::ostringstream out, shown;
-    CCliCommands commands(out, shown, terminal);
+    // One stream for both, as a terminal shows them.
+    std::ostringstream shown;
+    CCliCommands commands(shown, shown, terminal);
     // 100 m at 1:100 take 4 pages.
     ASSERT_EQ(commands.Run({"render", data, "--scale", "100"}), CCliCommands::kDone) << shown.str();
+    const std::string result = "wrote " + temp.File("w.pdf") + " (4 pages)\n";
     if (terminal) {
-      EXPECT_NE(shown.str().find("page 1 of 4"), std::string::npos) << shown.str();
-      EXPECT_NE(shown.str().find("page 4 of 4\n"), std::string::npos) << shown.str();
+      EXPECT_NE(shown.str().find("\rcorvane: " + temp.File("w.pdf") + ": page 1 of 4"), std::string::npos)
+          << shown.str();
+      // The progress line is ended before the result is told.
+      EXPECT_NE(shown.str().find("page 4 of 4\n" + result), std::string::npos) << shown.str();
     } else {
-      EXPECT_EQ(shown.str(), "");
+      EXPECT_EQ(shown.str(), result);
     }
   }
 }

@@ -118,7 +118,11 @@ bool FolderExists(const std::string& path) {
   return fs::is_directory(parent, ec);
 }
 
-bool SameFile(const std::string& a, const std::string& b) { return Absolute(a) == Absolute(b); }
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  if (fs::exists(a, ec) && fs::exists(b, ec)) return fs::equivalent(a, b, ec);
+  return Absolute(a) == Absolute(b);
+}
 
 std::string WithExtension(const std::string& path, const char* ext) {
   return fs::path(path).replace_extension(ext).string();
@@ -265,9 +269,13 @@ bool CCliCommands::Export(CCorvaneDoc* doc, const ExportRequest& request) {
     Fail(request.path + ": the folder it goes into does not exist");
     return false;
   }
-  CProgressLine progress(m_err, m_progress && request.format == ExportFormat::Pdf, request.path);
   std::string error;
-  const int pages = CPlotExport::Export(CCliHost::ViewOf(doc), request, error, progress.Callback());
+  int pages = 0;
+  {
+    // The progress line ends before the result is told.
+    CProgressLine progress(m_err, m_progress && request.format == ExportFormat::Pdf, request.path);
+    pages = CPlotExport::Export(CCliHost::ViewOf(doc), request, error, progress.Callback());
+  }
   if (pages == 0) {
     Fail(request.path + ": " + error);
     return false;
