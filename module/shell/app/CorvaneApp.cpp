@@ -5,7 +5,18 @@
 
 IMPLEMENT_DYNAMIC(CCorvaneApp, CSembrinApp)
 
+const char CCorvaneApp::kDocumentTypesSection[] = "Document Types";
+const char CCorvaneApp::kDocumentClassName[] = "CCorvaneDoc";
+
 CCorvaneApp::CCorvaneApp(const char* lpszAppName) : CSembrinApp(lpszAppName) {}
+
+BOOL CCorvaneApp::InitInstance(int reserved) {
+  if (!CSembrinApp::InitInstance(reserved)) return FALSE;
+  // Well templates and plot templates open as plot documents.
+  WriteProfileString(kDocumentTypesSection, "hxt", kDocumentClassName);
+  WriteProfileString(kDocumentTypesSection, "cvt", kDocumentClassName);
+  return TRUE;
+}
 
 CString CCorvaneApp::MapDocumentPath(const char* path, const char* defaultExt) {
   const std::string whole = path ? path : "";

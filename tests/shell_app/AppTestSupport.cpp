@@ -1,0 +1,61 @@
+#include "tests/shell_app/AppTestSupport.h"
+
+#include "module/objects/well/WellObj.h"
+#include "module/shell/app/AppIds.h"
+#include "module/shell/app/CorvaneMDIChildWnd.h"
+#include "module/shell/document/DocumentIds.h"
+#include "platform/os/SettingsStore.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/headless/ScriptedDialogRunner.h"
+#include "platform/ui/PopupMenuHost.h"
+#include "suite/wellbase/WellBase.h"
+
+AppTest::AppTest() {
+  SetUpModuleTest(temp);
+  initialised = app.InitInstance(0);
+  main = new CCorvaneFrm;
+  EXPECT_TRUE(main->LoadFrame(IDR_CORVANE_DOC));
+  app.m_pMainWnd = main;
+  app.AddDocTemplate(new CMultiDocTemplate(IDR_CORVANE_DOC, RUNTIME_CLASS(CCorvaneDoc),
+                                           RUNTIME_CLASS(CCorvaneMDIChildWnd), RUNTIME_CLASS(CCorvaneView)));
+}
+
+AppTest::~AppTest() {
+  app.CloseAllDocuments(TRUE);
+  main->DestroyWindow();
+  delete main;
+  app.m_pMainWnd = nullptr;
+  AfxPumpPostedMessages();
+  AfxScriptedDialogRunner().Clear();
+  AfxScriptedPopupMenu().Clear();
+  TearDownModuleTest(temp);
+}
+
+CCorvaneDoc* AppTest::NewPlot() {
+  POSITION pos = app.GetFirstDocTemplatePosition();
+  return dynamic_cast<CCorvaneDoc*>(app.GetNextDocTemplate(pos)->OpenDocumentFile(nullptr));
+}
+
+CCorvaneView* AppTest::FirstView(CCorvaneDoc* doc) {
+  POSITION pos = doc ? doc->GetFirstViewPosition() : nullptr;
+  return pos ? dynamic_cast<CCorvaneView*>(doc->GetNextView(pos)) : nullptr;
+}
+
+CWellObj* AppTest::AddWell(CCorvaneDoc& doc, const CRect& rect) {
+  auto* well = new CWellObj;
+  well->OnChangeDepC(0.0625, 0);
+  well->CreateObj("", rect, nullptr, &doc);
+  doc.AddObj(well);
+  return well;
+}
+
+void AppTest::AddPlugInTool(const std::string& subKey, const std::string& name, int group, int image,
+                            const std::string& path) {
+  const std::string key = std::string(kOstranProductKey) + "\\" + kPlugInToolsSubPath + "\\" + subKey;
+  CSettingsStore& store = CSettingsStore::Instance();
+  store.WriteString(key, "ObjName", name);
+  store.WriteInt(key, "ToolID", group);
+  store.WriteInt(key, "ToolBmpID", image);
+  store.WriteString(key, "FilePath", path);
+}
