@@ -189,6 +189,7 @@ class CCorvaneDoc : public CSembrinDoc, public CUndo {
   afx_msg void OnMethodProcess();
   afx_msg void OnUpdateMethodProcess(CCmdUI* pCmdUI);
   afx_msg void OnMethodEditinp();
+  afx_msg void OnViewSetpara();
 
  private:
   // Switches the depth unit and pushes the new depth per plot unit to every object.

@@ -6,6 +6,7 @@
 #include "module/curves/CurveObj.h"
 #include "module/objects/base/VokDrawObj.h"
 #include "module/objects/track/TrackObj.h"
+#include "module/shell/app/PlugInTools.h"
 #include "module/shell/document/CorvaneDoc.h"
 #include "module/shell/view/CorvaneView.h"
 #include "module/shell/view/ViewIds.h"
@@ -36,9 +37,7 @@ CVokDrawObj* NewBuiltInObject(UINT id) {
 }
 
 // The descriptor of a plug-in tool command; the object toolbar lists them.
-const QuendarObjInfor* PlugInToolInfor(UINT) { return nullptr; }
-
-using GetObjRuntimeClassFn = const CRuntimeClass* (*)();
+const QuendarObjInfor* PlugInToolInfor(UINT id) { return CorvanePlugInTool(id); }
 }  // namespace
 
 // ---- a track --------------------------------------------------------------------------
@@ -131,14 +130,7 @@ CVokDrawObj* CCorvaneView::AddDynamicObject(const CRuntimeClass* cls) {
 
 const CRuntimeClass* CCorvaneView::LoadDynamicClass(UINT id) {
   const QuendarObjInfor* info = PlugInToolInfor(id);
-  if (!info) return nullptr;
-  CDynamicLibrary library(info->FilePath.str());
-  if (!library.IsLoaded()) return nullptr;
-  auto getClass = library.Symbol<GetObjRuntimeClassFn>("GetObjRuntimeClass");
-  if (!getClass) return nullptr;
-  // Its classes are registered while it is loaded: it stays for the process.
-  library.Release();
-  return getClass();
+  return info ? LoadPlugInObjectClass(*info) : nullptr;
 }
 
 void CCorvaneView::OnDoCorvaneDynamicTool(UINT id) {
