@@ -7,26 +7,7 @@
 
 namespace {
 
-class TrackArrange : public TrackTest {
- protected:
-  // A depth-indexed child of the track with that head, not yet laid out.
-  CVokDrawObj* Head(CTrackObj* track, int dir, const CRect& head) {
-    auto* vok = new CVokDrawObj;
-    vok->m_nDrawDirect = dir;
-    vok->CreateObj("", "V", head, track, &doc);
-    vok->m_HeadRect = head;
-    vok->SetRect(CRect(head.left, 200, head.right, 200));
-    vok->m_HeadRect = head;
-    track->CDrawObj::AddObj(vok, PARENT_TYPE_LAYOUT);
-    return vok;
-  }
-  // A child track at [left, left + width), not yet laid out.
-  CTrackObj* Child(CTrackObj* track, int left, int width) {
-    CTrackObj* child = NewTrack(CRect(left, 200, left + width, 400), 1000, 1100, track);
-    track->CDrawObj::AddObj(child, PARENT_TYPE_LAYOUT);
-    return child;
-  }
-};
+using TrackArrange = TrackTest;
 
 struct VertCase {
   int code;
@@ -131,6 +112,9 @@ TEST_F(TrackArrange, HorizontalArrangementOfChildTracks) {
       {4, 200, {CRect(0, 0, 50, 0), CRect(60, 0, 110, 0)}, {CRect(50, 0, 100, 0), CRect(100, 0, 150, 0)}},
       {5, 100, {CRect(0, 0, 10, 0), CRect(20, 0, 30, 0), CRect(40, 0, 50, 0)},
        {CRect(0, 0, 34, 0), CRect(34, 0, 67, 0), CRect(67, 0, 100, 0)}},
+      // narrower than one unit a track: each still one unit wide
+      {5, 2, {CRect(0, 0, 10, 0), CRect(20, 0, 30, 0), CRect(40, 0, 50, 0)},
+       {CRect(0, 0, 1, 0), CRect(1, 0, 2, 0), CRect(2, 0, 3, 0)}},
       {6, 200, {CRect(0, 0, 100, 0), CRect(110, 0, 160, 0)}, {CRect(0, 0, 100, 0), CRect(150, 0, 200, 0)}},
       {7, 200, {CRect(0, 0, 50, 0), CRect(60, 0, 110, 0)}, {CRect(0, 0, 100, 0), CRect(100, 0, 200, 0)}},
   };

@@ -5,7 +5,10 @@
 
 #include "TrackTestSupport.h"
 #include "module/curves/CurveObj.h"
+#include "module/res/ResourceIds.h"
 #include "platform/ui/headless/ScriptedDialogRunner.h"
+#include "suite/plotbase/ClipRectObj.h"
+#include "suite/plotbase/TextClipboard.h"
 
 namespace {
 
@@ -99,14 +102,32 @@ TEST_F(TrackLookup, ChildTablesAreJoinedSideBySide) {
   EXPECT_DOUBLE_EQ(step, 0.5);
 }
 
-TEST_F(TrackLookup, CancelledDataCopyLeavesTheClipboardAlone) {
+TEST_F(TrackLookup, TheCopiedRangeSnapsTheClipRectangleToEighthsWithinTheTrack) {
   CTrackObj* track = NewTrack();
-  DialogScript script;
-  script.Cancel();
-  AfxScriptedDialogRunner().Script(5612, script);
-  track->ObjectDataCopy();
-  const ShownDialog* shown = AfxScriptedDialogRunner().LastShown(5612);
-  ASSERT_TRUE(shown);
+  track->OnChangeDepC(0.01, 0);  // a hundredth a unit: y 205 lies at 1000.05
+  auto* clip = new CClipRectObj(CRect(0, 205, 400, 5203));
+  doc.AddObj(clip);
+  struct Case {
+    CRect clip;
+    double start, end;
+  };
+  const std::vector<Case> cases = {
+      {CRect(0, 205, 400, 5203), 1000.0, 1050.0},      // 1000.05 and 1050.03 down to eighths
+      {CRect(0, 207, 400, 20000), 1000.125, 1100.0},   // 1000.07 up; a bottom past the track's is its bottom
+      {CRect(0, 100, 400, 300), 1000.0, 1001.0},       // a top above the track's is its top
+  };
+  CTextClipboard::SetText("kept");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.start);
+    clip->SetRect(c.clip);
+    AfxScriptedDialogRunner().Script(5612, DialogScript().Cancel());
+    track->ObjectDataCopy();
+    const ShownDialog* shown = AfxScriptedDialogRunner().LastShown(5612);
+    ASSERT_TRUE(shown);
+    EXPECT_DOUBLE_EQ(std::stod(shown->Control(IDC_TABLE_START_DEPTH)->text), c.start);
+    EXPECT_DOUBLE_EQ(std::stod(shown->Control(IDC_TABLE_END_DEPTH)->text), c.end);
+  }
+  EXPECT_EQ(CTextClipboard::GetText(), "kept") << "a cancelled copy leaves the clipboard alone";
   AfxScriptedDialogRunner().Clear();
 }
 

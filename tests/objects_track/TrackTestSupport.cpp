@@ -18,6 +18,22 @@ CTrackObj* TrackTest::NewTrack(const CRect& rect, double top, double bottom, CDr
   return track;
 }
 
+CVokDrawObj* TrackTest::Head(CTrackObj* track, int dir, const CRect& head, WORD parentType) {
+  auto* vok = new CVokDrawObj;
+  vok->m_nDrawDirect = dir;
+  vok->CreateObj("", "V", head, track, &doc);
+  vok->SetRect(CRect(head.left, 200, head.right, 200));
+  vok->m_HeadRect = head;
+  track->CDrawObj::AddObj(vok, parentType);
+  return vok;
+}
+
+CTrackObj* TrackTest::Child(CTrackObj* track, int left, int width, WORD parentType) {
+  CTrackObj* child = NewTrack(CRect(left, 200, left + width, 400), 1000, 1100, track);
+  track->CDrawObj::AddObj(child, parentType);
+  return child;
+}
+
 namespace {
 std::vector<const RecordedOp*> OfKinds(const CRecordingDC& dc, std::initializer_list<DrawKind> kinds) {
   std::vector<const RecordedOp*> found;

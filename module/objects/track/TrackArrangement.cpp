@@ -409,7 +409,8 @@ void CTrackObj::DoHoriArrangleTrack(CRect area, int code) {
       int extra = width % n;
       while (!tracks.Empty()) {
         CTrackObj* t = tracks.TakeSmallest(TrackLeft);
-        const int w = width / n + TakeRemainder(extra);
+        // An area narrower than one unit a track still gives each track one.
+        const int w = std::max(width / n + TakeRemainder(extra), 1);
         PlaceTrackX(t, x, x + w);
         x += w;
       }
