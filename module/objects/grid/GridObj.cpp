@@ -21,14 +21,6 @@ IMPLEMENT_SERIAL(CGridObj, CObject, 0)
 const char CGridObj::kVersion[] = "1.0   ";
 
 namespace {
-LOGPEN SolidPen(COLORREF colour, int width) {
-  LOGPEN pen;
-  pen.lopnStyle = PS_SOLID;
-  pen.lopnWidth = CPoint(width, 0);
-  pen.lopnColor = colour;
-  return pen;
-}
-
 // Grid lines are geometric pens with flat ends.
 void MakeLinePen(CPen& pen, const LOGPEN& logPen) {
   LOGBRUSH brush;
@@ -47,12 +39,12 @@ using corvane::well_lines::VerticalLine;
 }  // namespace
 
 CGridObj::CGridObj()
-    : m_ThinPen(SolidPen(0xC0C0C0, 1)),
-      m_MediumPen(SolidPen(0x808080, 1)),
-      m_ThickPen(SolidPen(0x000000, 1)),
-      m_MinorPen(SolidPen(0xC0C0C0, 1)),
-      m_MajorPen(SolidPen(0x000000, 2)),
-      m_SmallGridPen(SolidPen(0xC4C4C4, 1)) {
+    : m_ThinPen(SolidLogPen(0xC0C0C0, 1)),
+      m_MediumPen(SolidLogPen(0x808080, 1)),
+      m_ThickPen(SolidLogPen(0x000000, 1)),
+      m_MinorPen(SolidLogPen(0xC0C0C0, 1)),
+      m_MajorPen(SolidLogPen(0x000000, 2)),
+      m_SmallGridPen(SolidLogPen(0xC4C4C4, 1)) {
   m_nMarkSize = 10;
 }
 
@@ -61,12 +53,12 @@ CGridObj::CGridObj(const CRect& rect, double top, double bottom, int scaleType)
       m_TopDepth(top),
       m_BottomDepth(bottom),
       m_nScaleType(scaleType),
-      m_ThinPen(SolidPen(0xC0C0C0, 1)),
-      m_MediumPen(SolidPen(0x808080, 1)),
-      m_ThickPen(SolidPen(0x000000, 1)),
-      m_MinorPen(SolidPen(0xC0C0C0, 1)),
-      m_MajorPen(SolidPen(0x000000, 2)),
-      m_SmallGridPen(SolidPen(0x000000, 1)) {
+      m_ThinPen(SolidLogPen(0xC0C0C0, 1)),
+      m_MediumPen(SolidLogPen(0x808080, 1)),
+      m_ThickPen(SolidLogPen(0x000000, 1)),
+      m_MinorPen(SolidLogPen(0xC0C0C0, 1)),
+      m_MajorPen(SolidLogPen(0x000000, 2)),
+      m_SmallGridPen(SolidLogPen(0x000000, 1)) {
   if (scaleType == GRID_SCALE_DIP) {
     m_LeftValue = 0.0;
     m_RightValue = 90.0;

@@ -19,14 +19,6 @@ constexpr COLORREF kTickColours[3] = {0xC0C0C0, 0x808080, 0x000000};
 constexpr double kDepthLimit = 9999;
 constexpr double kMinCurveStep = 0.001;
 
-LOGPEN TickPen(COLORREF colour) {
-  LOGPEN pen;
-  pen.lopnStyle = PS_SOLID;
-  pen.lopnWidth = CPoint(1, 0);
-  pen.lopnColor = colour;
-  return pen;
-}
-
 // Opened once per drawing and read one sample per tick.
 class VerticalDepthCurve {
  public:
@@ -143,10 +135,18 @@ void DrawLabel(CDC* dc, const CString& text, const DEPTH_SCALE& scale, const Dep
 DEPTH_SCALE::DEPTH_SCALE() : lfLabelFont(DefaultGuiFont()) {
   lfLabelFont.lfHeight = -10;
   lfLabelFont.lfEscapement = kDownwardEscapement;
-  for (int i = 0; i < 3; ++i) TickPen[i] = ::TickPen(kTickColours[i]);
+  for (int i = 0; i < 3; ++i) TickPen[i] = SolidLogPen(kTickColours[i]);
 }
 
 int UsableInterval(int interval) { return interval < 1 ? 1 : interval; }
+
+LOGPEN SolidLogPen(COLORREF colour, int width) {
+  LOGPEN pen;
+  pen.lopnStyle = PS_SOLID;
+  pen.lopnWidth = CPoint(width, 0);
+  pen.lopnColor = colour;
+  return pen;
+}
 
 CString DepthLabelText(long depth, double verticalDepth, bool vertical, int realDepth) {
   CString text;

@@ -67,6 +67,9 @@ struct DepthScaleArea {
 // An interval below 1 counts as 1, so the rule never divides by zero.
 int UsableInterval(int interval);
 
+// A solid pen record: the default of the ticks, the track's frame and the grid's lines.
+LOGPEN SolidLogPen(COLORREF colour, int width = 1);
+
 // Draws the ticks and labels; the context's pen and font are restored.
 void DrawDepthScale(CDC* dc, const DEPTH_SCALE& scale, const DepthScaleArea& area);
 

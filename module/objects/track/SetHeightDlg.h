@@ -1,14 +1,9 @@
 #pragma once
 // CSetHeightDlg (dialog 4610): a height in whole millimetres between a shown
 // minimum and maximum.
-#include "platform/ui/Dialog.h"
+#include "module/objects/track/SizeSetDlg.h"
 
-class CSetHeightDlg : public CDialog {
+class CSetHeightDlg : public CSizeSetDlg {
  public:
   CSetHeightDlg(int value, int minimum, int maximum, CWnd* pParent = nullptr);
-  void DoDataExchange(CDataExchange* pDX) override;
-
-  int m_nValue;
-  int m_nMin;
-  int m_nMax;
 };

@@ -17,14 +17,6 @@ const char CTrackObj::kVersion[] = "3.06  ";
 namespace {
 constexpr COLORREF kTickColours[3] = {0xC0C0C0, 0x808080, 0x000000};
 
-LOGPEN SolidPen(COLORREF colour) {
-  LOGPEN pen;
-  pen.lopnStyle = PS_SOLID;
-  pen.lopnWidth = CPoint(1, 0);
-  pen.lopnColor = colour;
-  return pen;
-}
-
 LOGSYMBOL BandFill() { return MakeLogSymbol("SYSTEM", SYMBOL_PLAIN_FILL, 0xC0C0C0, 0xFFFFFF, SYMBOL_MODE_TRANSPARENT); }
 
 LOGFONT DownwardFont() {
@@ -38,7 +30,7 @@ CTrackObj::CTrackObj()
     : m_TitleFont(DefaultGuiFont()),
       m_DepthTitleFont(DownwardFont()),
       m_DepthLabelFont(DownwardFont()),
-      m_FramePen(SolidPen(0)),
+      m_FramePen(SolidLogPen(0)),
       m_TitleFill(BandFill()),
       m_HeadFill(BandFill()),
       m_ClientFill(BandFill()),
@@ -47,7 +39,7 @@ CTrackObj::CTrackObj()
   m_Version = kVersion;
   m_Title = LoadModuleString(IDS_TRACK_DEFAULT_TITLE);
   m_DepthLabelFont.lfHeight = -10;
-  for (int i = 0; i < 3; ++i) m_DepthTickPen[i] = SolidPen(kTickColours[i]);
+  for (int i = 0; i < 3; ++i) m_DepthTickPen[i] = SolidLogPen(kTickColours[i]);
 }
 
 CTrackObj::~CTrackObj() {
