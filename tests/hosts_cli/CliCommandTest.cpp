@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "CliTestSupport.h"
+#include "suite/datalib/fixture/VokFixture.h"
 
 namespace fs = std::filesystem;
 
@@ -106,10 +107,17 @@ TEST_F(CliTest, APlotWhoseDataFileIsGoneDrawsWithAWarning) {
 }
 
 TEST_F(CliTest, InfoListsTheObjectsOfADataFile) {
-  SmallWell();
+  CVokFixture fixture(temp.File("w.vok"));
+  fixture.Curve("GR", "API", 1000, 1100, 0.125, [](double d) { return float(d); })
+      .Wave("WF", 1000, 1010, 0.5, 8, 0, 2, [](double, int i) { return float(i); })
+      .Stream("CARD", std::string(12, 'x'));
+  ASSERT_TRUE(fixture.Build());
   const CliRun info = Run({"info", "w.vok"});
   ASSERT_EQ(info.code, 0) << info.err;
-  EXPECT_EQ(info.out, "curve   GR  1000.000 - 1100.000  step 0.1250  API\n");
+  EXPECT_EQ(info.out,
+            "curve   GR  1000.000 - 1100.000  step 0.1250  API\n"
+            "wave    WF  1000.000 - 1010.000  step 0.5000\n"
+            "stream  CARD  12 bytes\n");
 }
 
 TEST_F(CliTest, BadInputIsNamedAndNothingIsWritten) {

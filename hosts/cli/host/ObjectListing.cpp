@@ -45,7 +45,8 @@ std::string TableLine(CLogIO& io, const std::string& name) {
   const int handle = io.OpenTable(name.c_str());
   if (handle < 0) return line;
   tagVOK_OBJECT_ENTRY entry{};
-  if (io.GetObjectEntry(handle, entry) && !FieldText(entry.kindName).empty()) line += "  kind " + FieldText(entry.kindName);
+  if (io.GetObjectEntry(handle, entry) && !FieldText(entry.kindName).empty())
+    line += "  kind " + FieldText(entry.kindName);
   line += "  " + std::to_string(io.GetTableRecordCount(handle)) + " records of " +
           std::to_string(io.GetTableRecordLength(handle)) + " bytes";
   io.CloseTable(handle);
