@@ -168,6 +168,33 @@ TEST(GridSmallGrid, SymbolsOnTheScreenAreDrawnInPixelsAndTheMappingComesBack) {
 
 namespace {
 
+TEST(GridDepthLines, EachWholeDepthTakesThePenOfItsLargestInterval) {
+  // One unit a depth unit: y 0 is 1000.
+  CGridObj grid(CRect(0, 0, 100, 10), 1000, 1010, GRID_SCALE_LINEAR);
+  grid.SetDepC(1);
+  grid.m_nPartCount = 10;
+  grid.CreateVerLine();
+  CRecordingDC dc;
+  grid.DrawHoriLine(&dc);
+  std::vector<COLORREF> pens;
+  for (const RecordedOp& op : dc.Ops())
+    if (op.kind == DrawKind::LineTo) {
+      EXPECT_EQ(op.points[0].x, 0);
+      EXPECT_EQ(op.points[1].x, 100);
+      pens.push_back(op.state.pen.color);
+    }
+  const COLORREF thick = 0x000000, medium = 0x808080, thin = 0xC0C0C0;
+  EXPECT_EQ(pens, (std::vector<COLORREF>{thick, thin, thin, thin, thin, medium, thin, thin, thin, thin, thick}));
+  CRecordingDC vertical;
+  grid.DrawVertLine(&vertical);
+  std::vector<std::pair<int, int>> lines;  // x and pen width, the edges left out
+  for (const RecordedOp& op : vertical.Ops())
+    if (op.kind == DrawKind::LineTo) lines.emplace_back(op.points[0].x, op.state.pen.width);
+  ASSERT_EQ(lines.size(), 9u);
+  EXPECT_EQ(lines[0], std::make_pair(10, 1));
+  EXPECT_EQ(lines[4], std::make_pair(50, 2)) << "every fifth part is major";
+}
+
 TEST(GridDepthLines, DivisorsBelowOneCountAsOne) {
   CGridObj grid(CRect(0, 0, 100, 20), 0, 20, GRID_SCALE_LINEAR);
   grid.SetDepC(1);

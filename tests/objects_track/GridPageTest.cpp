@@ -10,6 +10,7 @@
 #include "module/objects/grid/GridPage.h"
 #include "module/objects/grid/SmallGridDlg.h"
 #include "module/objects/track/TrackResourceIds.h"
+#include "platform/ui/SpinButtonCtrl.h"
 #include "platform/ui/headless/ScriptedDialogRunner.h"
 
 namespace {
@@ -80,6 +81,76 @@ TEST_F(GridPageTest, TheLinearScalePassesTheSameValues) {
   EXPECT_EQ(track->Properties(nullptr), 1);
   EXPECT_TRUE(boxes.Shown().empty());
   EXPECT_EQ(track->GetGridObj()->m_bShowHoriLine, 0);
+}
+
+// What the page's controls show at one moment of a script.
+struct PageState {
+  std::string number, width, left, right;
+  bool numberEnabled = false, valuesEnabled = false;
+  int numberLow = 0, numberHigh = 0, widthLow = 0, widthHigh = 0;
+};
+
+PageState StateOf(CWnd& page) {
+  PageState s;
+  CString text;
+  auto textOf = [&](UINT id) {
+    page.GetDlgItem(static_cast<int>(id))->GetWindowText(text);
+    return text.str();
+  };
+  s.number = textOf(IDC_GRID_NUMBER);
+  s.width = textOf(IDC_GRID_WIDTH);
+  s.left = textOf(IDC_GRID_LEFT_VALUE);
+  s.right = textOf(IDC_GRID_RIGHT_VALUE);
+  s.numberEnabled = page.GetDlgItem(static_cast<int>(IDC_GRID_NUMBER))->IsWindowEnabled();
+  s.valuesEnabled = page.GetDlgItem(static_cast<int>(IDC_GRID_LEFT_VALUE))->IsWindowEnabled();
+  auto* number = dynamic_cast<CSpinButtonCtrl*>(page.GetDlgItem(static_cast<int>(IDC_GRID_NUMBER_SPIN)));
+  auto* width = dynamic_cast<CSpinButtonCtrl*>(page.GetDlgItem(static_cast<int>(IDC_GRID_WIDTH_SPIN)));
+  number->GetRange(s.numberLow, s.numberHigh);
+  width->GetRange(s.widthLow, s.widthHigh);
+  return s;
+}
+
+TEST_F(GridPageTest, ItemsShowTheirNumbersWithinTheirNeighboursAndTheScaleTypeChoosesTheControls) {
+  CTrackObj* track = NewTrack();
+  std::vector<PageState> seen;
+  auto look = [&](CWnd& page) { seen.push_back(StateOf(page)); };
+  DialogScript script;
+  script.Page(kGridPageIndex).Do(look);                          // 0: thin lines, linear scale
+  script.Choose(IDC_GRID_ITEM, 1).Do(look);                       // 1: medium lines
+  script.Choose(IDC_GRID_ITEM, 3).Do(look);                       // 2: minor vertical lines
+  script.Click(IDC_GRID_DIP).Do(look);                            // 3: the dip scale
+  script.Text(IDC_GRID_LEFT_VALUE, "3").Text(IDC_GRID_RIGHT_VALUE, "60");
+  script.Click(IDC_GRID_LINEAR).Click(IDC_GRID_DIP).Do(look);     // 4: back and forth
+  script.Spin(IDC_GRID_WIDTH_SPIN, 3).Click(IDC_GRID_VERT_OVER).Ok();
+  AfxScriptedDialogRunner().Script(IDD_TRACK_BASE_PAGE, script);
+  EXPECT_EQ(track->Properties(nullptr), 1);
+  ASSERT_EQ(seen.size(), 5u);
+  EXPECT_EQ(seen[0].number, "1");
+  EXPECT_EQ(seen[0].numberLow, 1);
+  EXPECT_EQ(seen[0].numberHigh, 5) << "up to the medium interval";
+  EXPECT_FALSE(seen[0].valuesEnabled) << "a linear scale has no edge values";
+  EXPECT_EQ(seen[1].number, "5");
+  EXPECT_EQ(seen[1].numberLow, 1);
+  EXPECT_EQ(seen[1].numberHigh, 10);
+  EXPECT_EQ(seen[1].widthLow, 1);
+  EXPECT_EQ(seen[1].widthHigh, 1) << "between the thin and thick widths";
+  EXPECT_EQ(seen[2].number, "5");
+  EXPECT_TRUE(seen[2].numberEnabled);
+  EXPECT_EQ(seen[2].numberLow, 5) << "the part count from the major part";
+  EXPECT_EQ(seen[2].numberHigh, 100);
+  EXPECT_EQ(seen[2].widthHigh, 2) << "up to the major lines' width";
+  EXPECT_FALSE(seen[3].numberEnabled) << "the dip scale has no part count";
+  EXPECT_TRUE(seen[3].valuesEnabled);
+  EXPECT_EQ(seen[4].left, "3") << "typed values survive a change of scale";
+  EXPECT_EQ(seen[4].right, "60");
+  const CGridObj* grid = track->GetGridObj();
+  EXPECT_EQ(grid->m_nScaleType, GRID_SCALE_DIP);
+  EXPECT_DOUBLE_EQ(grid->m_LeftValue, 3);
+  EXPECT_DOUBLE_EQ(grid->m_RightValue, 60);
+  EXPECT_EQ(grid->m_MinorPen.lopnWidth.x, 2) << "the spin stops at the major lines' width";
+  EXPECT_EQ(grid->m_bVertLineOver, 1);
+  EXPECT_EQ(grid->LinePositions().size(), 25u);
+  EXPECT_EQ(track->m_nGridDepthStep, 10);
 }
 
 TEST_F(GridPageTest, TheSmallGridDialogWritesAtOnceAndRefusesNumbersOutOfRange) {
