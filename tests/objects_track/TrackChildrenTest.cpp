@@ -247,3 +247,99 @@ TEST_F(TrackChildren, HitLookUpsAskTheChildrenFromTheLastThenTheTrack) {
 }
 
 }  // namespace
+
+namespace {
+
+struct ClientCase {
+  const char* name;
+  int autoArrangle;
+  WORD vertCode;
+  int clientRight;               // the new client area runs from 0 to here
+  std::vector<int> vertical;     // left and right of each vertical head, in list order
+  int horiLeft, horiRight;       // the horizontal heads' area afterwards
+};
+
+TEST_F(TrackChildren, ANewClientAreaPlacesTheVerticalHeadsByTheirCodeAndGivesTheRestToTheOthers) {
+  const std::vector<ClientCase> cases = {
+      // the block of heads (100..160 of 300) keeps its relative place: Round(90 / 240 x 100) = 38
+      {"kept", 1, 0, 150, {38, 78, 78, 98}, 0, 150},
+      {"left", 1, 1, 150, {0, 40, 40, 60}, 60, 150},
+      {"left, narrow", 1, 1, 70, {0, 40, 40, 60}, 50, 70},  // the rest widened to its minimum of 20
+      {"right", 1, 2, 150, {90, 130, 130, 150}, 0, 90},
+      {"both sides", 1, 3, 150, {0, 40, 130, 150}, 0, 150},
+      {"not arranged", 0, 2, 150, {38, 78, 78, 98}, 0, 150},
+  };
+  for (const ClientCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    CTrackObj* track = NewTrack();
+    track->m_bAutoArrangle = c.autoArrangle;
+    track->m_VertVokHoriArrangle = c.vertCode;
+    CVokDrawObj* a = Head(track, VOK_DRAW_VERTICAL, CRect(100, 160, 140, 200));
+    CVokDrawObj* b = Head(track, VOK_DRAW_VERTICAL, CRect(140, 160, 160, 200));
+    CVokDrawObj* h = c.autoArrangle ? Head(track, VOK_DRAW_HORIZONTAL, CRect(0, 190, 300, 200)) : nullptr;
+    CRect client = track->GetClientRect();
+    client.right = c.clientRight;
+    track->SetClientRect(client);
+    EXPECT_EQ(track->GetClientRect(), client);
+    EXPECT_EQ(track->GetHeadRect().right, c.clientRight);
+    EXPECT_EQ((std::vector<int>{a->GetHeadRect().left, a->GetHeadRect().right, b->GetHeadRect().left,
+                                b->GetHeadRect().right}),
+              c.vertical);
+    EXPECT_EQ(a->GetRect().left, a->GetHeadRect().left) << "the body follows its head";
+    EXPECT_EQ(track->GetHoriVokRect().left, c.horiLeft);
+    EXPECT_EQ(track->GetHoriVokRect().right, c.horiRight);
+    EXPECT_EQ(track->GetTrackRect().left, c.horiLeft);
+    EXPECT_EQ(track->GetTrackRect().right, c.horiRight);
+    if (h) {
+      EXPECT_EQ(h->GetHeadRect().left, c.horiLeft) << "aligned on both sides of its area";
+      EXPECT_EQ(h->GetHeadRect().right, c.horiRight);
+    }
+  }
+}
+
+TEST_F(TrackChildren, TheVerticalHeadsAreaGoesToTheSideItsCodeNames) {
+  struct Case {
+    WORD code;
+    CRect area;  // left and right
+    std::vector<int> vertical;
+  };
+  const std::vector<Case> cases = {
+      {1, CRect(0, 0, 60, 0), {0, 40, 40, 60}},
+      {2, CRect(240, 0, 300, 0), {240, 280, 280, 300}},
+      {0, CRect(0, 0, 300, 0), {100, 140, 140, 160}},  // nothing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    CTrackObj* track = NewTrack();
+    track->m_VertVokHoriArrangle = c.code;
+    CVokDrawObj* a = Head(track, VOK_DRAW_VERTICAL, CRect(100, 160, 140, 200));
+    CVokDrawObj* b = Head(track, VOK_DRAW_VERTICAL, CRect(140, 160, 160, 200));
+    track->DoHoriArrangleVertVok();
+    EXPECT_EQ(track->GetVertVokRect().left, c.area.left);
+    EXPECT_EQ(track->GetVertVokRect().right, c.area.right);
+    EXPECT_EQ((std::vector<int>{a->GetHeadRect().left, a->GetHeadRect().right, b->GetHeadRect().left,
+                                b->GetHeadRect().right}),
+              c.vertical);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TrackChildren, HorizontalBodiesScaleOntoANewAreaAndNeverTurnRound) {
+  CTrackObj* track = NewTrack();  // the horizontal heads' area runs from 0 to 300
+  CVokDrawObj* a = Head(track, VOK_DRAW_HORIZONTAL, CRect(0, 180, 150, 200));
+  CVokDrawObj* b = Head(track, VOK_DRAW_HORIZONTAL, CRect(150, 180, 300, 200));
+  Head(track, VOK_DRAW_HORIZONTAL, CRect(0, 160, 300, 180), PARENT_TYPE_CREATING);
+  track->SetHoriVokSize(CRect(100, 160, 250, 200));
+  EXPECT_EQ(a->GetRect().left, 100);
+  EXPECT_EQ(a->GetRect().right, 175);
+  EXPECT_EQ(b->GetRect().left, 175);
+  EXPECT_EQ(b->GetRect().right, 250);
+  track->SetHoriVokSize(CRect(200, 160, 100, 200));  // inside out
+  EXPECT_LE(a->GetRect().left, a->GetRect().right);
+  EXPECT_LE(b->GetRect().left, b->GetRect().right);
+}
+
+}  // namespace

@@ -108,6 +108,22 @@ TEST_F(TrackSizeDialogs, TrackWidthInMillimetres) {
   EXPECT_EQ(track->GetRect().Width(), 197);
 }
 
+TEST_F(TrackSizeDialogs, ATrackWithADepthColumnAtASideStaysWiderThanItsColumn) {
+  CTrackObj* track = NewTrack();
+  track->m_nDepthTrackPos = DEPTH_TRACK_LEFT;
+  track->OnShowDepth(1);
+  ASSERT_EQ(track->GetMinHeadWidth(), 0);  // nothing in its head band
+  ASSERT_EQ(track->GetMinWidth(), 40);
+  DialogScript script;
+  script.Text(IDC_WIDTH_VALUE, "1").Ok().Text(IDC_WIDTH_VALUE, "10").Ok();
+  AfxScriptedDialogRunner().Script(IDD_WIDTH_SET, script);
+  EXPECT_EQ(track->OnSetWidth(nullptr), 1);
+  EXPECT_EQ(Shown(IDC_WIDTH_MIN), "10");  // Round(40 x 0.254)
+  EXPECT_EQ(boxes.Shown().size(), 1u) << "1 mm is refused";
+  EXPECT_EQ(track->GetRect().Width(), 40) << "10 mm, 39 units, is taken as the minimum";
+  EXPECT_EQ(track->GetClientRect().left, track->GetClientRect().right);
+}
+
 TEST_F(TrackSizeDialogs, TitleHeightZeroHidesTheTitle) {
   CTrackObj* track = NewTrack();
   Answer(IDD_HEIGHT_SET, "0");

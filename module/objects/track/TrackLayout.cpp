@@ -298,7 +298,8 @@ void CTrackObj::SetHoriVokSize(const CRect& n) {
   for (CVokDrawObj* vok : Voks(m_ObjList, VOK_DRAW_HORIZONTAL)) {
     const CRect body = vok->GetRect();
     const int left = Round(scale * (body.left - old.left)) + n.left;
-    const int right = Round(scale * (body.right - old.left)) + n.left;
+    // An area turned inside out (narrower than nothing) never turns a body round.
+    const int right = std::max(Round(scale * (body.right - old.left)) + n.left, left);
     vok->SetRect(CRect(left, body.top, right, body.bottom));
   }
 }

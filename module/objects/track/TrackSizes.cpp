@@ -128,10 +128,13 @@ void CTrackObj::SetChildTrackTitleHeight() {
 int CTrackObj::OnSetWidth(CDraxelView*) {
   const int room = m_pParentObj ? m_pParentObj->GetRect().Width() : PageRect().Width();
   CResourceHandleScope resources(AfxGetModuleResourceHandle());
-  CWidthSetDlg dialog(Round(m_Rect.Width() * kTrackMmPerUnit), Round(GetMinHeadWidth() * kTrackMmPerUnit),
+  // The smallest width keeps room for a depth column at a side, so the
+  // client area never becomes narrower than nothing.
+  CWidthSetDlg dialog(Round(m_Rect.Width() * kTrackMmPerUnit), Round(GetMinWidth() * kTrackMmPerUnit),
                       Round(room * kTrackMmPerUnit));
   if (dialog.DoModal() != IDOK) return 0;
-  const int w = Round(dialog.m_nValue * kTrackUnitsPerMm);
+  // Whole millimetres may round below the minimum they were shown from.
+  const int w = std::max(Round(dialog.m_nValue * kTrackUnitsPerMm), GetMinWidth());
   if (w == m_Rect.Width()) return 0;
   SetRect(CRect(m_Rect.left, m_Rect.top, m_Rect.left + w, m_Rect.bottom));
   if (m_pParentObj) m_pParentObj->OnChildWidthChange(this);
