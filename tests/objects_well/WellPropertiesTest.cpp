@@ -31,8 +31,8 @@ TEST_F(WellPropertiesTest, TrajectorySwitchIsTakenBeforeTheCardIsAttached) {
   EXPECT_EQ(well->m_bShowZoneBar, 0);
 }
 
-TEST_F(WellPropertiesTest, ScaleAtOrBelowZeroIsRefusedInThePage) {
-  for (const char* typed : {"1:0", "-200"}) {
+TEST_F(WellPropertiesTest, ScaleThatIsNoNumberAboveZeroIsRefusedInThePage) {
+  for (const char* typed : {"1:0", "-200", "abc", "1:", "1:5x", "0"}) {
     boxes.Clear();
     AfxScriptedDialogRunner().Script(IDD_WELL_DRAW_BASE, DialogScript().Text(IDC_WELL_SCALE, typed).Ok().Cancel());
     EXPECT_EQ(well->Properties(nullptr), 0) << typed;

@@ -71,6 +71,8 @@ WellFrames::WellFrames() {
   child = new CMDIChildWnd;
   EXPECT_TRUE(child->LoadFrame(kFrameId, WS_CHILD | WS_OVERLAPPEDWINDOW, main));
   child->MoveWindow(0, 0, 800, 600);
+  main->ShowWindow(SW_SHOW);
+  child->ShowWindow(SW_SHOW);
   main->MDIActivate(child);
 }
 
