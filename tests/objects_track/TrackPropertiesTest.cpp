@@ -1,6 +1,7 @@
 // The track's property sheet: its pages, what OK applies and what Cancel leaves.
 #include "TrackTestSupport.h"
 #include "module/objects/track/DepthPage.h"
+#include "module/objects/track/TrackBasePage.h"
 #include "platform/ui/SpinButtonCtrl.h"
 #include "platform/ui/headless/ScriptedDialogRunner.h"
 #include "module/objects/track/TrackResourceIds.h"
@@ -79,6 +80,29 @@ TEST_F(TrackProperties, BasicPageShowsTheBandsAndPlacesTheDepthColumn) {
   EXPECT_EQ(track->GetClientRect().right, 260);
   EXPECT_EQ(track->m_bShowTitle, 0);
   EXPECT_EQ(track->GetRect().top, track->GetHeadRect().top);
+}
+
+TEST_F(TrackProperties, TheSliderNarrowsATopLevelTracksRangeOnlyOnOk) {
+  CTrackObj* track = NewTrack();
+  CTrackObj* child = NewTrack(CRect(0, 200, 100, 400), 1000, 1100, track);
+  track->AddObj(child, PARENT_TYPE_LAYOUT);
+  auto narrow = [](CWnd& page) { static_cast<CTrackBasePage&>(page).m_DepthSlider.SetSelectDepth(1020, 1060); };
+  DialogScript cancelled;
+  cancelled.Do(narrow).Cancel();
+  Runner().Script(IDD_TRACK_BASE_PAGE, cancelled);
+  EXPECT_EQ(track->Properties(nullptr), 0);
+  EXPECT_DOUBLE_EQ(track->m_TopDepth, 1000);
+  EXPECT_DOUBLE_EQ(track->m_BottomDepth, 1100);
+  DialogScript taken;
+  taken.Do(narrow).Ok();
+  Runner().Script(IDD_TRACK_BASE_PAGE, taken);
+  EXPECT_EQ(track->Properties(nullptr), 1);
+  EXPECT_DOUBLE_EQ(track->m_TopDepth, 1020);
+  EXPECT_DOUBLE_EQ(track->m_BottomDepth, 1060);
+  EXPECT_EQ(track->GetClientRect().top, 200);
+  EXPECT_EQ(track->GetClientRect().bottom, 515);  // 40 depth units at 0.127 a unit
+  EXPECT_DOUBLE_EQ(child->m_TopDepth, 1020);
+  EXPECT_DOUBLE_EQ(child->m_BottomDepth, 1060);
 }
 
 // The sheet's pages: basic, location, line, fill, font, depth scale.
