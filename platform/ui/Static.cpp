@@ -15,6 +15,8 @@ void CStatic::OnCreatedFromTemplate() {
   if ((GetStyle() & kTypeMask) != SS_BITMAP) return;
   CString name;
   GetWindowText(name);
+  // The text names the picture; a picture control shows no caption.
+  SetWindowText("");
   auto bitmap = std::make_unique<CBitmap>();
   const std::string text = name.str();
   const bool loaded = !text.empty() && text[0] == '#'

@@ -33,11 +33,12 @@ class TrackSizeDialogs : public TrackTest {
 };
 
 // The picture control of a dialog: the bitmap it shows, nullptr when none.
-const CBitmap* Picture(CWnd& dialog, CRect* place = nullptr) {
+const CBitmap* Picture(CWnd& dialog, CRect* place = nullptr, CString* caption = nullptr) {
   for (CWnd* child : dialog.Children()) {
     auto* picture = dynamic_cast<CStatic*>(child);
     if (!picture || (picture->GetStyle() & 0x1F) != SS_BITMAP) continue;
     if (place) picture->GetWindowRect(place);
+    if (caption) picture->GetWindowText(*caption);
     return CBitmap::FromHandle(picture->GetBitmap());
   }
   return nullptr;
@@ -65,7 +66,9 @@ TEST_F(TrackSizeDialogs, EachSizeDialogShowsItsPictureInItsFrame) {
     CRect place, dialogPlace;
     DialogScript script;
     script.Do([&](CWnd& dialog) {
-      const CBitmap* picture = Picture(dialog, &place);
+      CString caption;
+      const CBitmap* picture = Picture(dialog, &place, &caption);
+      EXPECT_EQ(caption, "") << "a picture shows no caption";
       dialog.GetWindowRect(&dialogPlace);
       if (picture) shown = picture->Pixels().get();
       ASSERT_NE(shown, nullptr);
