@@ -149,6 +149,16 @@ TEST_F(DocumentServicesTest, ObjectsOffAShrunkPageComeBackOntoIt) {
     EXPECT_EQ(texts[i]->GetRect().TopLeft(), cases[i].expectedTopLeft);
     EXPECT_EQ(texts[i]->GetRect().Size(), cases[i].rect.Size());
   }
+  // Inside a layout batch the page may change without the objects moving.
+  texts[0]->Move(CPoint(0, 1000));
+  doc->m_bLayoutNotify = 0;
+  page.bottom -= 20;
+  doc->SetRect(page);
+  EXPECT_EQ(texts[0]->GetRect().top, cases[0].expectedTopLeft.y + 1000);
+  doc->m_bLayoutNotify = 1;
+  page.bottom -= 20;
+  doc->SetRect(page);
+  EXPECT_EQ(texts[0]->GetRect().top, page.bottom - 10);
   // The well stays within the page's width.
   EXPECT_GE(well->GetRect().left, page.left);
   EXPECT_LE(well->GetRect().right, page.right);

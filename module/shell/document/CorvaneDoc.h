@@ -198,7 +198,6 @@ class CCorvaneDoc : public CSembrinDoc, public CUndo {
   void SendProcessRequest(WPARAM code);
   // The zone that ids[i] names, nullptr when the index is outside the list.
   static const ZONE_RANGE* ZoneAt(const CWordArray& ids, INT_PTR i, const CPtrArray& zones);
-  bool m_bInPageSizeChange = false;
 
   // The horizontal arrangement, the vertical alignment by m_nVertAlign, the
   // union depth and the begin-top as the switches ask, with notifications off.

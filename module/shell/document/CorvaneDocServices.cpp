@@ -125,9 +125,10 @@ void CCorvaneDoc::OnUpdateEnableEdittemplate(CCmdUI* pCmdUI) {
 
 void CCorvaneDoc::OnPageSizeChange() {
   CSembrinDoc::OnPageSizeChange();
-  // The layout below may change the page length once more.
-  if (m_bInPageSizeChange) return;
-  m_bInPageSizeChange = true;
+  // With notifications off a batch is under way (the page length follows
+  // its moves, and so does this call's own layout): the batch lays the
+  // wells out itself, and doing it from here would re-enter it.
+  if (!m_bLayoutNotify) return;
   {
     CLayoutNotifyOff off(*this);
     DoVertAlign();
@@ -147,7 +148,6 @@ void CCorvaneDoc::OnPageSizeChange() {
       obj->Invalidate();
     }
   }
-  m_bInPageSizeChange = false;
   UpdateAllViews(nullptr, HINT_OBJECT_RESIZED);
 }
 
