@@ -8,6 +8,8 @@
 #include "module/annotations/zones/DepthPointObj.h"
 #include "module/annotations/zones/SwallCoreObj.h"
 #include "module/curves/CurveObj.h"
+#include "module/res/ResourceIds.h"
+#include "platform/ui/CmdUI.h"
 #include "suite/plotbase/TextObj.h"
 
 namespace {
@@ -139,6 +141,23 @@ TEST_F(SelectionTest, DeselectingAContainerDeselectsWhatIsInsideIt) {
   EXPECT_EQ(Selection(), "well");
   EXPECT_FALSE(objects["zone"]->IsSelected());
   EXPECT_EQ(view->GetCurrentObj(), nullptr) << "the current object lay inside";
+}
+
+}  // namespace
+
+namespace {
+
+// Commands reach the last selected object through the view.
+TEST_F(SelectionTest, CommandsReachTheLastSelectedObject) {
+  ASSERT_NE(track, nullptr);
+  view->SelectObj(objects["text"], FALSE);
+  EXPECT_FALSE(AfxDispatchCommand(view, ID_ZONE_CROSS_FIRST)) << "a text has no zone tools";
+  EXPECT_FALSE(AfxQueryCommandState(view, ID_OBJECT_DATA_COPY).updateHandled);
+  view->SelectObj(objects["curve"], FALSE);
+  EXPECT_TRUE(AfxDispatchCommand(view, ID_ZONE_CROSS_FIRST)) << "the curve's own map";
+  EXPECT_TRUE(AfxQueryCommandState(view, ID_OBJECT_DATA_COPY).updateHandled);
+  view->SelectObj(nullptr, FALSE);
+  EXPECT_FALSE(AfxDispatchCommand(view, ID_ZONE_CROSS_FIRST));
 }
 
 }  // namespace
