@@ -2,6 +2,7 @@
 // down, a left value of 0, the dip scale and equal edges.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -107,6 +108,16 @@ TEST(GridLines, LogValuesNoScaleCanMeanGiveTheEdgesAlone) {
   }
 }
 
+TEST(GridLines, ANewRectangleRebuildsTheLinesOnlyForNewSides) {
+  CGridObj grid = Grid(GRID_SCALE_LINEAR, 1, 100);
+  grid.m_nPartCount = 3;  // not in the lines until they are rebuilt
+  grid.SetRect(CRect(0, 50, 900, 400));
+  EXPECT_EQ(grid.GetRect(), CRect(0, 50, 900, 400));
+  EXPECT_EQ(grid.LinePositions().size(), 6u) << "the same sides keep their lines";
+  grid.SetRect(CRect(0, 50, 600, 400));
+  EXPECT_EQ(grid.LinePositions(), (std::vector<int>{0, 200, 400, -600}));
+}
+
 TEST(GridLines, TheDipScale) {
   CGridObj grid(kArea, 1000, 1100, GRID_SCALE_DIP);
   EXPECT_DOUBLE_EQ(grid.m_LeftValue, 0);
@@ -161,6 +172,36 @@ TEST(GridSmallGrid, SymbolsOnTheScreenAreDrawnInPixelsAndTheMappingComesBack) {
     EXPECT_EQ(dots.front()->rect.left, c.left);
     EXPECT_EQ(dots.front()->rect.Width(), 4);
     EXPECT_EQ(dc.SetViewportOrg(0, 0), CPoint(100, 0));  // restored after the pixel drawing
+  }
+}
+
+TEST(GridSmallGrid, LinesAndTicksByStyle) {
+  // One sub-column at x 50; ten sub-rows at y 5, 15, .., 95.
+  struct Case {
+    int style, scale;
+    std::vector<std::pair<CPoint, CPoint>> some;  // lines that must be among those drawn
+    size_t lines;
+  };
+  const std::vector<Case> cases = {
+      {SMALL_GRID_LINE, GRID_SCALE_LINEAR, {{{50, 0}, {50, 100}}, {{0, 5}, {100, 5}}}, 11},
+      {SMALL_GRID_LINE, GRID_SCALE_LOG, {{{0, 95}, {100, 95}}}, 10},  // no sub-columns off a linear scale
+      {SMALL_GRID_BOTH_TICKS, GRID_SCALE_LINEAR, {{{0, 5}, {4, 5}}, {{100, 5}, {96, 5}}}, 20},
+      {SMALL_GRID_LEFT_TICKS, GRID_SCALE_LINEAR, {{{0, 15}, {4, 15}}}, 10},
+      {SMALL_GRID_RIGHT_TICKS, GRID_SCALE_LINEAR, {{{100, 15}, {96, 15}}}, 10},
+      {SMALL_GRID_VERTICAL_TICKS, GRID_SCALE_LINEAR, {{{50, 0}, {50, 4}}, {{50, 100}, {50, 96}}}, 2},
+      {SMALL_GRID_VERTICAL_TICKS, GRID_SCALE_DIP, {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.style << "/" << c.scale);
+    CGridObj grid = DotGrid();
+    grid.m_nSmallGridStyle = c.style;
+    grid.m_nScaleType = c.scale;
+    CRecordingDC dc(DcKind::Printer);
+    grid.DrawSmallGrid(&dc);
+    std::vector<std::pair<CPoint, CPoint>> drawn;
+    for (const RecordedOp* op : dc.OpsOfKind(DrawKind::LineTo)) drawn.emplace_back(op->points[0], op->points[1]);
+    EXPECT_EQ(drawn.size(), c.lines);
+    for (const auto& line : c.some) EXPECT_NE(std::find(drawn.begin(), drawn.end(), line), drawn.end());
   }
 }
 
