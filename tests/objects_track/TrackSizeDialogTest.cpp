@@ -157,6 +157,36 @@ TEST_F(TrackSizeDialogs, AHeadWidthPastTheRightEdgePutsTheHeadFlushAgainstIt) {
   EXPECT_EQ(vok->GetHeadRect(), CRect(222, 177, 300, 200));
 }
 
+TEST_F(TrackSizeDialogs, TheShownMinimumGivesTheChildrenTheirMinimumNotLess) {
+  CTrackObj* track = NewTrack(CRect(0, 200, 400, 400));
+  track->m_bAutoArrangle = 0;  // the sizes as the dialogs set them
+  CVokDrawObj* horizontal = Head(track, VOK_DRAW_HORIZONTAL, CRect(0, 180, 100, 200));
+  CVokDrawObj* vertical = Head(track, VOK_DRAW_VERTICAL, CRect(300, 160, 340, 200));
+  CTrackObj* child = Child(track, 100, 100);
+  struct Case {
+    const char* name;
+    UINT dialog, minimumId;
+    const char* minimum;  // shown, and typed back
+    std::function<void()> run;
+    std::function<int()> size;
+  };
+  const std::vector<Case> cases = {
+      {"head width", IDD_WIDTH_SET, IDC_WIDTH_MIN, "2", [&] { track->SetVokWidth(VOK_DRAW_HORIZONTAL); },
+       [&] { return horizontal->GetHeadRect().Width(); }},
+      {"head height", IDD_HEIGHT_SET, IDC_HEIGHT_MIN, "2", [&] { track->SetVokHeight(VOK_DRAW_VERTICAL); },
+       [&] { return vertical->GetHeadRect().Height(); }},
+      {"child track width", IDD_WIDTH_SET, IDC_WIDTH_MIN, "5", [&] { track->SetChildTrackWidth(); },
+       [&] { return child->GetRect().Width(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Answer(c.dialog, c.minimum);
+    c.run();
+    EXPECT_EQ(Shown(c.minimumId), c.minimum);
+    EXPECT_EQ(c.size(), 20) << "the minimum of 20 units, not the 15 or 19 its millimetres give back";
+  }
+}
+
 TEST_F(TrackSizeDialogs, ChildTracksTakeOneWidthAndOneTitleHeight) {
   CTrackObj* track = NewTrack(CRect(0, 200, 400, 400));
   CTrackObj* a = NewTrack(CRect(0, 200, 100, 400), 1000, 1100, track);

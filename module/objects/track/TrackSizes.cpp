@@ -23,6 +23,9 @@ constexpr int kDefaultHeadHeightMm = 5;
 
 int Trunc(double value) { return static_cast<int>(std::trunc(value)); }
 
+// Whole millimetres may round below the minimum they were shown from.
+int AtLeast(int units, int minimum) { return std::max(units, minimum); }
+
 // [left, left + w), put flush against the right edge when it would pass it.
 void FlushWidth(int& left, int& right, int w, int rightEdge) {
   right = left + w;
@@ -49,7 +52,7 @@ void CTrackObj::SetVokWidth(int dir) {
   if (dialog.DoModal() != IDOK) return;
   // Bands that shrink leave their old place, the bottom copy's too, to repaint.
   const CRect before = SizingArea();
-  const int w = Trunc(dialog.m_nValue * kHeadUnitsPerMm);
+  const int w = AtLeast(Trunc(dialog.m_nValue * kHeadUnitsPerMm), m);
   {
     NotifyOff off(*this);
     for (CVokDrawObj* vok : voks) {
@@ -76,7 +79,7 @@ void CTrackObj::SetVokHeight(int dir) {
   CSetHeightDlg dialog(kDefaultHeadHeightMm, Trunc(m * kHeadMmPerUnit), kMaxHeightMm);
   if (dialog.DoModal() != IDOK) return;
   const CRect before = SizingArea();
-  const int h = Trunc(dialog.m_nValue * kHeadUnitsPerMm);
+  const int h = AtLeast(Trunc(dialog.m_nValue * kHeadUnitsPerMm), m);
   {
     NotifyOff off(*this);
     for (CVokDrawObj* vok : voks) vok->m_HeadRect.top = vok->m_HeadRect.bottom - h;
@@ -95,7 +98,7 @@ void CTrackObj::SetChildTrackWidth() {
   CWidthSetDlg dialog(0, Trunc(m * kTrackMmPerUnit), Trunc(m_Rect.Width() * kTrackMmPerUnit));
   if (dialog.DoModal() != IDOK) return;
   const CRect before = SizingArea();
-  const int w = Trunc(dialog.m_nValue * kTrackUnitsPerMm);
+  const int w = AtLeast(Trunc(dialog.m_nValue * kTrackUnitsPerMm), m);
   {
     NotifyOff off(*this);
     for (CTrackObj* track : tracks) {
@@ -133,8 +136,7 @@ int CTrackObj::OnSetWidth(CDraxelView*) {
   CWidthSetDlg dialog(Round(m_Rect.Width() * kTrackMmPerUnit), Round(GetMinWidth() * kTrackMmPerUnit),
                       Round(room * kTrackMmPerUnit));
   if (dialog.DoModal() != IDOK) return 0;
-  // Whole millimetres may round below the minimum they were shown from.
-  const int w = std::max(Round(dialog.m_nValue * kTrackUnitsPerMm), GetMinWidth());
+  const int w = AtLeast(Round(dialog.m_nValue * kTrackUnitsPerMm), GetMinWidth());
   if (w == m_Rect.Width()) return 0;
   SetRect(CRect(m_Rect.left, m_Rect.top, m_Rect.left + w, m_Rect.bottom));
   if (m_pParentObj) m_pParentObj->OnChildWidthChange(this);
