@@ -166,7 +166,7 @@ TEST_F(VokDataTest, ClipRectangleRangeIsRoundedToTheStepUnlessTheStepIsTooSmall)
 }
 
 TEST_F(VokDataTest, DataCommandsFollowTheObjectsFlags) {
-  CCmdTarget* target = obj->GetCommandTarget();
+  CCmdTarget* target = obj;
   EXPECT_FALSE(AfxQueryCommandState(target, ID_OBJECT_DATA_COPY).enabled);
   EXPECT_FALSE(AfxQueryCommandState(target, ID_OBJECT_DATA_EDIT).enabled);
   obj->m_bObjFound = 1;

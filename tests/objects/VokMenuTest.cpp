@@ -74,8 +74,8 @@ TEST_F(VokMenuTest, CrossPlotTemplatesAreListedByNameAndRunByTheirCapturedPath) 
   // The folder changes after the menu was shown: the command still runs the file it named.
   std::filesystem::remove(env.temp.File("template/cross/A.sbt"));
   env.temp.Touch("template/cross/AA.sbt");
-  EXPECT_TRUE(AfxDispatchCommand(obj->GetCommandTarget(), 41501));
-  EXPECT_TRUE(AfxDispatchCommand(obj->GetCommandTarget(), 41500));
+  EXPECT_TRUE(AfxDispatchCommand(obj, 41501));
+  EXPECT_TRUE(AfxDispatchCommand(obj, 41500));
   ASSERT_EQ(doc.m_calls.size(), 2u);
   EXPECT_TRUE(doc.m_calls[0].cross);
   EXPECT_EQ(doc.m_calls[0].file, "/data/w1.vok");
@@ -83,7 +83,7 @@ TEST_F(VokMenuTest, CrossPlotTemplatesAreListedByNameAndRunByTheirCapturedPath) 
   EXPECT_EQ(doc.m_calls[1].target, corvane::JoinPath(crossDir, "A.sbt"));
 
   // An id past the listed files does nothing.
-  AfxDispatchCommand(obj->GetCommandTarget(), 41503);
+  AfxDispatchCommand(obj, 41503);
   EXPECT_EQ(doc.m_calls.size(), 2u);
 }
 
@@ -92,7 +92,7 @@ TEST_F(VokMenuTest, ScriptsPassTheirNameAlone) {
   env.temp.Touch("bin/Script/CalForm/calc2.cvb");
   obj->OnRButtonDown(nullptr, 0, CPoint(130, 220));
   EXPECT_EQ(Texts(PopupItems("处理脚本(&S)...")), (std::vector<std::string>{"calc1", "calc2"}));
-  EXPECT_TRUE(AfxDispatchCommand(obj->GetCommandTarget(), 41700));
+  EXPECT_TRUE(AfxDispatchCommand(obj, 41700));
   ASSERT_EQ(doc.m_calls.size(), 1u);
   EXPECT_FALSE(doc.m_calls[0].cross);
   EXPECT_EQ(doc.m_calls[0].target, "calc1.cvb");

@@ -1,6 +1,5 @@
 #include "module/objects/base/VokDrawObj.h"
 
-#include "module/objects/base/VokDrawObjCommands.h"
 #include "module/shell/document/CorvaneDoc.h"
 #include "platform/core/String.h"
 #include "suite/datalib/VokIO.h"
@@ -34,15 +33,6 @@ bool CVokDrawObj::HasNoWellName(const char* path) {
 }
 
 CCorvaneDoc* CVokDrawObj::GetCorvaneDoc() const { return dynamic_cast<CCorvaneDoc*>(m_pDocument); }
-
-CCmdTarget* CVokDrawObj::GetCommandTarget() {
-  if (!m_pCommands) m_pCommands = std::make_unique<CVokDrawObjCommands>(*this);
-  return m_pCommands.get();
-}
-
-BOOL CVokDrawObj::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
-  return GetCommandTarget()->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
-}
 
 // ---- creation and binding -------------------------------------------------
 

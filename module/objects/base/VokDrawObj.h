@@ -25,7 +25,6 @@ class CCmdTarget;
 class CCmdUI;
 class CCorvaneDoc;
 class CTrackObj;
-class CVokDrawObjCommands;
 
 // Draw directions.
 constexpr int VOK_DRAW_VERTICAL = 0;
@@ -38,6 +37,9 @@ extern const char kNoWellName[];  // "########"
 
 class CVokDrawObj : public CDrawObj {
   DECLARE_SERIAL(CVokDrawObj)
+  // Commands reach the object while it is its view's last selected one; a
+  // subclass's own map is tried before this one.
+  DECLARE_MESSAGE_MAP()
 
  public:
   CVokDrawObj();
@@ -69,9 +71,6 @@ class CVokDrawObj : public CDrawObj {
   virtual void ObjectDataCopy();
   virtual void ObjectDataPaste();
   virtual void ObjectDataEdit();
-  // Commands reach the object while it is the view's selected object; a
-  // subclass with commands of its own tries them first, then these.
-  virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
 
   // ---- plot-object operations it overrides
   void Serialize(CArchive& ar) override;
@@ -103,10 +102,7 @@ class CVokDrawObj : public CDrawObj {
   int GetDrawDirect() const { return m_nDrawDirect; }
   // The plot document, when the object lies in one.
   CCorvaneDoc* GetCorvaneDoc() const;
-  // The command target that carries the object's message map.
-  CCmdTarget* GetCommandTarget();
-
-  // ---- command handlers (message map in CVokDrawObjCommands)
+  // ---- command handlers (its message map, in VokDrawObjMenu.cpp)
   void OnObjectDataCopy();
   void OnUpdateObjectDataCopy(CCmdUI* pCmdUI);
   void OnObjectDataPaste();
@@ -175,7 +171,4 @@ class CVokDrawObj : public CDrawObj {
   void ChangeTrack(CTrackObj* target);
   // After a size gesture: the parent (or the document) hears of a new head width or height.
   void ReportHeadSize(const CRect& oldHead);
-
- private:
-  std::unique_ptr<CVokDrawObjCommands> m_pCommands;
 };

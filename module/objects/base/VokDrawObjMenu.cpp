@@ -8,6 +8,17 @@
 #include "suite/plotbase/DraxelView.h"
 #include "suite/wellbase/WellBase.h"
 
+BEGIN_MESSAGE_MAP(CVokDrawObj, CDrawObj)
+  ON_COMMAND(ID_OBJECT_DATA_COPY, OnObjectDataCopy)
+  ON_UPDATE_COMMAND_UI(ID_OBJECT_DATA_COPY, OnUpdateObjectDataCopy)
+  ON_COMMAND(ID_OBJECT_DATA_PASTE, OnObjectDataPaste)
+  ON_UPDATE_COMMAND_UI(ID_OBJECT_DATA_PASTE, OnUpdateObjectDataPaste)
+  ON_COMMAND(ID_OBJECT_DATA_EDIT, OnObjectDataEdit)
+  ON_UPDATE_COMMAND_UI(ID_OBJECT_DATA_EDIT, OnUpdateObjectDataEdit)
+  ON_COMMAND_RANGE(ID_ZONE_CROSS_FIRST, ID_ZONE_CROSS_LAST, OnZoneCross)
+  ON_COMMAND_RANGE(ID_ZONE_SCRIPT_FIRST, ID_ZONE_SCRIPT_LAST, OnZoneScript)
+END_MESSAGE_MAP()
+
 namespace {
 bool HasItem(CMenu* menu, UINT id) { return menu->GetMenuState(id, MF_BYCOMMAND) != kMenuError; }
 }  // namespace
