@@ -232,3 +232,34 @@ TEST_F(WellZoneTest, DoubleClickInsideAZoneShowsItsLayerInThePane) {
   well->SetParaBar(nullptr);
 }
 }  // namespace
+
+namespace {
+TEST_F(WellZoneTest, PressingTheZoneBandBetweenZonesStartsNothing) {
+  doc.m_bEditEnable = 1;
+  CDrawObj::m_SelectMode = SELECT_NONE;
+  CDrawObj::c_down = CDrawObj::c_last = CPoint(20, 600);
+  well->OnLButtonDown(nullptr, MK_LBUTTON, CPoint(20, 600));
+  EXPECT_EQ(CDrawObj::m_SelectMode, SELECT_NONE);
+  EXPECT_EQ(well->GetFocusObj(), nullptr);
+}
+
+TEST_F(WellZoneTest, AMovedWellTakesTheCopysPlaceAndStaysAtTheTopLevel) {
+  doc.m_bEditEnable = 1;
+  const CRect before = well->GetRect();
+  const CPoint from = well->GetTitleRect().CenterPoint();
+  CDrawObj::c_down = CDrawObj::c_last = from;
+  well->OnLButtonDown(nullptr, MK_LBUTTON, from);
+  ASSERT_EQ(CDrawObj::m_SelectMode, SELECT_MOVE);
+  const CPoint to(from.x + 50, from.y);
+  well->OnMouseMove(nullptr, MK_LBUTTON, to);
+  CDrawObj::c_last = to;
+  doc.m_posChanges.clear();
+  well->OnLButtonUp(nullptr, 0, to);
+  CRect moved = before;
+  moved.OffsetRect(50, 0);
+  EXPECT_EQ(well->GetRect(), moved);
+  EXPECT_EQ(well->GetParentObj(), nullptr);
+  EXPECT_EQ(doc.m_posChanges, std::vector<CDrawObj*>{well});
+  EXPECT_EQ(well->GetFocusObj(), nullptr);
+}
+}  // namespace
