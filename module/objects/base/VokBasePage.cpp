@@ -114,17 +114,23 @@ void CVokBasePage::OnChangeWellname() {
   if (TakeTypedText(IDC_VOK_WELLNAME, m_WellName)) InitDepthSlider();
 }
 
-void CVokBasePage::OnBrowseWell() {
+CString CVokBasePage::BrowseDataFile(const CString& preset, CWnd* parent) {
   CString vokLabel, allLabel;
   vokLabel.LoadString(IDS_VOK_FILE_FILTER);
   allLabel.LoadString(AFX_IDS_ALLFILTER);
   const CString filter = BXFileDialog::MakeFilter({{vokLabel, "*.vok"}, {allLabel, "*.*"}});
-  BXFileDialog dialog(TRUE, nullptr, m_WellName, kOpenFlags, filter, this);
+  BXFileDialog dialog(TRUE, nullptr, preset, kOpenFlags, filter, parent);
   CString workspace;
   if (GetWorkspaceDir(workspace)) dialog.SetInitialDir(workspace);
   dialog.m_ofn.nFilterIndex = 1;
-  if (dialog.DoModal() != IDOK) return;
-  m_WellName = dialog.GetPathName();
+  if (dialog.DoModal() != IDOK) return CString();
+  return dialog.GetPathName();
+}
+
+void CVokBasePage::OnBrowseWell() {
+  const CString chosen = BrowseDataFile(m_WellName, this);
+  if (chosen.IsEmpty()) return;
+  m_WellName = chosen;
   SetDlgItemText(IDC_VOK_WELLNAME, m_WellName);
   InitDepthSlider();
 }

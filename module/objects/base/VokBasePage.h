@@ -19,6 +19,9 @@ class CVokBasePage : public CPropertyPage {
   void DoDataExchange(CDataExchange* pDX) override;
   // The slider's scale and selection; 1 when the scale came from the data file.
   int InitDepthSlider();
+  // The data-file browser ("*.vok", then all files) in the workspace folder,
+  // preset with a path; the chosen path, or empty.
+  static CString BrowseDataFile(const CString& preset, CWnd* parent);
 
   CDepthSlider m_DepthSlider;
   CString m_AliasName;

@@ -20,6 +20,22 @@ struct DepthRange {
 };
 }  // namespace
 
+void CWellObj::ForEachCurve(const CString& path, int openFlags,
+                            const std::function<void(const char* name, const tagVOK_CURVE& info)>& visit) {
+  CLogIO file(path);
+  if (path.IsEmpty() || !file.Open(openFlags)) return;
+  char name[64] = {};
+  for (int i = file.FindObjectName(name, 0, VOK_KIND_CHANNEL, VOK_SUBKIND_ANY); i >= 0;
+       i = file.FindObjectName(name, i + 1, VOK_KIND_CHANNEL, VOK_SUBKIND_ANY)) {
+    const int curve = file.OpenCurve(name);
+    if (curve < 0) continue;
+    tagVOK_CURVE info{};
+    if (file.GetCurveInfo(curve, info)) visit(name, info);
+    file.CloseCurve(curve);
+  }
+  file.Close();
+}
+
 void CWellObj::InitDepth() {
   DepthRange range;
   // The step only ever goes down, to the file's smallest step in units of 0.0001.
@@ -33,26 +49,13 @@ void CWellObj::InitDepth() {
     FindVokObject(shown, m_WellName, name, 1);
     return !shown.IsEmpty();
   };
+  bool firstCurve = true;
+  ForEachCurve(m_WellName, VOK_OPEN_READ_DENYWRITE, [&](const char* name, const tagVOK_CURVE& info) {
+    if (firstCurve || shownHere(name)) range.Widen(info.top, info.bottom);
+    firstCurve = false;
+    lowerZoneStep(info.step);
+  });
   char name[64] = {};
-  {
-    CLogIO file(m_WellName);
-    if (file.Open(VOK_OPEN_READ_DENYWRITE)) {
-      bool firstCurve = true;
-      for (int i = file.FindObjectName(name, 0, VOK_KIND_CHANNEL, VOK_SUBKIND_ANY); i >= 0;
-           i = file.FindObjectName(name, i + 1, VOK_KIND_CHANNEL, VOK_SUBKIND_ANY)) {
-        const int curve = file.OpenCurve(name);
-        if (curve < 0) continue;
-        tagVOK_CURVE info{};
-        if (file.GetCurveInfo(curve, info)) {
-          if (firstCurve || shownHere(name)) range.Widen(info.top, info.bottom);
-          firstCurve = false;
-          lowerZoneStep(info.step);
-        }
-        file.CloseCurve(curve);
-      }
-      file.Close();
-    }
-  }
   {
     CLogIO file(m_WellName);
     if (file.Open(VOK_OPEN_READ_DENYWRITE)) {

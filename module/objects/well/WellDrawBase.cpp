@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "module/objects/base/VokBasePage.h"
 #include "module/objects/track/TrackObj.h"
 #include "module/objects/well/WellObj.h"
 #include "module/objects/well/WellResourceIds.h"
-#include "module/res/ResourceIds.h"
 #include "module/shell/document/CorvaneDoc.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/PathUtil.h"
@@ -14,11 +14,9 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/WinMessages.h"
 #include "suite/datalib/LogIO.h"
-#include "suite/plotbase/BXFileDialog.h"
 #include "suite/plotbase/DraxelDoc.h"
 #include "suite/plotbase/DraxelMDIFrame.h"
 #include "suite/plotbase/PlotBaseIds.h"
-#include "suite/wellbase/WellBase.h"
 
 IMPLEMENT_DYNAMIC(CWellDrawBase, CPropertyPage)
 
@@ -33,8 +31,6 @@ END_MESSAGE_MAP()
 namespace {
 const char* const kScaleEntries[] = {"1:25", "1:50", "1:100", "1:200", "1:500", "1:1000"};
 constexpr int kPositions[3] = {DEPTH_TRACK_LEFT, DEPTH_TRACK_RIGHT, DEPTH_TRACK_CENTRE};
-// Flags of the data-file browser: hide read-only, overwrite prompt, file must exist.
-constexpr DWORD kOpenFlags = 0x1006;
 // The slider's range before any curve widened it.
 constexpr double kNoMin = 99999;
 constexpr double kNoMax = -99999;
@@ -130,23 +126,11 @@ BOOL CWellDrawBase::OnInitDialog() {
 
 void CWellDrawBase::InitDepthSlider() {
   double step = kDefaultStep;
-  CLogIO file(m_WellName);
-  if (!m_WellName.IsEmpty() && file.Open(VOK_OPEN_READ)) {
-    char name[64] = {};
-    for (int i = file.FindObjectName(name, 0, VOK_KIND_CHANNEL, VOK_SUBKIND_ANY); i >= 0;
-         i = file.FindObjectName(name, i + 1, VOK_KIND_CHANNEL, VOK_SUBKIND_ANY)) {
-      const int curve = file.OpenCurve(name);
-      if (curve < 0) continue;
-      tagVOK_CURVE info{};
-      if (file.GetCurveInfo(curve, info)) {
-        m_DepthMin = std::min<double>(m_DepthMin, info.top);
-        m_DepthMax = std::max<double>(m_DepthMax, info.bottom);
-        if (info.step > 0) step = std::min<double>(step, info.step);
-      }
-      file.CloseCurve(curve);
-    }
-    file.Close();
-  }
+  CWellObj::ForEachCurve(m_WellName, VOK_OPEN_READ, [&](const char*, const tagVOK_CURVE& info) {
+    m_DepthMin = std::min<double>(m_DepthMin, info.top);
+    m_DepthMax = std::max<double>(m_DepthMax, info.bottom);
+    if (info.step > 0) step = std::min<double>(step, info.step);
+  });
   if (m_DepthMin == kNoMin) m_DepthMin = CWellObj::kUnsetTop;
   if (m_DepthMax == kNoMax) m_DepthMax = CWellObj::kUnsetBottom;
   m_DepthSlider.SetStartEndDepth(m_DepthMin, m_DepthMax, step);
@@ -198,16 +182,9 @@ BOOL CWellDrawBase::PreTranslateMessage(MSG* pMsg) {
 }
 
 void CWellDrawBase::OnBrowsewell() {
-  CString vokLabel, allLabel;
-  vokLabel.LoadString(IDS_VOK_FILE_FILTER);
-  allLabel.LoadString(AFX_IDS_ALLFILTER);
-  const CString filter = BXFileDialog::MakeFilter({{vokLabel, "*.vok"}, {allLabel, "*.*"}});
-  BXFileDialog dialog(TRUE, nullptr, m_WellName, kOpenFlags, filter, this);
-  CString workspace;
-  if (GetWorkspaceDir(workspace)) dialog.SetInitialDir(workspace);
-  dialog.m_ofn.nFilterIndex = 1;
-  if (dialog.DoModal() != IDOK) return;
-  m_WellName = dialog.GetPathName();
+  const CString chosen = CVokBasePage::BrowseDataFile(m_WellName, this);
+  if (chosen.IsEmpty()) return;
+  m_WellName = chosen;
   SetDlgItemText(IDC_WELL_PATH, m_WellName);
   m_DepthMin = kNoMin;
   m_DepthMax = kNoMax;

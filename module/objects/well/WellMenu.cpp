@@ -87,34 +87,21 @@ void CWellObj::CollectZoneRanges(CWordArray& ids, CPtrArray& zones) {
   ids.Append(m_SelZones);
 }
 
-namespace {
-void FreeZoneRanges(CPtrArray& zones) {
+void CWellObj::RunZoneTool(bool cross, UINT id) {
+  const std::string* path = (cross ? m_CrossMenu : m_ScriptMenu).PathFor(id);
+  CCorvaneDoc* doc = CorvaneDocument();
+  if (!doc || !StillThere(path)) return;
+  CWordArray ids;
+  CPtrArray zones;
+  CollectZoneRanges(ids, zones);
+  // A template goes by its full path, a script by its file name alone.
+  if (cross) doc->DoZoneCross(m_WellName, CString(*path), ids, zones);
+  else doc->DoZoneScript(m_WellName, CString(corvane::FileName(*path)), ids, zones);
   for (INT_PTR i = 0; i < zones.GetSize(); ++i) delete static_cast<ZONE_RANGE*>(zones[i]);
-  zones.RemoveAll();
-}
-}  // namespace
-
-void CWellObj::OnWellZoneCross(UINT id) {
-  const std::string* path = m_CrossMenu.PathFor(id);
-  CCorvaneDoc* doc = CorvaneDocument();
-  if (!doc || !StillThere(path)) return;
-  CWordArray ids;
-  CPtrArray zones;
-  CollectZoneRanges(ids, zones);
-  doc->DoZoneCross(m_WellName, CString(*path), ids, zones);
-  FreeZoneRanges(zones);
 }
 
-void CWellObj::OnWellZoneScript(UINT id) {
-  const std::string* path = m_ScriptMenu.PathFor(id);
-  CCorvaneDoc* doc = CorvaneDocument();
-  if (!doc || !StillThere(path)) return;
-  CWordArray ids;
-  CPtrArray zones;
-  CollectZoneRanges(ids, zones);
-  doc->DoZoneScript(m_WellName, CString(corvane::FileName(*path)), ids, zones);
-  FreeZoneRanges(zones);
-}
+void CWellObj::OnWellZoneCross(UINT id) { RunZoneTool(true, id); }
+void CWellObj::OnWellZoneScript(UINT id) { RunZoneTool(false, id); }
 
 // ---- the card's visual editing --------------------------------------------------------
 

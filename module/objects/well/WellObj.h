@@ -13,6 +13,7 @@
 // WellZoneInput.cpp (zone gestures), WellTemplate.cpp, WellDraw.cpp (title),
 // WellMenu.cpp (context menus, zone tools, the card's visual editing) and
 // WellTools.cpp (sibling tools and processing requests).
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,7 @@ class CLinePen;
 class CMenu;
 class CParaCardBar;
 class CPtrArray;
+struct tagVOK_CURVE;
 
 // The state of one patterned line, handed through LineDDA to the trajectory
 // service's per-point procedure.
@@ -91,6 +93,10 @@ class CWellObj : public CTrackObj {
   BOOL OnToolTip(CDraxelView* view, CRect& rect, CString& text) override;
   void InitStatusBar() override;
   void ShowStatus() override;
+
+  // Every object of the data file that opens as a curve, with its record.
+  static void ForEachCurve(const CString& path, int openFlags,
+                           const std::function<void(const char* name, const tagVOK_CURVE& info)>& visit);
 
   // ---- hole-trajectory drawing service
   // 1 when the trajectory is in use afterwards.
@@ -219,6 +225,8 @@ class CWellObj : public CTrackObj {
   void RebuildZoneToolMenus(CMenu* menu);
   // The zones handed to a zone tool (none after a click on the title band).
   void CollectZoneRanges(CWordArray& ids, CPtrArray& zones);
+  // The cross-plot template or script of a submenu item, performed by the document.
+  void RunZoneTool(bool cross, UINT id);
 
   CParaCardBar* m_pParaBar = nullptr;  // owned
   int m_nDragZone = -1;                // the zone whose edge is dragged
