@@ -8,13 +8,13 @@
 #include "module/res/ModuleResources.h"
 #include "module/shell/app/CorvaneApp.h"
 #include "module/shell/app/CorvaneFrm.h"
+#include "module/shell/app/CorvaneMDIChildWnd.h"
 #include "module/shell/document/CorvaneDoc.h"
 #include "module/shell/document/DocumentIds.h"
 #include "module/shell/view/CorvaneView.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/MessageQueue.h"
-#include "suite/chartframe/SembrinMDIChildWnd.h"
 #include "suite/drawres/res/DrawResResources.h"
 #include "suite/plotbase/PlotBaseIds.h"
 #include "suite/wellbase/WellBase.h"
@@ -80,7 +80,7 @@ CCliHost::CCliHost(std::ostream& err)
   }
   m_app->m_pMainWnd = m_main;
   m_app->AddDocTemplate(new CMultiDocTemplate(IDR_CORVANE_DOC, RUNTIME_CLASS(CCorvaneDoc),
-                                              RUNTIME_CLASS(CSembrinMDIChildWnd), RUNTIME_CLASS(CCorvaneView)));
+                                              RUNTIME_CLASS(CCorvaneMDIChildWnd), RUNTIME_CLASS(CCorvaneView)));
   m_started = true;
 }
 
