@@ -1,17 +1,35 @@
 // The main frame's options, its object toolbar and the child frame's
 // minimising with a parameter pane on screen.
 #include <string>
+#include <vector>
 
 #include "module/objects/well/WellObj.h"
 #include "module/paracard/ParaCardBar.h"
 #include "module/shell/app/AppIds.h"
+#include "module/shell/app/CorvaneMDIChildWnd.h"
 #include "module/shell/document/DocumentIds.h"
 #include "module/shell/view/ViewIds.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/DocTemplate.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/WinMessages.h"
 #include "tests/shell_app/AppTestSupport.h"
+
+// A plot that records the data-file updates the frame hands it.
+class CUpdateDoc : public CCorvaneDoc {
+  DECLARE_DYNCREATE(CUpdateDoc)
+
+ public:
+  void OnWellDataUpdate(const char* file) override { files.push_back(file); }
+  void OnVokObjectUpdate(const char* file, const char* object, int kind) override {
+    objects.push_back(std::string(file) + "|" + object + "|" + std::to_string(kind));
+  }
+  std::vector<std::string> files;
+  std::vector<std::string> objects;
+};
+
+IMPLEMENT_DYNCREATE(CUpdateDoc, CCorvaneDoc)
 
 namespace {
 
@@ -88,6 +106,21 @@ TEST_F(FrameTest, ToolbarCommandShowsAndHidesTheBar) {
   EXPECT_EQ(AfxQueryCommandState(main, ID_VIEW_OBJECT_TOOLBAR).check, 0);
   main->SendMessage(WM_COMMAND, ID_VIEW_OBJECT_TOOLBAR);
   EXPECT_TRUE(Shown(bar));
+}
+
+TEST_F(FrameTest, RegisteredUpdateMessagesReachTheOpenPlots) {
+  app.AddDocTemplate(new CMultiDocTemplate(IDR_CORVANE_DOC, RUNTIME_CLASS(CUpdateDoc),
+                                           RUNTIME_CLASS(CCorvaneMDIChildWnd), RUNTIME_CLASS(CCorvaneView)));
+  POSITION pos = app.GetFirstDocTemplatePosition();
+  app.GetNextDocTemplate(pos);
+  auto* doc = dynamic_cast<CUpdateDoc*>(app.GetNextDocTemplate(pos)->OpenDocumentFile(nullptr));
+  ASSERT_NE(doc, nullptr);
+  CVokUpdateMessage update{"/data/w.vok", "GR", 1};
+  const LPARAM sent = reinterpret_cast<LPARAM>(&update);
+  EXPECT_EQ(main->SendMessage(VokFileUpdateMessage(), 7, sent), 0);
+  EXPECT_EQ(main->SendMessage(VokObjectUpdateMessage(), 7, sent), 0);
+  EXPECT_EQ(doc->files, std::vector<std::string>{"/data/w.vok"});
+  EXPECT_EQ(doc->objects, std::vector<std::string>{"/data/w.vok|GR|1"});
 }
 
 TEST_F(FrameTest, MinimisingAPlotHidesItsSelectedWellsPane) {
