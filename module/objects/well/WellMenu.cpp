@@ -100,8 +100,8 @@ void CWellObj::RunZoneTool(bool cross, UINT id) {
   for (INT_PTR i = 0; i < zones.GetSize(); ++i) delete static_cast<ZONE_RANGE*>(zones[i]);
 }
 
-void CWellObj::OnWellZoneCross(UINT id) { RunZoneTool(true, id); }
-void CWellObj::OnWellZoneScript(UINT id) { RunZoneTool(false, id); }
+void CWellObj::OnZoneCross(UINT id) { RunZoneTool(true, id); }
+void CWellObj::OnZoneScript(UINT id) { RunZoneTool(false, id); }
 
 // ---- the card's visual editing --------------------------------------------------------
 

@@ -137,6 +137,10 @@ class CWellObj : public CTrackObj {
   CParaCardBar* GetParaBar() const { return m_pParaBar; }
   // Takes over the well's parameter pane (the visual-edit command makes it).
   void SetParaBar(CParaCardBar* bar);
+  // The template or script of a submenu item with the well's zones (none
+  // after a click on the title band), performed by the document.
+  void OnZoneCross(UINT id);
+  void OnZoneScript(UINT id);
 
   // ---- data, in declaration order
   int m_nDepthScaleIndex = 3;
@@ -196,8 +200,6 @@ class CWellObj : public CTrackObj {
   afx_msg void OnObjectDataEdit();
   afx_msg void OnObjectDataOut();
   afx_msg void OnUpdateObjectDataCommand(CCmdUI* pCmdUI);
-  afx_msg void OnWellZoneCross(UINT id);
-  afx_msg void OnWellZoneScript(UINT id);
 
  public:
   // The template file dialog preset with a path; the chosen path, or empty.
