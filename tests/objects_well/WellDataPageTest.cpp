@@ -6,6 +6,7 @@
 #include "module/objects/well/WellDrawBase.h"
 #include "module/objects/well/WellResourceIds.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/FileDialogHost.h"
 #include "platform/ui/headless/ScriptedDialogRunner.h"
 #include "suite/datalib/fixture/VokFixture.h"
 
@@ -119,6 +120,38 @@ TEST_F(WellDataPageTest, AnUnsetRangeTakesTheFilesEvenWhenCancelled) {
     EXPECT_EQ(well->m_TopDepth, c.wantTop) << c.top;
     EXPECT_EQ(well->m_BottomDepth, c.wantBottom) << c.bottom;
   }
+}
+
+TEST_F(WellDataPageTest, BrowsingAnotherFileTakesItsNameAndRangeOnlyOnOk) {
+  const std::string other = temp.File("W2.vok");
+  ASSERT_TRUE(CVokFixture(other).Curve("GR", "API", 2000, 2100, 0.125, [](double) { return 1.0f; }).Build());
+  for (const bool ok : {false, true}) {
+    AfxScriptedFileDialog().Clear();
+    AfxScriptedFileDialog().QueueAnswer(other);
+    DialogScript script;
+    script.Click(IDC_WELL_BROWSE_PATH);
+    if (ok) script.Ok();
+    else script.Cancel();
+    AfxScriptedDialogRunner().Script(IDD_WELL_DRAW_BASE, script);
+    EXPECT_EQ(well->Properties(nullptr), ok ? 1 : 0);
+    ASSERT_EQ(AfxScriptedFileDialog().Shown().size(), 1u);
+    const FileDialogRequest& request = AfxScriptedFileDialog().Shown()[0];
+    EXPECT_TRUE(request.open);
+    ASSERT_EQ(request.filters.size(), 2u);
+    EXPECT_EQ(request.filters[0].second, "*.vok");
+    EXPECT_EQ(request.filters[1].second, "*.*");
+    if (!ok) {
+      EXPECT_EQ(request.fileName, temp.File("W1.vok")) << "preset with the current file";
+      EXPECT_EQ(well->m_WellName, CString(temp.File("W1.vok"))) << "Cancel keeps the file";
+      EXPECT_EQ(well->m_TopDepth, 1000);
+      EXPECT_EQ(well->m_BottomDepth, 1100);
+      EXPECT_EQ(well->m_Title, CString("W1"));
+    }
+  }
+  EXPECT_EQ(well->m_WellName, CString(other));
+  EXPECT_EQ(well->m_Title, CString("W2"));
+  EXPECT_EQ(well->m_TopDepth, 2000) << "a range outside the new file takes the file's";
+  EXPECT_EQ(well->m_BottomDepth, 2100);
 }
 
 TEST(WellDrawBaseScale, ScaleTextsAndTheirNumbers) {

@@ -111,7 +111,12 @@ BOOL CWellDrawBase::OnInitDialog() {
   const bool unset = m_pWell->m_TopDepth == CWellObj::kUnsetTop && m_pWell->m_BottomDepth == CWellObj::kUnsetBottom;
   m_DepthMin = unset ? kNoMin : m_pWell->m_TopDepth;
   m_DepthMax = unset ? kNoMax : m_pWell->m_BottomDepth;
+  m_SelectTop = m_pWell->m_TopDepth;
+  m_SelectBottom = m_pWell->m_BottomDepth;
   InitDepthSlider();
+  // The well's own range takes the adjusted one at once, whatever the sheet's answer.
+  m_pWell->m_TopDepth = m_SelectTop;
+  m_pWell->m_BottomDepth = m_SelectBottom;
 
   if (auto* scales = dynamic_cast<CComboBox*>(GetDlgItem(IDC_WELL_SCALE)))
     for (const char* entry : kScaleEntries) scales->AddString(entry);
@@ -135,15 +140,23 @@ void CWellDrawBase::InitDepthSlider() {
   if (m_DepthMax == kNoMax) m_DepthMax = CWellObj::kUnsetBottom;
   m_DepthSlider.SetStartEndDepth(m_DepthMin, m_DepthMax, step);
 
-  // The well's own range, in place: an unset end takes the file's, then both come inside the range.
-  double& top = m_pWell->m_TopDepth;
-  double& bottom = m_pWell->m_BottomDepth;
+  // An unset end takes the file's range, then both ends come inside it.
+  double top = m_SelectTop;
+  double bottom = m_SelectBottom;
   if (top == CWellObj::kUnsetTop || bottom == CWellObj::kUnsetBottom) {
     top = m_DepthMin;
     bottom = m_DepthMax;
   }
-  top = std::clamp(top, m_DepthMin, std::max(m_DepthMin, m_DepthMax));
-  bottom = std::clamp(bottom, m_DepthMin, std::max(m_DepthMin, m_DepthMax));
+  const double high = std::max(m_DepthMin, m_DepthMax);
+  top = std::clamp(top, m_DepthMin, high);
+  bottom = std::clamp(bottom, m_DepthMin, high);
+  // A range wholly outside another file's would shrink to nothing: it takes that file's.
+  if (!(top < bottom) && m_DepthMin < m_DepthMax) {
+    top = m_DepthMin;
+    bottom = m_DepthMax;
+  }
+  m_SelectTop = top;
+  m_SelectBottom = bottom;
   m_DepthSlider.SetSelectDepth(top, bottom);
 }
 

@@ -25,7 +25,8 @@ class CWellDrawBase : public CPropertyPage {
   void OnOK() override;
   // Enter in the page normalises the typed scale first.
   BOOL PreTranslateMessage(MSG* pMsg) override;
-  // The slider's range and step from the data file's curves; the well's range brought into it.
+  // The slider's range and step from the data file's curves, and its
+  // selection (the well's range at first) brought into that range.
   void InitDepthSlider();
   // Whether the trajectory switch can be offered for the well's data file.
   int CanShowWellTrace() const;
@@ -51,9 +52,11 @@ class CWellDrawBase : public CPropertyPage {
   int m_nDepthTrackPos;
   int m_bShowDepth;
   int m_bShowTitle;
-  // The slider's range.
+  // The slider's range and its selection; the well takes the selection after OK.
   double m_DepthMin = 0;
   double m_DepthMax = 0;
+  double m_SelectTop = 0;
+  double m_SelectBottom = 0;
 
  protected:
   afx_msg void OnBrowsewell();
