@@ -1,5 +1,6 @@
 // The corvane program as a user runs it: each subcommand on the demo data
 // and on a short well, and on missing, foreign and damaged input.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -39,6 +40,18 @@ TEST_F(CliTest, DemoWritesTheWellAndItsPlotAsPdfAndPng) {
   EXPECT_LE(height, 7 * 1169 * 96 / 100);
   // Nothing half-written is left beside the outputs.
   EXPECT_EQ(FilesIn(temp.File("out")), (std::vector<std::string>{"demo.pdf", "demo.png", "demo.vok"}));
+
+  // The other commands on the demo data.
+  const CliRun info = Run({"info", "out/demo.vok"});
+  ASSERT_EQ(info.code, 0) << info.err;
+  EXPECT_THAT(info.out, StartsWith("curve   GR  1500.000 - 2500.000  step 0.1250  API\n"));
+  EXPECT_EQ(std::count(info.out.begin(), info.out.end(), '\n'), 12);
+  ASSERT_EQ(Run({"save", "out/demo.vok"}).code, 0);
+  const CliRun plot = Run({"info", "out/demo.cvf"});
+  EXPECT_THAT(plot.out, StartsWith("CWellObj  \"demo\"  1:500  1500.000 - 2500.000"));
+  const CliRun page = Run({"render", "out/demo.cvf", "-o", "out/p3.svg", "--page", "3"});
+  EXPECT_EQ(page.code, 0) << page.err;
+  EXPECT_THAT(ReadAll(temp.File("out/p3.svg")), HasSubstr("<svg"));
 }
 
 TEST_F(CliTest, RenderFormatsPagesAndScale) {
