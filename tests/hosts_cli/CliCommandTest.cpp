@@ -212,6 +212,33 @@ TEST_F(CliTest, WrongCommandLinesExplainThemselves) {
   EXPECT_EQ(FilesIn(temp.Path()), std::vector<std::string>{"w.vok"});
 }
 
+TEST_F(CliTest, AnInstalledProgramRecordsItsFoldersInTheSettings) {
+  // The installed layout: PREFIX/bin/corvane beside PREFIX/share/corvane.
+  const std::string prefix = temp.Folder("prefix");
+  const std::string program = temp.Folder("prefix/bin") + "/corvane";
+  fs::copy_file(CORVANE_CLI_PROGRAM, program);
+  fs::permissions(program, fs::perms::owner_all);
+  fs::copy(CORVANE_BUILD_SHARE_DIR, temp.Folder("prefix/share/corvane"), fs::copy_options::recursive);
+  // A folder the settings name already, and that exists, stays.
+  const std::string ownBin = temp.Folder("own-bin");
+  temp.Folder("config/corvane");
+  WriteFile("config/corvane/settings.ini",
+            "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Brivo\\Quendar\\Vantor\\Chinese\\Directories]\nBinDir=s:" + ownBin +
+                "\n");
+  SmallWell();
+  const CliRun run = RunProgram(program, {"render", "w.vok"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  const std::string settings = ReadAll(temp.File("config/corvane/settings.ini"));
+  EXPECT_THAT(settings, HasSubstr("TemplateDir=s:" + prefix + "/share/corvane/template\n"));
+  EXPECT_THAT(settings, HasSubstr("SystemDir=s:" + prefix + "/share/corvane/system\n"));
+  EXPECT_THAT(settings, HasSubstr("BinDir=s:" + ownBin + "\n"));
+  // Folders that are gone are recorded again from where the program now stands.
+  fs::rename(temp.File("prefix"), temp.File("moved"));
+  ASSERT_EQ(RunProgram(temp.File("moved/bin/corvane"), {"render", "w.vok"}).code, 0);
+  EXPECT_THAT(ReadAll(temp.File("config/corvane/settings.ini")),
+              HasSubstr("TemplateDir=s:" + temp.File("moved") + "/share/corvane/template\n"));
+}
+
 TEST_F(CliTest, EverySubcommandHasHelp) {
   for (const char* command : {"render", "save", "info", "demo"}) {
     const CliRun run = Run({command, "--help"});

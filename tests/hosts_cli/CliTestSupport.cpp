@@ -15,8 +15,10 @@
 
 extern char** environ;
 
-CliRun CliTest::Run(const std::vector<std::string>& args) {
-  std::vector<std::string> argStore = {CORVANE_CLI_PROGRAM};
+CliRun CliTest::Run(const std::vector<std::string>& args) { return RunProgram(CORVANE_CLI_PROGRAM, args); }
+
+CliRun CliTest::RunProgram(const std::string& program, const std::vector<std::string>& args) {
+  std::vector<std::string> argStore = {program};
   argStore.insert(argStore.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& a : argStore) argv.push_back(a.data());

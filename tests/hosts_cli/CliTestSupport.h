@@ -25,6 +25,8 @@ class CliTest : public ::testing::Test {
  protected:
   // The program with the arguments, in the temp folder, with its settings in the temp folder.
   CliRun Run(const std::vector<std::string>& args);
+  // The same with another copy of the program.
+  CliRun RunProgram(const std::string& program, const std::vector<std::string>& args);
   // A short well data file (GR from 1000 m to 1100 m) in the temp folder.
   std::string SmallWell(const std::string& name = "w.vok");
   std::string WriteFile(const std::string& name, const std::string& bytes);
