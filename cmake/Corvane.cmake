@@ -1,11 +1,12 @@
 # Shared build helpers.
 
-# corvane_library(NAME [DIRS dir...] [LIBS lib...])
+# corvane_library(NAME [DIRS dir...] [LIBS lib...] [NO_INSTALL])
 # One shared library per layer (so static class registrations always run and
 # plug-ins share one registry); its sources are every .cpp below the given folders
-# (default: the current folder), so adding a source needs no edit here.
+# (default: the current folder), so adding a source needs no edit here. Each is
+# installed into lib/ unless NO_INSTALL says it serves a program that is not.
 function(corvane_library name)
-  cmake_parse_arguments(L "" "" "DIRS;LIBS;PUBLIC_LIBS" ${ARGN})
+  cmake_parse_arguments(L "NO_INSTALL" "" "DIRS;LIBS;PUBLIC_LIBS" ${ARGN})
   if(NOT L_DIRS)
     set(L_DIRS .)
   endif()
@@ -19,6 +20,9 @@ function(corvane_library name)
     add_library(${name} SHARED ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${L_PUBLIC_LIBS} ${L_LIBS})
+    if(NOT L_NO_INSTALL)
+      install(TARGETS ${name} LIBRARY DESTINATION lib)
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
