@@ -136,12 +136,17 @@ TEST_F(CreateTest, EachKindGoesIntoTheSelectedTrackWithItsCheckPoint) {
   struct Case {
     UINT id;
     const CRuntimeClass* cls;
+    const char* alias;  // the name the new object shows in its head
   };
   const Case cases[] = {
-      {ID_ADD_CURVE, RUNTIME_CLASS(CCurveObj)},           {ID_GROUP_LOG_DATA, RUNTIME_CLASS(CCurveObj)},
-      {ID_ADD_SWALL_CORE, RUNTIME_CLASS(CSwallCoreObj)},  {ID_GROUP_GEOLOGY, RUNTIME_CLASS(CSwallCoreObj)},
-      {ID_ADD_RESULT, RUNTIME_CLASS(CResultObj)},         {ID_GROUP_RESULTS, RUNTIME_CLASS(CResultObj)},
-      {ID_ADD_DEPTH_BAR, RUNTIME_CLASS(CDepthBarObj)},    {ID_GROUP_ENGINEERING, RUNTIME_CLASS(CDepthBarObj)},
+      {ID_ADD_CURVE, RUNTIME_CLASS(CCurveObj), ""},
+      {ID_GROUP_LOG_DATA, RUNTIME_CLASS(CCurveObj), ""},
+      {ID_ADD_SWALL_CORE, RUNTIME_CLASS(CSwallCoreObj), "井壁取心"},
+      {ID_GROUP_GEOLOGY, RUNTIME_CLASS(CSwallCoreObj), "井壁取心"},
+      {ID_ADD_RESULT, RUNTIME_CLASS(CResultObj), "解释结论"},
+      {ID_GROUP_RESULTS, RUNTIME_CLASS(CResultObj), "解释结论"},
+      {ID_ADD_DEPTH_BAR, RUNTIME_CLASS(CDepthBarObj), "深度棒"},
+      {ID_GROUP_ENGINEERING, RUNTIME_CLASS(CDepthBarObj), "深度棒"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cls->m_lpszClassName);
@@ -163,6 +168,7 @@ TEST_F(CreateTest, EachKindGoesIntoTheSelectedTrackWithItsCheckPoint) {
     EXPECT_EQ(added->m_TopDepth, 1020);
     EXPECT_EQ(added->m_BottomDepth, 1080);
     EXPECT_EQ(added->m_WellName, track->m_WellName);
+    EXPECT_STREQ(added->GetObjAliasName().c_str(), c.alias);
     EXPECT_EQ(view->GetLastSelected(), track);
     EXPECT_EQ(view->GetSelection().GetCount(), 1);
     EXPECT_EQ(doc->GetUndoId(), IDS_UNDO_ADD_OBJECT);

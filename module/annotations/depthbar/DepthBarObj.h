@@ -11,4 +11,6 @@ class CDepthBarObj : public CDepthZoneObj {
   CDepthBarObj();
 
   static const char kVersion[];
+  // The alias text shown in the head: "深度棒".
+  static constexpr UINT kAliasStringId = 7232;
 };

@@ -8,6 +8,7 @@ CResultObj::CResultObj() {
   m_ClassName = "CResultObj";
   m_Version = kVersion;
   m_VokObjName = "OG_Result";
+  m_AliasName.LoadString(kAliasStringId);
   m_nObjType = 2;
   m_nDrawDirect = VOK_DRAW_VERTICAL;
   m_nLayerSystem = 8;

@@ -11,4 +11,6 @@ class CResultObj : public CDepthZoneObj {
   CResultObj();
 
   static const char kVersion[];
+  // The alias text shown in the head: "解释结论".
+  static constexpr UINT kAliasStringId = 7230;
 };

@@ -9,4 +9,7 @@ class CSwallCoreObj : public CDepthPointObj {
 
  public:
   CSwallCoreObj();
+
+  // The alias text shown in the head: "井壁取心".
+  static constexpr UINT kAliasStringId = 7231;
 };

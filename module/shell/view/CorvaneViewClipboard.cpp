@@ -136,16 +136,19 @@ void CCorvaneView::PasteNative(COleDataObject& data, WORD format) {
     return;
   }
   if (format == QuendarFormat()) DeSelectObj(nullptr);
+  bool placed = false;
   for (CDrawObj* obj : objects) {
     if (!PlacePastedObject(obj)) {
       // No track takes it here.
       delete obj;
       continue;
     }
+    placed = true;
     obj->ResetUniqueVID();
     obj->CreateUniqueVID();
     doc->OnChildPosChange(obj);
   }
   for (CDrawObj* obj : SelectedObjects()) obj->InvalObj(this);
-  doc->SetModifiedFlag(TRUE);
+  // A list whose objects all found no place changed nothing.
+  if (placed) doc->SetModifiedFlag(TRUE);
 }
