@@ -20,6 +20,30 @@ std::string FamilyList(const LOGFONT& font) {
   return family + "," + kFallbackFamily;
 }
 
+// The ascent and cell height of a face at its set size, in the units the text
+// is laid out in. They come from a laid-out line of Latin capitals and
+// descenders rather than from the font metrics or an empty line, whose scale
+// follows the device transform on vector surfaces and so disagrees with the
+// extents of the text drawn there.
+struct LineBox {
+  double ascent = 0;
+  double height = 0;
+};
+
+LineBox ReferenceLineBox(PangoContext* context, const PangoFontDescription* desc) {
+  static constexpr char kReference[] = "Agjy";
+  PangoLayout* layout = pango_layout_new(context);
+  pango_layout_set_font_description(layout, desc);
+  pango_layout_set_text(layout, kReference, static_cast<int>(sizeof kReference - 1));
+  PangoRectangle logical;
+  pango_layout_get_extents(layout, nullptr, &logical);
+  LineBox box;
+  box.ascent = pango_layout_get_baseline(layout) / static_cast<double>(PANGO_SCALE);
+  box.height = logical.height / static_cast<double>(PANGO_SCALE);
+  g_object_unref(layout);
+  return box;
+}
+
 void SetFixedFontOptions(PangoContext* context, bool antialias) {
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
@@ -40,11 +64,7 @@ double CCairoDC::FontEmPixels() const {
   if (font.lfHeight < 0) return -font.lfHeight * scale;
   PangoFontDescription* probe = pango_font_description_from_string(FamilyList(font).c_str());
   pango_font_description_set_absolute_size(probe, 1000.0 * PANGO_SCALE);
-  PangoFontMetrics* metrics =
-      pango_context_get_metrics(pango_layout_get_context(m_layout), probe, nullptr);
-  const double cell = (pango_font_metrics_get_ascent(metrics) + pango_font_metrics_get_descent(metrics)) /
-                      static_cast<double>(PANGO_SCALE);
-  pango_font_metrics_unref(metrics);
+  const double cell = ReferenceLineBox(pango_layout_get_context(m_layout), probe).height;
   pango_font_description_free(probe);
   return cell > 0 ? font.lfHeight * scale * 1000.0 / cell : font.lfHeight * scale;
 }
@@ -93,9 +113,10 @@ TEXTMETRIC CCairoDC::MeasureFont() {
   PrepareLayout("");
   PangoFontMetrics* metrics =
       pango_context_get_metrics(pango_layout_get_context(m_layout), m_fontDesc, nullptr);
-  const double toLogical = 1.0 / (PANGO_SCALE * std::fabs(DeviceScaleY()));
-  tm.tmAscent = static_cast<LONG>(std::lround(pango_font_metrics_get_ascent(metrics) * toLogical));
-  tm.tmDescent = static_cast<LONG>(std::lround(pango_font_metrics_get_descent(metrics) * toLogical));
+  const LineBox box = ReferenceLineBox(pango_layout_get_context(m_layout), m_fontDesc);
+  const double scaleY = std::fabs(DeviceScaleY());
+  tm.tmAscent = static_cast<LONG>(std::lround(box.ascent / scaleY));
+  tm.tmDescent = static_cast<LONG>(std::lround((box.height - box.ascent) / scaleY));
   tm.tmHeight = tm.tmAscent + tm.tmDescent;
   tm.tmAveCharWidth = static_cast<LONG>(std::lround(
       pango_font_metrics_get_approximate_char_width(metrics) / (PANGO_SCALE * std::fabs(DeviceScaleX()))));

@@ -77,6 +77,40 @@ TEST(PdfContext, PagesHaveThePlotSizeInPointsAndEmbedTheCjkFont) {
   EXPECT_TRUE(embedded) << fonts;
 }
 
+// Text is placed by its metrics (depth labels are centred by tmHeight), so
+// a printed page must measure a font as the screen does, in plot units.
+TEST(PdfContext, MeasuresFontsInPlotUnitsAsTheImageContextDoes) {
+  rendertest::TempDir dir;
+  CPdfDC pdf(dir.File("metrics.pdf"), 827, 1169);
+  CImageDC image(827, 1169, 100);
+  struct Case {
+    LONG height;
+    LONG escapement;
+  };
+  for (const Case c : {Case{-10, 0}, Case{-10, 2700}, Case{-24, 0}, Case{16, 0}}) {
+    TEXTMETRIC metrics[2];
+    CSize extents[2];
+    int i = 0;
+    for (CDC* dc : {static_cast<CDC*>(&pdf), static_cast<CDC*>(&image)}) {
+      rendertest::MapPlotUnits(*dc);
+      LOGFONT lf;
+      lf.lfHeight = c.height;
+      lf.lfEscapement = c.escapement;
+      CFont font;
+      font.CreateFontIndirect(&lf);
+      CSelectGuard<CFont> select(*dc, &font);
+      dc->GetTextMetrics(&metrics[i]);
+      extents[i] = dc->GetTextExtent(CString("1510 Agjy"));
+      ++i;
+    }
+    SCOPED_TRACE(testing::Message() << "height " << c.height << ", escapement " << c.escapement);
+    EXPECT_NEAR(metrics[0].tmHeight, metrics[1].tmHeight, 1);
+    EXPECT_NEAR(metrics[0].tmAscent, metrics[1].tmAscent, 1);
+    EXPECT_NEAR(metrics[0].tmHeight, extents[0].cy, 1);
+    EXPECT_NEAR(extents[0].cy, extents[1].cy, 1);
+  }
+}
+
 TEST(PdfContext, ReportsAnUnwritablePath) {
   CPdfDC pdf("/nonexistent-folder/x.pdf", 100, 100);
   EXPECT_FALSE(pdf.IsOk());
