@@ -160,7 +160,7 @@ TEST(WellDrawBaseScale, ScaleTextsAndTheirNumbers) {
     double n;
   };
   for (const Case& c : {Case{"1:500", 500}, Case{"250", 250}, Case{"1: 80 ", 80}, Case{"1:abc", 0}, Case{"1:5x", 0},
-                        Case{"", 0}}) {
+                        Case{"", 0}, Case{"1:inf", 0}, Case{"1:nan", 0}, Case{"1:1e999", 0}}) {
     EXPECT_EQ(CWellDrawBase::ScaleFromText(c.text), c.n) << c.text;
   }
 }

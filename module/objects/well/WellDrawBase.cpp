@@ -1,6 +1,7 @@
 #include "module/objects/well/WellDrawBase.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "module/objects/base/VokBasePage.h"
@@ -70,7 +71,8 @@ double CWellDrawBase::ScaleFromText(const CString& text) {
   if (end == begin) return 0;
   // "1:500x" is no scale: only blanks may follow the number.
   while (*end == ' ' || *end == '\t') ++end;
-  return *end == '\0' ? value : 0;
+  // "1:inf" or a number past the double's range gives no depth per plot unit either.
+  return *end == '\0' && std::isfinite(value) ? value : 0;
 }
 
 int CWellDrawBase::CanShowWellTrace() const {

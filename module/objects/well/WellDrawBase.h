@@ -30,7 +30,7 @@ class CWellDrawBase : public CPropertyPage {
   void InitDepthSlider();
   // Whether the trajectory switch can be offered for the well's data file.
   int CanShowWellTrace() const;
-  // N of a scale text ("1:500" or "500"); 0 when the text after the ':' is not a number.
+  // N of a scale text ("1:500" or "500"); 0 when the text after the ':' is not a finite number.
   static double ScaleFromText(const CString& text);
 
   double m_DepthScale;
