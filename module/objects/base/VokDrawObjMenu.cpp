@@ -24,16 +24,9 @@ bool HasItem(CMenu* menu, UINT id) { return menu->GetMenuState(id, MF_BYCOMMAND)
 }  // namespace
 
 void CVokDrawObj::RebuildFileMenus(CMenu* menu) {
+  // Without the template folder neither submenu is rebuilt.
   CString templateDir;
-  if (!GetOstranTemplateDir(templateDir)) return;
-  m_CrossMenu.Rebuild(corvane::zone_tools::CrossTemplateFolder(templateDir.str()), corvane::zone_tools::kCrossPattern,
-                      ID_ZONE_CROSS_FIRST);
-  m_CrossMenu.AttachTo(menu, ID_OBJECT_ZONE_CROSS, IDS_CROSS_MENU_TEXT);
-  CString binDir;
-  if (!GetOstranBinDir(binDir)) return;
-  m_ScriptMenu.Rebuild(corvane::zone_tools::ScriptFolder(binDir.str()), corvane::zone_tools::kScriptPattern,
-                       ID_ZONE_SCRIPT_FIRST);
-  m_ScriptMenu.AttachTo(menu, ID_OBJECT_ZONE_SCRIPT, IDS_SCRIPT_MENU_TEXT);
+  if (GetOstranTemplateDir(templateDir)) corvane::zone_tools::RebuildMenus(menu, m_CrossMenu, m_ScriptMenu);
 }
 
 void CVokDrawObj::OnRButtonDown(CDraxelView* view, UINT, const CPoint& point) {

@@ -12,7 +12,6 @@
 #include "platform/core/WordArray.h"
 #include "platform/ui/CmdUI.h"
 #include "suite/plotbase/DraxelView.h"
-#include "suite/wellbase/WellBase.h"
 
 BEGIN_MESSAGE_MAP(CTrackObj, CDrawObj)
   ON_COMMAND(ID_OBJECT_DATA_COPY, OnObjectDataCopy)
@@ -29,22 +28,7 @@ bool StillThere(const std::string* path) {
 }
 }  // namespace
 
-void CTrackObj::RebuildFileMenus(CMenu* menu) {
-  m_CrossMenu.Destroy();
-  m_ScriptMenu.Destroy();
-  CString templateDir;
-  if (GetOstranTemplateDir(templateDir)) {
-    m_CrossMenu.Rebuild(corvane::zone_tools::CrossTemplateFolder(templateDir.str()), corvane::zone_tools::kCrossPattern,
-                        ID_ZONE_CROSS_FIRST);
-    m_CrossMenu.AttachTo(menu, ID_OBJECT_ZONE_CROSS, IDS_CROSS_MENU_TEXT);
-  }
-  CString binDir;
-  if (GetOstranBinDir(binDir)) {
-    m_ScriptMenu.Rebuild(corvane::zone_tools::ScriptFolder(binDir.str()), corvane::zone_tools::kScriptPattern,
-                         ID_ZONE_SCRIPT_FIRST);
-    m_ScriptMenu.AttachTo(menu, ID_OBJECT_ZONE_SCRIPT, IDS_SCRIPT_MENU_TEXT);
-  }
-}
+void CTrackObj::RebuildFileMenus(CMenu* menu) { corvane::zone_tools::RebuildMenus(menu, m_CrossMenu, m_ScriptMenu); }
 
 void CTrackObj::OnRButtonDown(CDraxelView* view, UINT, const CPoint& point) {
   CPoint screen = point;
