@@ -271,6 +271,39 @@ TEST_F(TableEditTest, AFailedSaveIsReportedAndKeepsTheDialogAndItsEdits) {
   EXPECT_EQ(TableBytes(file), LayerBytes(kLayers));
 }
 
+TEST_F(TableEditTest, ASaveIntoAFileThatCannotBeWrittenIsReportedAndASaveLaterWritesTheEdits) {
+  const std::string file = MakeLayerFile(kLayers);
+  CTableDataEditDlg dialog(&Object(file));
+  CVokIO other(file.c_str());
+  BOOL firstSave = TRUE, secondSave = FALSE;
+  bool modifiedAfterFailure = false;
+  RunEditor(dialog, {[](CTableDataEditDlg& d) { EXPECT_TRUE(d.m_Grid.EditCellText(2, 1, "KEPT")); },
+                     [&](CTableDataEditDlg& d) {
+                       // Another program holds the file with writes denied to everyone else.
+                       ASSERT_TRUE(other.Open(VOK_OPEN_READ_DENYWRITE));
+                       firstSave = d.OnSaveTable();
+                       modifiedAfterFailure = d.m_bModified != FALSE;
+                       other.Close();
+                       secondSave = d.OnSaveTable();
+                     }});
+  EXPECT_FALSE(firstSave);
+  EXPECT_TRUE(modifiedAfterFailure);
+  ASSERT_EQ(m_boxes->Shown().size(), 1u);
+  EXPECT_EQ(m_boxes->Shown()[0].stringId, IDS_TABLE_SAVE_FAILED);
+  EXPECT_TRUE(secondSave);
+  const std::vector<LayerRecord> saved = ParseLayers(TableBytes(file));
+  ASSERT_EQ(saved.size(), kLayers.size());
+  EXPECT_EQ(saved[1].name, "KEPT");
+  EXPECT_EQ(saved[1].type, 7) << "what the cells could not show is still kept";
+  EXPECT_EQ(saved[0].top, 1234.56789);
+
+  // Reopened, the editor shows what was saved.
+  CTableDataEditDlg again(&Object(file));
+  RunEditor(again, {});
+  EXPECT_EQ(again.m_Grid.GetItemText(2, 1), "KEPT");
+  EXPECT_EQ(again.m_Grid.GetItemText(1, 6), "1234.568");
+}
+
 struct CloseCase {
   const char* name;
   UINT button;
