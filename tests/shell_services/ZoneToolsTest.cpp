@@ -8,11 +8,14 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "ServicesTestSupport.h"
 #include "module/objects/base/SiblingTool.h"
+#include "module/shell/document/DocumentIds.h"
 #include "platform/core/PathUtil.h"
 #include "platform/core/ResourceRegistry.h"
 #include "platform/os/ProcessLauncher.h"
@@ -297,4 +300,78 @@ TEST_F(ZoneCrossTest, TheCrossPlotBesideTheDataFileGetsTheTemplateTheWellAndCopi
   ASSERT_EQ(cross->GetWellNames().size(), 1u);
   EXPECT_EQ(cross->GetWellNames()[0]->GetZoneCount(), 0);
   EXPECT_EQ(cross->GetWellNames()[0]->m_pZones, nullptr);
+}
+
+namespace {
+// Every document the application has open.
+std::vector<CDocument*> OpenDocuments(CWinApp& app) {
+  std::vector<CDocument*> docs;
+  POSITION tpos = app.GetFirstDocTemplatePosition();
+  while (tpos) {
+    CDocTemplate* t = app.GetNextDocTemplate(tpos);
+    POSITION dpos = t->GetFirstDocPosition();
+    while (dpos) docs.push_back(t->GetNextDoc(dpos));
+  }
+  return docs;
+}
+}  // namespace
+
+// Without a cross-plot document type of its own the host would hand back
+// another kind of document for the ".crs" path, a plot among them; the
+// zones go nowhere then and the user is told.
+class ZoneCrossRefusalTest : public ServicesTest {
+ protected:
+  void AddCrossType(const CRuntimeClass* docClass) {
+    ResourceRegistry::Instance().AddString(0, kCrossTemplateId,
+                                           "\nCross\nCross\nCross (*.crs)\n.crs\nCross.Document\nCross");
+    app.CWinApp::AddDocTemplate(new CMultiDocTemplate(kCrossTemplateId, docClass, RUNTIME_CLASS(CSembrinMDIChildWnd),
+                                                      RUNTIME_CLASS(CSembrinView)));
+  }
+};
+
+TEST_F(ZoneCrossRefusalTest, ACrossPlotIsRefusedWhenTheHostOpensAnotherDocumentForIt) {
+  const std::string dataFile = temp.File("W 1.vok");
+  const std::string crossPath = temp.File("W 1.crs");
+  struct Case {
+    const char* what;
+    std::function<CDocument*()> arrange;  // an already open document that must stay as it is
+  };
+  const Case cases[] = {
+      {"no cross-plot type", [] { return nullptr; }},
+      {"a cross-plot type that makes plot documents",
+       [this]() -> CDocument* {
+         AddCrossType(RUNTIME_CLASS(CHintDoc));
+         return nullptr;
+       }},
+      {"a plot already open under the cross-plot path",
+       [&, this]() -> CDocument* {
+         AddCrossType(RUNTIME_CLASS(CCrossDoc));
+         CCorvaneDoc* plot = OpenPlot("Open.vok");
+         if (plot) plot->SetPathName(crossPath.c_str(), FALSE);
+         return plot;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CDocument* kept = c.arrange();
+    const auto* keptPlot = dynamic_cast<CCorvaneDoc*>(kept);
+    const int keptObjects = keptPlot ? static_cast<int>(keptPlot->GetObjList().GetCount()) : 0;
+    const std::vector<CDocument*> before = OpenDocuments(app);
+    boxes.Clear();
+    CCorvaneDoc doc;
+    Zones zones{{100, 110}};
+    CWordArray ids = Ids({0});
+    EXPECT_EQ(doc.DoZoneCross(dataFile, "cross.sbt", ids, zones.array), 0);
+    EXPECT_EQ(OpenDocuments(app), before) << "no document was opened for the path";
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].stringId, IDS_CROSS_PLOT_NO_TYPE);
+    EXPECT_EQ(boxes.Shown()[0].Icon(), static_cast<UINT>(MB_ICONEXCLAMATION));
+    EXPECT_EQ(boxes.Shown()[0].argument, crossPath);
+    EXPECT_NE(boxes.Shown()[0].text.find(crossPath), std::string::npos) << boxes.Shown()[0].text;
+    if (keptPlot) {
+      EXPECT_EQ(keptPlot->GetObjList().GetCount(), keptObjects);
+      ASSERT_EQ(keptPlot->GetWellNames().size(), 1u);
+      EXPECT_NE(keptPlot->GetWellNames()[0]->m_WellName.str(), dataFile);
+    }
+  }
 }

@@ -119,6 +119,7 @@ class CCorvaneDoc : public CSembrinDoc, public CUndo {
   virtual void OnZoneChanged(const char* file, const char* cardName, CWordArray& selected, CPtrArray& zones);
   // Cross-plot of the zones: the ".crs" document beside the data file, built
   // from the template (its full path) and given the well and the zones; 1.
+  // 0, with a message, when the host has no cross-plot type for that path.
   virtual int DoZoneCross(CString file, CString templateFile, CWordArray& ids, CPtrArray& zones);
   // The calculator on the data file, a script (its file name alone) and the
   // zones' top and bottom depths; FALSE when it could not be started.

@@ -7,6 +7,7 @@
 #include "module/shell/document/DocumentIds.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/PathUtil.h"
+#include "platform/ui/DocTemplate.h"
 #include "platform/ui/WinApp.h"
 
 namespace {
@@ -20,6 +21,24 @@ INT_PTR LastIndexOf(const CStringArray& names, const CString& name) {
 // A depth as the calculator reads it: four decimals (the padding of a
 // fixed-width field would only be blanks inside the argument).
 std::string DepthArgument(double depth) { return corvane::Format("%.4f", depth); }
+
+// A cross-plot is a chart-frame document, never a plot.
+bool IsCrossPlotClass(const CRuntimeClass* cls) {
+  return cls && cls->IsDerivedFrom(RUNTIME_CLASS(CSembrinDoc)) && !cls->IsDerivedFrom(RUNTIME_CLASS(CCorvaneDoc));
+}
+
+// Whether the application has a cross-plot document type for ".crs" files.
+bool HasCrossPlotType(CWinApp& app) {
+  POSITION pos = app.GetFirstDocTemplatePosition();
+  while (pos) {
+    const CDocTemplate* t = app.GetNextDocTemplate(pos);
+    CString ext;
+    if (t && t->GetDocString(ext, CDocTemplate::filterExt) && corvane::EqualsNoCase(ext.str(), ".crs") &&
+        IsCrossPlotClass(t->m_pDocClass))
+      return true;
+  }
+  return false;
+}
 }  // namespace
 
 // ---- zone selection -------------------------------------------------------------------
@@ -71,9 +90,23 @@ void CCorvaneDoc::OnDragEnter(CCurveObj*, CCurveObj*, const CRect&) {}
 
 int CCorvaneDoc::DoZoneCross(CString file, CString templateFile, CWordArray& ids, CPtrArray& zones) {
   CWinApp* app = AfxGetApp();
+  if (!app) return 1;
   const std::string crossPath = corvane::ReplaceExtension(file.str(), ".crs");
-  auto* cross = app ? dynamic_cast<CSembrinDoc*>(app->OpenDocumentFile(crossPath.c_str())) : nullptr;
-  if (!cross) return 1;
+  // The ".crs" type is the host's; without it the application would open the
+  // path as another kind of document (a new plot, say), which must not be
+  // emptied and filled as a cross-plot.
+  if (!HasCrossPlotType(*app)) {
+    AfxMessageBox(IDS_CROSS_PLOT_NO_TYPE, MB_ICONEXCLAMATION, crossPath.c_str());
+    return 0;
+  }
+  CDocument* opened = app->OpenDocumentFile(crossPath.c_str());
+  if (!opened) return 1;
+  // A document already open under that path may still be of another kind.
+  if (!IsCrossPlotClass(opened->GetRuntimeClass())) {
+    AfxMessageBox(IDS_CROSS_PLOT_NO_TYPE, MB_ICONEXCLAMATION, crossPath.c_str());
+    return 0;
+  }
+  auto* cross = static_cast<CSembrinDoc*>(opened);
   cross->DeleteContents();
   cross->LoadTemplateFile(templateFile, 1);
   CPtrArray* copies = nullptr;

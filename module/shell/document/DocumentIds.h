@@ -38,3 +38,5 @@ constexpr UINT ID_WELL_HEAD_ALIGN_MAX = 42616;
 // The calculator the zone scripts run in.
 constexpr UINT IDS_CALCULATOR_TITLE = 7298;  // "测井计算器"
 constexpr const char kCalculatorProgram[] = "Marlsum.exe";
+// The host has no cross-plot document type of its own for the path (%1).
+constexpr UINT IDS_CROSS_PLOT_NO_TYPE = 7321;
