@@ -22,6 +22,7 @@
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Font.h"
 #include "platform/gdi/Pen.h"
+#include "platform/ui/FrameWnd.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/FrameworkIds.h"
@@ -235,6 +236,9 @@ CSceneView* HostTest::OpenScene() {
   POSITION pos = doc->GetFirstViewPosition();
   auto* view = dynamic_cast<CSceneView*>(doc->GetNextView(pos));
   Pump();
+  // A loaded machine may take longer than one pump to activate the new frame.
+  auto* main = dynamic_cast<CFrameWnd*>(m_app ? m_app->m_pMainWnd : nullptr);
+  if (main && view) PumpUntil([&] { return main->GetActiveView() == view; });
   return view;
 }
 
