@@ -1,3 +1,4 @@
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -161,6 +162,29 @@ TEST_F(TableEditTest, ColourAndEnumeratedCellsAreEditedByChoiceAndAShortFieldIsK
   expected[8] = 0x00;
   expected[9] = 0xFF;
   EXPECT_EQ(TableBytes(file, "PENS"), expected);
+}
+
+// Rows are renumbered only in a first column that holds a number.
+TEST_F(TableEditTest, RowCommandsKeepAFirstColumnOfTexts) {
+  using M = CDefaultTableManager;
+  const tagVOK_DEFAULT_TABLE names = M::MakeTable("NAMES", "名称", {M::MakeField("NAME", "名称", "STRING", 8), M::MakeField("NO", "序号", "SHORT", 2)});
+  std::vector<unsigned char> records(20, 0);
+  std::memcpy(records.data(), "TOP", 3);
+  records[8] = 7;
+  std::memcpy(records.data() + 10, "BASE", 4);
+  records[18] = 9;
+  const std::string file = File("names.vok");
+  ASSERT_TRUE(CVokFixture(file).Definition(names).Table("NAMES", "", records).Build());
+  CTableDataEditDlg dialog(&Object(file, "NAMES"));
+  RunEditor(dialog, [](CTableDataEditDlg& d) {
+    d.OnAddRow();
+    EXPECT_EQ(d.m_Grid.GetItemText(1, 0), "TOP");
+    EXPECT_EQ(d.m_Grid.GetItemText(2, 0), "BASE");
+    EXPECT_TRUE(d.OnSaveTable());
+  });
+  std::vector<unsigned char> expected = records;
+  expected.resize(30, 0);
+  EXPECT_EQ(TableBytes(file, "NAMES"), expected);
 }
 
 TEST_F(TableEditTest, OnlyRowsWhoseSecondColumnIsSelectedAreDeleted) {

@@ -115,6 +115,8 @@ void CTableDataEditDlg::OnDeleteRow() {
 }
 
 void CTableDataEditDlg::RenumberRows() {
+  // A first field of texts or options holds no record number: writing one would overwrite it.
+  if (!m_pTableDef || m_pTableDef->fields.empty() || !CTableDataEditField(m_pTableDef->fields.front()).HoldsNumber()) return;
   for (int row = 1; row < m_Grid.GetRowCount(); ++row) {
     m_Grid.SetItemText(row, 0, corvane::Format("%6d", row - 1).c_str());
   }

@@ -32,7 +32,7 @@ class CTableDataEditDlg : public CDialog {
   void OnInsertRow();
   void OnAddRow();
   void OnDeleteRow();
-  // The first column of each data row r reads r - 1.
+  // The first column of each data row r reads r - 1, when the first field holds a number.
   void RenumberRows();
 
   CStatic m_ToolBarPos;

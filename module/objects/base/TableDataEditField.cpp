@@ -59,6 +59,10 @@ bool CTableDataEditField::IsColour() const {
   return name.Find("COLOR") >= 0 || name.Find("CLR") >= 0;
 }
 
+bool CTableDataEditField::HoldsNumber() const {
+  return m_kind != Kind::String && m_kind != Kind::Unknown && !IsEnumerated();
+}
+
 CString CTableDataEditField::OptionText(int index) const {
   return CString(corvane::FromField(m_field.options[index], sizeof m_field.options[index]));
 }

@@ -18,6 +18,8 @@ class CTableDataEditField {
   bool IsEnumerated() const;
   // Named like a colour ("COLOR", "CLR" in any case) and not enumerated.
   bool IsColour() const;
+  // Shown and stored as a number (an enumeration shows its option texts).
+  bool HoldsNumber() const;
   CStringArray GetOptions() const;
 
   // The text of the field's GetLength() bytes.
