@@ -2,6 +2,8 @@
 // they are destroyed; curves, tracks and wells travel between plots through
 // the clipboard; object lists that do not load are refused.
 #include <algorithm>
+#include <climits>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -262,6 +264,50 @@ TEST_F(ClipboardTest, AnObjectListThatDoesNotLoadIsRefusedWhole) {
   const INT_PTR children = otherWell->GetObjList().GetCount();
   ASSERT_TRUE(AfxDispatchCommand(otherView, ID_EDIT_PASTE));
   EXPECT_EQ(otherWell->GetObjList().GetCount(), children + 1);
+}
+
+// A record may load and still put an object where no plot reaches: moving it
+// onto its new place would overflow.
+TEST_F(ClipboardTest, AnObjectFarOffAnyPageIsRefused) {
+  ASSERT_TRUE(Ready());
+  // The object's record with its first rectangle given a side far off any page.
+  const auto farOff = [this](CDrawObj* obj, int side) {
+    view->SelectObj(obj, FALSE);
+    std::vector<BYTE> bytes = view->CopySelection();
+    const CRect r = obj->GetRect();
+    const int sides[4] = {r.left, r.top, r.right, r.bottom};
+    for (size_t i = 0; i + sizeof sides <= bytes.size(); ++i) {
+      if (std::memcmp(&bytes[i], sides, sizeof sides) != 0) continue;
+      const int value = INT_MIN + 5;
+      std::memcpy(&bytes[i + sizeof(int) * static_cast<size_t>(side)], &value, sizeof value);
+      return bytes;
+    }
+    ADD_FAILURE() << "no rectangle in the record";
+    return bytes;
+  };
+  struct Case {
+    const char* what;
+    UINT format;
+    std::vector<BYTE> bytes;
+  };
+  const Case cases[] = {
+      {"track, left", CDraxelView::TrackFormat(), farOff(track, 0)},
+      {"curve, top", CDraxelView::CurveFormat(), farOff(curve, 1)},
+      {"curve, bottom", CDraxelView::CurveFormat(), farOff(curve, 3)},
+  };
+  otherView->SelectObj(otherWell, FALSE);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PutOnClipboard(c.format, c.bytes);
+    const INT_PTR children = otherWell->GetObjList().GetCount();
+    other->SetModifiedFlag(FALSE);
+    boxes.Clear();
+    ASSERT_TRUE(AfxDispatchCommand(otherView, ID_EDIT_PASTE));
+    EXPECT_EQ(otherWell->GetObjList().GetCount(), children);
+    EXPECT_FALSE(other->IsModified());
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].stringId, IDS_PASTE_BAD_DATA);
+  }
 }
 
 }  // namespace
