@@ -3,10 +3,12 @@
 #include "module/objects/base/SiblingTool.h"
 #include "module/res/ModuleResources.h"
 #include "module/shell/document/DocumentIds.h"
+#include "module/shell/view/ViewIds.h"
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuResource.h"
 #include "suite/plotbase/DraxelDoc.h"
+#include "suite/plotbase/DraxelView.h"
 
 namespace {
 MenuResourceItem Item(const char* text, UINT id) { return MenuResourceItem{text, id, 0, {}}; }
@@ -19,8 +21,14 @@ MenuResource DocumentMenu() {
   MenuResource menu;
   menu.items = {
       Popup("文件(&F)", {Item("引入井文件(&W)...\tCtrl+W", ID_FILE_IMPORT_WELL)}),
-      Popup("编辑(&E)", {Item("能够编辑图形(&E)", ID_EDIT_ENABLE), Item("能够编辑模板(&L)", ID_ENABLE_EDIT_TEMPLATE)}),
-      Popup("图形对象(&P)", {Popup("深度单位(&U)", {Item("米(&M)", ID_DEPTH_UNIT_M), Item("英尺(&F)", ID_DEPTH_UNIT_FEET)})}),
+      Popup("编辑(&E)", {Item("剪切(&T)\tCtrl+X", ID_EDIT_CUT), Item("复制(&C)\tCtrl+C", ID_EDIT_COPY),
+                         Item("粘贴(&P)\tCtrl+V", ID_EDIT_PASTE), Item("删除(&D)\tDel", ID_EDIT_CLEAR), Separator(),
+                         Item("指定父对象(&K)", ID_ASSIGN_PARENT), Separator(),
+                         Item("能够编辑图形(&E)", ID_EDIT_ENABLE), Item("能够编辑模板(&L)", ID_ENABLE_EDIT_TEMPLATE)}),
+      Popup("图形对象(&P)", {Item("井对象(&W)", ID_ADD_WELL), Item("道(T)", ID_ADD_TRACK), Item("常规曲线(C)", ID_ADD_CURVE),
+                             Item("井壁取心(S)", ID_ADD_SWALL_CORE), Item("解释结论(R)", ID_ADD_RESULT),
+                             Item("深度棒(D)", ID_ADD_DEPTH_BAR), Separator(),
+                             Popup("深度单位(&U)", {Item("米(&M)", ID_DEPTH_UNIT_M), Item("英尺(&F)", ID_DEPTH_UNIT_FEET)})}),
       Popup("排列(&A)",
             {Popup("井对象(&W)",
                    {Item("不排列(&N)", ID_WELL_ARRANGE_NONE), Item("左边排列(&L)", ID_WELL_ARRANGE_LEFT),
