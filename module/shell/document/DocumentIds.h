@@ -1,5 +1,6 @@
 #pragma once
 // Command and resource ids of the plot document.
+#include "module/objects/track/TrackResourceIds.h"  // ID_TRACK_SET_WIDTH, shared with the track menus
 #include "platform/core/WinTypes.h"
 
 constexpr UINT IDR_CORVANE_DOC = 3610;        // the document's menu and template string
@@ -22,7 +23,6 @@ constexpr UINT ID_WELL_ARRANGE_EVEN = 42619;
 constexpr UINT ID_WELL_ARRANGE_SPACED = 42728;
 constexpr UINT ID_WELL_ARRANGE_STRETCH = 42730;
 constexpr UINT ID_WELL_SET_WIDTH = 42607;
-constexpr UINT ID_TRACK_SET_WIDTH = 42696;
 constexpr UINT ID_WELL_UNION_DEPTH = 42630;
 constexpr UINT ID_WELL_BEGIN_TOP = 42609;
 constexpr UINT ID_WELL_ALIGN_ELEVATION = 42020;
