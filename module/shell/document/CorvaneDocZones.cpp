@@ -27,15 +27,15 @@ bool IsCrossPlotClass(const CRuntimeClass* cls) {
   return cls && cls->IsDerivedFrom(RUNTIME_CLASS(CSembrinDoc)) && !cls->IsDerivedFrom(RUNTIME_CLASS(CCorvaneDoc));
 }
 
-// Whether the application has a cross-plot document type for ".crs" files.
-bool HasCrossPlotType(CWinApp& app) {
+// Whether the application has a cross-plot document type of its own for
+// the path, matched as the framework matches a file to its type.
+bool HasCrossPlotType(CWinApp& app, const std::string& path) {
   POSITION pos = app.GetFirstDocTemplatePosition();
   while (pos) {
-    const CDocTemplate* t = app.GetNextDocTemplate(pos);
-    CString ext;
-    if (t && t->GetDocString(ext, CDocTemplate::filterExt) && corvane::EqualsNoCase(ext.str(), ".crs") &&
-        IsCrossPlotClass(t->m_pDocClass))
-      return true;
+    CDocTemplate* t = app.GetNextDocTemplate(pos);
+    CDocument* open = nullptr;
+    const CDocTemplate::Confidence match = t ? t->MatchDocType(path.c_str(), open) : CDocTemplate::noAttempt;
+    if (match >= CDocTemplate::yesAttemptNative && IsCrossPlotClass(t->m_pDocClass)) return true;
   }
   return false;
 }
@@ -95,7 +95,7 @@ int CCorvaneDoc::DoZoneCross(CString file, CString templateFile, CWordArray& ids
   // The ".crs" type is the host's; without it the application would open the
   // path as another kind of document (a new plot, say), which must not be
   // emptied and filled as a cross-plot.
-  if (!HasCrossPlotType(*app)) {
+  if (!HasCrossPlotType(*app, crossPath)) {
     AfxMessageBox(IDS_CROSS_PLOT_NO_TYPE, MB_ICONEXCLAMATION, crossPath.c_str());
     return 0;
   }
