@@ -32,7 +32,7 @@ TEST_F(WellPropertiesTest, TrajectorySwitchIsTakenBeforeTheCardIsAttached) {
 }
 
 TEST_F(WellPropertiesTest, ScaleThatIsNoNumberAboveZeroIsRefusedInThePage) {
-  for (const char* typed : {"1:0", "-200", "abc", "1:", "1:5x", "0", "1:inf", "1:1e999"}) {
+  for (const char* typed : {"1:0", "-200", "abc", "1:", "1:5x", "0", "1:inf", "1:1e999", ""}) {
     boxes.Clear();
     AfxScriptedDialogRunner().Script(IDD_WELL_DRAW_BASE, DialogScript().Text(IDC_WELL_SCALE, typed).Ok().Cancel());
     EXPECT_EQ(well->Properties(nullptr), 0) << typed;

@@ -221,8 +221,9 @@ BOOL CWellDrawBase::OnKillActive() {
     AfxMessageBox(IDS_WELL_NAME_EMPTY, MB_ICONEXCLAMATION);
     return FALSE;
   }
-  // A scale 1:N whose N is no number above 0 would give no depth per plot unit.
-  if (!m_ScaleText.IsEmpty() && !(ScaleFromText(m_ScaleText) > 0)) {
+  // A scale 1:N whose N is no number above 0 would give no depth per plot unit;
+  // an empty one would make OK drop the page's other changes.
+  if (!(ScaleFromText(m_ScaleText) > 0)) {
     AfxMessageBox(IDS_SCALE_INVALID, MB_ICONEXCLAMATION);
     return FALSE;
   }
