@@ -44,7 +44,7 @@ TEST_F(DocumentServicesTest, TheDepthUnitSwitchRemapsEveryObjectFromTheLastToThe
   auto* probe2 = new COrderProbe(order, CRect(600, 300, 700, 400));
   doc->AddObj(probe1);
   doc->AddObj(probe2);
-  AddObject(well, well->m_WellName.str(), "GR");
+  CCountingVokObj* gr = AddObject(well, well->m_WellName.str(), "GR");
   doc->m_DepthScale = 1000;
   doc->m_nDepthScaleIndex = 5;
   const int hintsBefore = ScaleHints();
@@ -54,6 +54,9 @@ TEST_F(DocumentServicesTest, TheDepthUnitSwitchRemapsEveryObjectFromTheLastToThe
   EXPECT_EQ(order, (std::vector<CDrawObj*>{probe2, probe1}));
   ExpectDepC(well, 1000.0 / 1200);
   ExpectDepC(probe1, 1000.0 / 1200);
+  // Bodies are laid out anew by depth: 1000 units of depth, 100 of the well's.
+  EXPECT_EQ(gr->GetRect().Height(), 1200);
+  EXPECT_EQ(well->GetRect().bottom - well->GetHeadRect().bottom, 120);
   // Wells take the document's scale; every top-level object reports it.
   EXPECT_EQ(well->m_DepthScale, 1000);
   EXPECT_EQ(well->m_nDepthScaleIndex, 5);
@@ -73,6 +76,8 @@ TEST_F(DocumentServicesTest, TheDepthUnitSwitchRemapsEveryObjectFromTheLastToThe
   EXPECT_EQ(doc->m_nDepthUnit, DEPTH_UNIT_METRE);
   ExpectDepC(well, 1000 * 0.000254);
   ExpectDepC(probe2, 1000 * 0.000254);
+  EXPECT_EQ(gr->GetRect().Height(), 3937);
+  EXPECT_EQ(well->GetRect().bottom - well->GetHeadRect().bottom, 394);
 }
 
 TEST_F(DocumentServicesTest, ANewDepthPerUnitForTheSelectionOnlyReachesTheLastSelectedObject) {
