@@ -71,20 +71,20 @@ TEST_F(VokMenuTest, CrossPlotTemplatesAreListedByNameAndRunByTheirCapturedPath) 
   EXPECT_EQ(cross[2].id, 41502u);
   EXPECT_TRUE(IsMenu(obj->m_CrossMenu.Handle())) << "the popup outlives the context menu";
 
-  // The folder changes after the menu was shown: the command still runs the file it named.
+  // The folder changes after the menu was shown: a command runs the file it
+  // named, not the one now at its place, and nothing for a file gone since.
   std::filesystem::remove(env.temp.File("template/cross/A.sbt"));
   env.temp.Touch("template/cross/AA.sbt");
   EXPECT_TRUE(AfxDispatchCommand(obj, 41501));
-  EXPECT_TRUE(AfxDispatchCommand(obj, 41500));
-  ASSERT_EQ(doc.m_calls.size(), 2u);
+  AfxDispatchCommand(obj, 41500);
+  ASSERT_EQ(doc.m_calls.size(), 1u);
   EXPECT_TRUE(doc.m_calls[0].cross);
   EXPECT_EQ(doc.m_calls[0].file, "/data/w1.vok");
   EXPECT_EQ(doc.m_calls[0].target, corvane::JoinPath(crossDir, "B.sbt"));
-  EXPECT_EQ(doc.m_calls[1].target, corvane::JoinPath(crossDir, "A.sbt"));
 
   // An id past the listed files does nothing.
   AfxDispatchCommand(obj, 41503);
-  EXPECT_EQ(doc.m_calls.size(), 2u);
+  EXPECT_EQ(doc.m_calls.size(), 1u);
 }
 
 TEST_F(VokMenuTest, ScriptsPassTheirNameAlone) {

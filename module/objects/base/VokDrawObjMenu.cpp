@@ -47,7 +47,7 @@ void CVokDrawObj::OnRButtonDown(CDraxelView* view, UINT, const CPoint& point) {
 }
 
 void CVokDrawObj::OnZoneCross(UINT id) {
-  const std::string* path = m_CrossMenu.PathFor(id);
+  const std::string* path = corvane::zone_tools::ChosenFile(m_CrossMenu, id);
   CCorvaneDoc* doc = GetCorvaneDoc();
   if (!path || !doc) return;
   CWordArray ids;
@@ -56,7 +56,7 @@ void CVokDrawObj::OnZoneCross(UINT id) {
 }
 
 void CVokDrawObj::OnZoneScript(UINT id) {
-  const std::string* path = m_ScriptMenu.PathFor(id);
+  const std::string* path = corvane::zone_tools::ChosenFile(m_ScriptMenu, id);
   CCorvaneDoc* doc = GetCorvaneDoc();
   if (!path || !doc) return;
   CWordArray ids;

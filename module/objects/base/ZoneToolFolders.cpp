@@ -1,5 +1,7 @@
 #include "module/objects/base/ZoneToolFolders.h"
 
+#include <filesystem>
+
 #include "module/objects/base/FileListMenu.h"
 #include "module/res/ResourceIds.h"
 #include "platform/core/PathUtil.h"
@@ -33,6 +35,12 @@ void RebuildMenus(CMenu* menu, CFileListMenu& cross, CFileListMenu& script) {
     script.Rebuild(ScriptFolder(binDir.str()), kScriptPattern, ID_ZONE_SCRIPT_FIRST);
     script.AttachTo(menu, ID_OBJECT_ZONE_SCRIPT, IDS_SCRIPT_MENU_TEXT);
   }
+}
+
+const std::string* ChosenFile(const CFileListMenu& menu, UINT id) {
+  const std::string* path = menu.PathFor(id);
+  std::error_code ec;
+  return path && std::filesystem::is_regular_file(*path, ec) ? path : nullptr;
 }
 
 }  // namespace corvane::zone_tools

@@ -1,7 +1,5 @@
 // The track's context menu and the commands it routes to the track itself:
 // the data table, the cross-plot templates and the processing scripts.
-#include <filesystem>
-
 #include "module/objects/track/TrackObj.h"
 #include "module/objects/track/TrackResourceIds.h"
 #include "module/objects/base/ZoneToolFolders.h"
@@ -19,14 +17,6 @@ BEGIN_MESSAGE_MAP(CTrackObj, CDrawObj)
   ON_COMMAND_RANGE(ID_ZONE_CROSS_FIRST, ID_ZONE_CROSS_FIRST + CFileListMenu::kMaxItems - 1, OnZoneCross)
   ON_COMMAND_RANGE(ID_ZONE_SCRIPT_FIRST, ID_ZONE_SCRIPT_FIRST + CFileListMenu::kMaxItems - 1, OnZoneScript)
 END_MESSAGE_MAP()
-
-namespace {
-// A file chosen from a submenu that is gone since the menu was built does nothing.
-bool StillThere(const std::string* path) {
-  std::error_code ec;
-  return path && std::filesystem::is_regular_file(*path, ec);
-}
-}  // namespace
 
 void CTrackObj::RebuildFileMenus(CMenu* menu) { corvane::zone_tools::RebuildMenus(menu, m_CrossMenu, m_ScriptMenu); }
 
@@ -49,18 +39,18 @@ void CTrackObj::OnRButtonDown(CDraxelView* view, UINT, const CPoint& point) {
 void CTrackObj::OnUpdateObjectDataCopy(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
 
 void CTrackObj::OnZoneCross(UINT id) {
-  const std::string* path = m_CrossMenu.PathFor(id);
+  const std::string* path = corvane::zone_tools::ChosenFile(m_CrossMenu, id);
   auto* doc = dynamic_cast<CCorvaneDoc*>(m_pDocument);
-  if (!doc || !StillThere(path)) return;
+  if (!doc || !path) return;
   CWordArray ids;
   CPtrArray zones;
   doc->DoZoneCross(m_WellName, CString(*path), ids, zones);
 }
 
 void CTrackObj::OnZoneScript(UINT id) {
-  const std::string* path = m_ScriptMenu.PathFor(id);
+  const std::string* path = corvane::zone_tools::ChosenFile(m_ScriptMenu, id);
   auto* doc = dynamic_cast<CCorvaneDoc*>(m_pDocument);
-  if (!doc || !StillThere(path)) return;
+  if (!doc || !path) return;
   CWordArray ids;
   CPtrArray zones;
   doc->DoZoneScript(m_WellName, CString(corvane::FileName(*path)), ids, zones);

@@ -1,7 +1,6 @@
 // The well's context menus (the zone band, a zone, the well while graphics
 // editing is on, the well's data), the zone tools of their submenus and the
 // visual editing of the card in the well's parameter pane.
-#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -32,11 +31,6 @@ const CRect kParaPaneRect(0, 0, 200, 200);
 
 bool IsZoneCode(int code) { return code >= WELL_HIT_ZONE_TOP && code <= WELL_HIT_ZONE_INSIDE; }
 
-// A file chosen from a submenu that is gone since the menu was built does nothing.
-bool StillThere(const std::string* path) {
-  std::error_code ec;
-  return path && std::filesystem::is_regular_file(*path, ec);
-}
 
 CMDIChildWnd* ActiveChildFrame() {
   auto* main = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
@@ -88,9 +82,9 @@ void CWellObj::CollectZoneRanges(CWordArray& ids, CPtrArray& zones) {
 }
 
 void CWellObj::RunZoneTool(bool cross, UINT id) {
-  const std::string* path = (cross ? m_CrossMenu : m_ScriptMenu).PathFor(id);
+  const std::string* path = corvane::zone_tools::ChosenFile(cross ? m_CrossMenu : m_ScriptMenu, id);
   CCorvaneDoc* doc = CorvaneDocument();
-  if (!doc || !StillThere(path)) return;
+  if (!doc || !path) return;
   CWordArray ids;
   CPtrArray zones;
   CollectZoneRanges(ids, zones);
