@@ -304,6 +304,27 @@ TEST_F(TableEditTest, ASaveIntoAFileThatCannotBeWrittenIsReportedAndASaveLaterWr
   EXPECT_EQ(again.m_Grid.GetItemText(1, 6), "1234.568");
 }
 
+TEST_F(TableEditTest, AFileThatCannotBeWrittenIsShownAndItsSaveIsRefusedWithTheEditsKept) {
+  const std::string file = MakeLayerFile(kLayers);
+  CVokIO other(file.c_str());
+  ASSERT_TRUE(other.Open(VOK_OPEN_READ_DENYWRITE));
+  CTableDataEditDlg dialog(&Object(file));
+  BOOL saved = TRUE;
+  RunEditor(dialog, {[&](CTableDataEditDlg& d) {
+                       ASSERT_EQ(d.m_Grid.GetRowCount(), 6) << "the records are shown all the same";
+                       EXPECT_TRUE(d.m_Grid.EditCellText(1, 1, "KEPT"));
+                       saved = d.OnSaveTable();
+                       EXPECT_TRUE(d.m_bModified);
+                       d.m_bModified = FALSE;
+                     }});
+  other.Close();
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(dialog.m_Grid.GetItemText(1, 1), "KEPT");
+  ASSERT_EQ(m_boxes->Shown().size(), 1u);
+  EXPECT_EQ(m_boxes->Shown()[0].stringId, IDS_TABLE_SAVE_FAILED);
+  EXPECT_EQ(TableBytes(file), LayerBytes(kLayers));
+}
+
 struct CloseCase {
   const char* name;
   UINT button;

@@ -68,8 +68,11 @@ BOOL CTableDataEditDlg::FillGrid() {
   m_Grid.GetDefaultCell(FALSE, FALSE)->SetBackClr(kCellBackground);
   if (!m_pObj) return FALSE;
   CVokIO file(m_pObj->m_WellName);
-  if (!file.Open(VOK_OPEN_READWRITE)) return FALSE;
-  const int table = OpenOrCreateTable(file);
+  // A file that cannot be written now (read-only, or held by a program that
+  // denies writes) is still shown; its save is refused and reported then.
+  const bool writable = file.Open(VOK_OPEN_READWRITE) != FALSE;
+  if (!writable && !file.Open(VOK_OPEN_READ)) return FALSE;
+  const int table = writable ? OpenOrCreateTable(file) : file.OpenTable(m_pObj->m_VokObjName);
   if (table < 0) return FALSE;
   const tagVOK_DEFAULT_TABLE* definition = FindDefinition(file, table);
   if (!definition) return FALSE;
