@@ -2,6 +2,7 @@
 // messages of the sibling tools it starts.
 #include "module/objects/base/SiblingTool.h"
 #include "module/res/ModuleResources.h"
+#include "module/res/TrackSubObjectMenu.h"
 #include "module/shell/document/DocumentIds.h"
 #include "module/shell/view/ViewIds.h"
 #include "platform/ui/FrameworkIds.h"
@@ -41,7 +42,8 @@ MenuResource DocumentMenu() {
                     Item("刻度对齐(&H)", ID_WELL_ALIGN_HEAD), Item("不对齐(&N)", ID_WELL_ALIGN_NONE), Separator(),
                     Popup("抬头(&T)", {Item("显示所有(&D)", ID_WELL_SHOW_TITLE), Item("设置高度(&S)", ID_WELL_TITLE_HEIGHT)}),
                     Popup("刻度头(&H)",
-                          {Item("自动调整(&A)", ID_WELL_HEAD_AUTO), Item("对齐最大(&M)", ID_WELL_HEAD_ALIGN_MAX)})})}),
+                          {Item("自动调整(&A)", ID_WELL_HEAD_AUTO), Item("对齐最大(&M)", ID_WELL_HEAD_ALIGN_MAX)})}),
+             TrackSubObjectMenu("子对象(&T)")}),
       Popup("显示(&V)", {Item("对称刻度头(&M)", ID_PLOT_SYMMETRIC_HEAD), Item("设置观察参数(&S)", ID_VIEW_SET_PARA)}),
   };
   return menu;

@@ -9,6 +9,7 @@
 
 #include "module/res/DialogControls.h"
 #include "module/res/ModuleResources.h"
+#include "module/res/TrackSubObjectMenu.h"
 #include "module/objects/grid/GridIds.h"
 #include "module/objects/track/TrackResourceIds.h"
 #include "platform/core/MessageBox.h"
@@ -308,29 +309,6 @@ MenuResourceItem Popup(const char* text, std::vector<MenuResourceItem> items) {
 
 // The context menu while graphics editing is on; the view handles its commands.
 MenuResource TrackEditMenu() {
-  MenuResourceItem horizontal = Popup(
-      "横向曲线(&H)",
-      {Popup("对齐(&L)", {Item("左边(&L)", 42652), Item("右边(&R)", 42653), Item("左右(&J)", 42654),
-                          Item("不对(&N)", 42655), Item("顶部(&T)", 42656), Item("底部(&B)", 42657),
-                          Item("顶底(&M)", 42658), Item("不对(&O)", 42659)}),
-       Popup("排列(&R)", {Item("左边(&L)", 42660), Item("右边(&R)", 42661), Item("左右(&J)", 42662),
-                          Item("不排(&N)", 42663), Item("顶部(&T)", 42664), Item("底部(&B)", 42665),
-                          Item("顶底(&M)", 42666), Item("不排(&O)", 42667)}),
-       Item("宽度(&W)", 42668), Item("高度(&H)", 42669)});
-  MenuResourceItem vertical = Popup(
-      "纵向曲线(&V)",
-      {Popup("对齐(&L)", {Item("顶部(&T)", 42670), Item("底部(&B)", 42671), Item("顶底(&J)", 42672),
-                          Item("不对(&N)", 42673)}),
-       Popup("排列(&R)", {Item("左边(&L)", 42674), Item("右边(&R)", 42675), Item("左右(&J)", 42676),
-                          Item("不排(&N)", 42677)}),
-       Item("宽度(&W)", 42678), Item("高度(&H)", 42679)});
-  MenuResourceItem children = Popup(
-      "子道(&C)",
-      {Popup("排列(&R)", {Item("左边(&L)", 42680), Item("右边(&R)", 42681), Item("左右(&J)", 42682),
-                          Item("不排(&N)", 42683)}),
-       Item("宽度(&W)", 42684),
-       Popup("抬头高度(&T)", {Item("隐含所有(&H)", 42686), Item("显示所有(&D)", 42687), Item("设置高度(&S)", 42685)}),
-       Popup("刻度头高度(&H)", {Item("对齐最大(&M)", 42688), Item("自动调整(&A)", 42689)})});
   MenuResourceItem track = Popup(
       "道",
       {Item("剪切(&C)\tCtrl+X", ID_EDIT_CUT), Item("复制(&A)\tCtrl+C", ID_EDIT_COPY),
@@ -340,8 +318,7 @@ MenuResource TrackEditMenu() {
        Popup("对象操作(&O)", {Item("最前(&P)\tCtrl+Plus", 42503), Item("最后(&M)\tCtrl+Minus", 42504),
                               Item("前移(&L)\tPlus", 42505), Item("后移(&I)\tMinus", 42506),
                               Item("指定父对象(&K)", 42521), Item("取消父对象(&U)", 42522)}),
-       Popup("子对象排列(&T)", {horizontal, vertical, children, Item("自动缺省排列(&A)", 42649),
-                                Item("缺省排列设置(&S)", 42650), Item("缺省排列(&F)", 42651)}),
+       TrackSubObjectMenu("子对象排列(&T)"),
        Item("宽度设置(&S)", ID_TRACK_SET_WIDTH), Item("设置抬头高度(&T)", ID_TRACK_SET_TITLE_HEIGHT),
        Item("特性(&P)...", 42507), Item("对象信息(&I)", 42581)});
   MenuResource menu;
