@@ -6,6 +6,7 @@
 #include "module/res/ResourceIds.h"
 #include "module/shell/document/DocumentIds.h"
 #include "module/res/ModuleResources.h"
+#include "module/res/TrackSubObjectMenu.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/DialogTemplate.h"
@@ -96,28 +97,8 @@ MenuResource ZoneMenu() {
                                        Item("处理脚本(&S)...", ID_OBJECT_ZONE_SCRIPT)}));
 }
 
-// The items of one arrangement popup, with consecutive ids from first.
-std::vector<MenuResourceItem> Row(const std::vector<const char*>& texts, UINT first) {
-  std::vector<MenuResourceItem> items;
-  for (const char* text : texts) items.push_back(Item(text, first++));
-  return items;
-}
-
 // While graphics editing is on; the view and the track handle what the well does not.
 MenuResource WellEditMenu() {
-  const std::vector<const char*> sides = {"左边(&L)", "右边(&R)", "左右(&J)", "不对(&N)"};
-  const std::vector<const char*> ends = {"顶部(&T)", "底部(&B)", "顶底(&M)", "不对(&O)"};
-  std::vector<MenuResourceItem> horiAlign = Row(sides, 42652), horiArrange = Row(sides, 42660);
-  for (MenuResourceItem& item : Row(ends, 42656)) horiAlign.push_back(item);
-  for (MenuResourceItem& item : Row(ends, 42664)) horiArrange.push_back(item);
-  MenuResourceItem horizontal = Popup("横向曲线(&H)", {Popup("对齐(&L)", horiAlign), Popup("排列(&R)", horiArrange),
-                                                      Item("宽度(&W)", 42668), Item("高度(&H)", 42669)});
-  MenuResourceItem vertical = Popup("纵向曲线(&V)", {Popup("对齐(&L)", Row(ends, 42670)), Popup("排列(&R)", Row(sides, 42674)),
-                                                    Item("宽度(&W)", 42678), Item("高度(&H)", 42679)});
-  MenuResourceItem children = Popup(
-      "子道(&C)", {Popup("排列(&R)", Row(sides, 42680)), Item("宽度(&W)", 42684),
-                   Popup("抬头高度(&T)", {Item("设置高度(&S)", 42685), Item("隐含所有(&H)", 42686), Item("显示所有(&D)", 42687)}),
-                   Popup("刻度头高度(&H)", {Item("对齐最大(&M)", 42688), Item("自动调整(&A)", 42689)})});
   return OnePopup(Popup(
       "pupop",
       {Item("剪切(&T)\tCtrl+X", ID_EDIT_CUT), Item("复制(&C)\tCtrl+C", ID_EDIT_COPY), Item("粘贴(&P)\tCtrl+V", ID_EDIT_PASTE),
@@ -126,8 +107,7 @@ MenuResource WellEditMenu() {
        Popup("对象操作(&O)", {Item("最前(&P)\tCtrl+Plus", 42503), Item("最后(&M)\tCtrl+Minus", 42504),
                               Item("前移(&L)\tPlus", 42505), Item("后移(&I)\tMinus", 42506),
                               Item("指定父对象(&K)", 42521), Item("取消父对象(&U)", 42522)}),
-       Popup("子对象排列(&T)", {horizontal, vertical, children, Item("自动缺省排列(&A)", 42649),
-                                Item("缺省排列设置(&S)", 42650), Item("缺省排列(&F)", 42651)}),
+       TrackSubObjectMenu("子对象排列(&T)"),
        Item("宽度设置(&S)", ID_WELL_SET_WIDTH), Item("设置抬头高度(&T)", 42615), {"", 0, MF_SEPARATOR, {}},
        Item("保存为绘图模板(&E)...", ID_WELL_SAVE_TEMPLATE), Item("选择绘图模板(&L)...", ID_WELL_LOAD_TEMPLATE),
        {"", 0, MF_SEPARATOR, {}}, Item("特性(&P)...", 42507), Item("对象信息(&I)", 42581)}));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "module/objects/track/TrackResourceIds.h"
+#include "module/objects/well/WellResourceIds.h"
 #include "module/shell/view/TrackCommandIds.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Menu.h"
@@ -114,14 +115,18 @@ TEST_F(TrackSubObjectMenuTest, TheArrangeMenuHoldsTheWellAndSubObjectMenusInOrde
   EXPECT_EQ(Tree(subObjects), kSubObjectTree);
 }
 
-TEST_F(TrackSubObjectMenuTest, TheContextSubmenuHoldsTheSameTree) {
-  CMenu context;
-  ASSERT_TRUE(context.LoadMenu(IDR_TRACK_EDIT_MENU));
-  CMenu* popup = context.GetSubMenu(0);
-  ASSERT_NE(popup, nullptr);
-  CMenu* arrange = Popup(popup, "子对象排列(&T)");
-  ASSERT_NE(arrange, nullptr);
-  EXPECT_EQ(Tree(arrange), kSubObjectTree);
+// The track's and the well's editing menus both.
+TEST_F(TrackSubObjectMenuTest, TheContextSubmenusHoldTheSameTree) {
+  for (const UINT id : {IDR_TRACK_EDIT_MENU, IDR_WELL_EDIT_MENU}) {
+    SCOPED_TRACE(id);
+    CMenu context;
+    ASSERT_TRUE(context.LoadMenu(id));
+    CMenu* popup = context.GetSubMenu(0);
+    ASSERT_NE(popup, nullptr);
+    CMenu* arrange = Popup(popup, "子对象排列(&T)");
+    ASSERT_NE(arrange, nullptr);
+    EXPECT_EQ(Tree(arrange), kSubObjectTree);
+  }
 }
 
 // Without a track selected the view disables every item; with a well (a
