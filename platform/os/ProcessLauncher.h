@@ -25,11 +25,16 @@ class IProcessLauncher {
 
 // fork + exec, with no descriptors but the standard three inherited; the
 // start counts as failed when exec fails (reported back through a pipe).
-// The launcher waits at most startupWaitMs for that report.
+// The launcher waits at most startupWaitMs for that report (no bound when not
+// positive); a program that has not got as far as exec by then is killed and
+// the start fails with ETIMEDOUT. Each started process is reaped by its own
+// waiting thread when it ends, so finished tools leave no zombies.
 class CPosixProcessLauncher : public IProcessLauncher {
  public:
   ProcessStartResult Start(const ProcessStartRequest& request) override;
   // Waits up to timeoutMs for the process to end; its exit code, or -1.
+  // For a process this launcher started, the code its reaper collected
+  // (once only); for any other child, waitpid itself.
   static int WaitForExit(int processId, int timeoutMs);
 };
 
