@@ -173,6 +173,21 @@ void CTrackObj::MoveChildHeads(int dx, int dy) {
   for (CRect* area : {&m_VertVokRect, &m_HoriVokRect, &m_TrackRect, &m_ClientRect}) area->OffsetRect(dx, dy);
 }
 
+// A plain shift: the bands, the head areas and the grid go with the body, or
+// the track would be drawn and hit where it no longer stands.
+void CTrackObj::Move(const CPoint& offset) {
+  if (offset.x == 0 && offset.y == 0) return;
+  for (CRect* band : {&m_TitleRect, &m_HeadRect, &m_ClientRect, &m_DepthRect, &m_VertVokRect, &m_HoriVokRect,
+                      &m_TrackRect})
+    band->OffsetRect(offset.x, offset.y);
+  if (m_pGridObj) {
+    CRect grid = m_pGridObj->GetRect();
+    grid.OffsetRect(offset.x, offset.y);
+    m_pGridObj->SetRect(grid);
+  }
+  CDrawObj::Move(offset);
+}
+
 void CTrackObj::SetRect(const CRect& r) {
   if (r == m_Rect) return;
   if (m_pGridObj) {

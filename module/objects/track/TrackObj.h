@@ -83,6 +83,7 @@ class CTrackObj : public CDrawObj {
   void Serialize(CArchive& ar) override;
   int Properties(CDraxelView* view) override;
   void SetRect(const CRect& rect) override;
+  void Move(const CPoint& offset) override;
   CRect GetMaxRect() override;
   void OnChangeDepC(double depC, int anchorY) override;
   int AddObj(CDrawObj* obj, WORD parentType) override;
