@@ -34,7 +34,9 @@ CWellObj* NewDefaultWell(CCorvaneDoc& doc) {
                      well->m_BottomDepth);
     track->m_Title = spec.title;
     if (CGridObj* grid = track->GetGridObj()) grid->m_nPartCount = spec.verticalLines;
-    well->AddTrack(track);
+    // Laid out as a user's new track is: its title and head go into the
+    // well's head band, below the well's own title.
+    if (!well->AddObj(track, PARENT_TYPE_LAYOUT)) delete track;
     left += spec.width;
   }
   return well;
@@ -44,6 +46,9 @@ CWellObj* NewDefaultWell(CCorvaneDoc& doc) {
 BOOL WriteDefaultTemplates(const char* folder) {
   if (!folder) return FALSE;
   CCorvaneDoc doc;
+  // Wells keep the width of their tracks, packed from the page's left,
+  // rather than one well stretched over the whole page.
+  doc.m_nHoriArrangle = HORI_ARRANGE_LEFT;
   CWellObj* well = NewDefaultWell(doc);
   doc.AddObj(well);
   if (!well->SaveTemplate(corvane::JoinPath(folder, "default.hxt").c_str())) return FALSE;

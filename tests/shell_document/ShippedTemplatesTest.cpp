@@ -1,0 +1,84 @@
+// The plot that the shipped templates build for a data file: the well as
+// wide as its depth column and tracks, its title above the tracks' titles,
+// and a further well from the well template placed beside it.
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "DocumentTestSupport.h"
+#include "module/shell/document/DefaultTemplates.h"
+
+namespace {
+
+class ShippedTemplatesTest : public DocumentTest {
+ protected:
+  ShippedTemplatesTest() {
+    folder = TemplateFolder();
+    data = DataFile("W.vok", 1000, 1100, NAN);
+  }
+  static std::vector<CTrackObj*> TracksOf(CWellObj* well) {
+    std::vector<CTrackObj*> tracks;
+    POSITION pos = well->GetObjList().GetHeadPosition();
+    while (pos)
+      if (auto* track = dynamic_cast<CTrackObj*>(well->GetObjList().GetNextObj(pos))) tracks.push_back(track);
+    return tracks;
+  }
+  // The bands of a well and of its tracks as the layout keeps them.
+  static void ExpectBandsInPlace(CWellObj* well) {
+    const std::vector<CTrackObj*> tracks = TracksOf(well);
+    ASSERT_EQ(tracks.size(), 3u);
+    EXPECT_EQ(well->GetRect().right, tracks.back()->GetRect().right) << "the well ends with its last track";
+    EXPECT_EQ(tracks.front()->GetRect().left, well->GetClientRect().left) << "the tracks start at the depth column";
+    const CRect wellTitle = well->GetTitleRect();
+    EXPECT_EQ(wellTitle.bottom, well->GetHeadRect().top);
+    int left = tracks.front()->GetRect().left;
+    for (CTrackObj* track : tracks) {
+      SCOPED_TRACE(track->m_Title.str());
+      const CRect title = track->GetTitleRect();
+      const CRect head = track->GetHeadRect();
+      EXPECT_EQ(track->GetRect().left, left) << "side by side";
+      left = track->GetRect().right;
+      EXPECT_EQ(track->GetRect().top, title.top);
+      EXPECT_EQ(title.bottom, head.top);
+      EXPECT_EQ(head.bottom, track->GetClientRect().top);
+      EXPECT_GE(title.top, wellTitle.bottom) << "below the well's title";
+      EXPECT_GE(title.top, well->GetHeadRect().top) << "inside the well's head band";
+      EXPECT_EQ(head.bottom, well->GetHeadRect().bottom);
+      EXPECT_EQ(track->GetClientRect().top, well->GetClientRect().top);
+    }
+  }
+  std::string folder;
+  std::string data;
+};
+
+TEST_F(ShippedTemplatesTest, WellIsAsWideAsItsTracksWithItsTitleAboveTheirs) {
+  ASSERT_TRUE(WriteDefaultTemplates(folder.c_str()));
+  CCorvaneDoc* doc = Open(data);
+  ASSERT_NE(doc, nullptr);
+  const std::vector<CWellObj*> wells = doc->Wells();
+  ASSERT_EQ(wells.size(), 1u);
+  CWellObj* well = wells[0];
+  EXPECT_EQ(doc->m_nHoriArrangle, HORI_ARRANGE_LEFT);
+  EXPECT_EQ(well->GetRect().left, doc->GetRect().left);
+  EXPECT_LT(well->GetRect().right, doc->GetRect().right) << "not stretched over the page";
+  ExpectBandsInPlace(well);
+}
+
+TEST_F(ShippedTemplatesTest, FurtherWellFromTheWellTemplateStandsBesideTheFirstAndBothKeepTheirLayout) {
+  ASSERT_TRUE(WriteDefaultTemplates(folder.c_str()));
+  CCorvaneDoc* doc = Open(data);
+  ASSERT_NE(doc, nullptr);
+  ASSERT_TRUE(doc->ImportVokFile(DataFile("W2.vok", 1200, 1300, NAN).c_str()));
+  const std::vector<CWellObj*> wells = doc->Wells();
+  ASSERT_EQ(wells.size(), 2u);
+  EXPECT_EQ(wells[1]->GetRect().left, wells[0]->GetRect().right);
+  // Together wider than the page: both are narrowed to share it, tracks with them.
+  EXPECT_LE(wells[1]->GetRect().right, doc->GetRect().right);
+  EXPECT_LE(std::abs(wells[1]->GetRect().Width() - wells[0]->GetRect().Width()), 1);
+  for (CWellObj* well : wells) {
+    SCOPED_TRACE(well->m_Title.str());
+    ExpectBandsInPlace(well);
+  }
+}
+
+}  // namespace
