@@ -1,5 +1,6 @@
 #include "platform/os/ProcessLauncher.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -39,9 +40,14 @@ TEST(Process, ArgumentWithBlanksArrivesAsOneArgument) {
 // True once the process is gone or no longer our child; false while it runs
 // or lingers as our zombie.
 bool Reaped(int pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (stat.empty()) return true;
+  // Plain reads: the file vanishes, mid-read too, once the process is reaped.
+  const int fd = open(("/proc/" + std::to_string(pid) + "/stat").c_str(), O_RDONLY);
+  if (fd < 0) return true;
+  char buffer[1024];
+  const ssize_t n = read(fd, buffer, sizeof buffer);
+  close(fd);
+  if (n <= 0) return true;
+  const std::string stat(buffer, static_cast<size_t>(n));
   std::istringstream fields(stat.substr(stat.rfind(')') + 1));  // past "pid (name)"
   char state = 0;
   int parent = 0;
