@@ -1,6 +1,7 @@
 // Resources of the plot document: its template string, its menu and the
 // messages of the sibling tools it starts.
 #include "module/objects/base/SiblingTool.h"
+#include "module/res/MenuItems.h"
 #include "module/res/ModuleResources.h"
 #include "module/res/TrackSubObjectMenu.h"
 #include "module/shell/document/DocumentIds.h"
@@ -12,11 +13,7 @@
 #include "suite/plotbase/DraxelView.h"
 
 namespace {
-MenuResourceItem Item(const char* text, UINT id) { return MenuResourceItem{text, id, 0, {}}; }
-MenuResourceItem Separator() { return MenuResourceItem{"", 0, MF_SEPARATOR, {}}; }
-MenuResourceItem Popup(const char* text, std::vector<MenuResourceItem> items) {
-  return MenuResourceItem{text, 0, 0, std::move(items)};
-}
+using namespace corvane::menus;
 
 MenuResource DocumentMenu() {
   MenuResource menu;

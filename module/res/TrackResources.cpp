@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "module/res/DialogControls.h"
+#include "module/res/MenuItems.h"
 #include "module/res/ModuleResources.h"
 #include "module/res/TrackSubObjectMenu.h"
 #include "module/objects/grid/GridIds.h"
@@ -29,6 +30,7 @@ CString LoadModuleString(UINT id) {
 }
 
 namespace {
+using namespace corvane::menus;
 using namespace corvane::controls;
 
 DialogControlTemplate Button(const char* text, UINT id, DWORD style, CRect rect) {
@@ -299,12 +301,6 @@ DialogTemplate SmallGridDialog() {
       Button("取消", IDCANCEL, BS_PUSHBUTTON, CRect(128, 26, 172, 40)),
   };
   return t;
-}
-
-MenuResourceItem Item(const char* text, UINT id) { return MenuResourceItem{text, id, 0, {}}; }
-
-MenuResourceItem Popup(const char* text, std::vector<MenuResourceItem> items) {
-  return MenuResourceItem{text, 0, 0, std::move(items)};
 }
 
 // The context menu while graphics editing is on; the view handles its commands.

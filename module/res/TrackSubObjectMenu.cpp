@@ -1,17 +1,9 @@
 #include "module/res/TrackSubObjectMenu.h"
 
-#include <utility>
-#include <vector>
-
+#include "module/res/MenuItems.h"
 #include "module/shell/view/TrackCommandIds.h"
 
-namespace {
-MenuResourceItem Item(const char* text, UINT id) { return MenuResourceItem{text, id, 0, {}}; }
-
-MenuResourceItem Popup(const char* text, std::vector<MenuResourceItem> items) {
-  return MenuResourceItem{text, 0, 0, std::move(items)};
-}
-}  // namespace
+using namespace corvane::menus;
 
 MenuResourceItem TrackSubObjectMenu(const char* text) {
   MenuResourceItem horizontal = Popup(

@@ -3,6 +3,7 @@
 // first strings of the parameter card.
 #include "module/objects/well/WellResourceIds.h"
 #include "module/res/DialogControls.h"
+#include "module/res/MenuItems.h"
 #include "module/res/ResourceIds.h"
 #include "module/shell/document/DocumentIds.h"
 #include "module/res/ModuleResources.h"
@@ -17,6 +18,7 @@
 #include "suite/plotbase/PlotBaseIds.h"
 
 namespace {
+using namespace corvane::menus;
 using namespace corvane::controls;
 
 DialogTemplate ChangeDepthDialog() {
@@ -73,12 +75,6 @@ DialogTemplate WellDataPage() {
   return t;
 }
 
-MenuResourceItem Item(const char* text, UINT id) { return MenuResourceItem{text, id, 0, {}}; }
-
-MenuResourceItem Popup(const char* text, std::vector<MenuResourceItem> items) {
-  return MenuResourceItem{text, 0, 0, std::move(items)};
-}
-
 MenuResource OnePopup(MenuResourceItem popup) {
   MenuResource menu;
   menu.items.push_back(std::move(popup));
@@ -91,7 +87,7 @@ MenuResource ZoneBandMenu() { return OnePopup(Popup("_编辑层位_", {Item("增
 // On a zone; the last two items become the cross-plot and script submenus.
 MenuResource ZoneMenu() {
   return OnePopup(Popup("_编辑层位_", {Item("删除层段(&D)", ID_WELL_ZONE_DELETE), Item("切分层段(&S)", ID_WELL_ZONE_SPLIT),
-                                       Item("层段深度(&H)", ID_WELL_ZONE_DEPTH), {"", 0, MF_SEPARATOR, {}},
+                                       Item("层段深度(&H)", ID_WELL_ZONE_DEPTH), Separator(),
                                        Item("分层精细解释(&F)...", ID_WELL_PARA_VISUAL_EDIT),
                                        Item("交会图分析(&C)...", ID_OBJECT_ZONE_CROSS),
                                        Item("处理脚本(&S)...", ID_OBJECT_ZONE_SCRIPT)}));
@@ -108,9 +104,9 @@ MenuResource WellEditMenu() {
                               Item("前移(&L)\tPlus", 42505), Item("后移(&I)\tMinus", 42506),
                               Item("指定父对象(&K)", 42521), Item("取消父对象(&U)", 42522)}),
        TrackSubObjectMenu("子对象排列(&T)"),
-       Item("宽度设置(&S)", ID_WELL_SET_WIDTH), Item("设置抬头高度(&T)", 42615), {"", 0, MF_SEPARATOR, {}},
+       Item("宽度设置(&S)", ID_WELL_SET_WIDTH), Item("设置抬头高度(&T)", 42615), Separator(),
        Item("保存为绘图模板(&E)...", ID_WELL_SAVE_TEMPLATE), Item("选择绘图模板(&L)...", ID_WELL_LOAD_TEMPLATE),
-       {"", 0, MF_SEPARATOR, {}}, Item("特性(&P)...", 42507), Item("对象信息(&I)", 42581)}));
+       Separator(), Item("特性(&P)...", 42507), Item("对象信息(&I)", 42581)}));
 }
 
 void RegisterWellResources(ResourceRegistry& registry, HINSTANCE module) {
