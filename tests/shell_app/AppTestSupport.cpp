@@ -6,40 +6,13 @@
 #include "module/shell/document/DocumentIds.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/ui/DocTemplate.h"
-#include "platform/ui/MessageQueue.h"
-#include "platform/ui/headless/ScriptedDialogRunner.h"
-#include "platform/ui/PopupMenuHost.h"
 #include "suite/wellbase/WellBase.h"
 
-AppTest::AppTest() {
-  SetUpModuleTest(temp);
-  initialised = app.InitInstance(0);
-  main = new CCorvaneFrm;
-  EXPECT_TRUE(main->LoadFrame(IDR_CORVANE_DOC));
-  app.m_pMainWnd = main;
-  app.AddDocTemplate(new CMultiDocTemplate(IDR_CORVANE_DOC, RUNTIME_CLASS(CCorvaneDoc),
-                                           RUNTIME_CLASS(CCorvaneMDIChildWnd), RUNTIME_CLASS(CCorvaneView)));
-}
-
-AppTest::~AppTest() {
-  app.CloseAllDocuments(TRUE);
-  main->DestroyWindow();
-  delete main;
-  app.m_pMainWnd = nullptr;
-  AfxPumpPostedMessages();
-  AfxScriptedDialogRunner().Clear();
-  AfxScriptedPopupMenu().Clear();
-  TearDownModuleTest(temp);
-}
+AppTest::AppTest() : DocumentTest(RUNTIME_CLASS(CCorvaneDoc), RUNTIME_CLASS(CCorvaneMDIChildWnd)) {}
 
 CCorvaneDoc* AppTest::NewPlot() {
   POSITION pos = app.GetFirstDocTemplatePosition();
   return dynamic_cast<CCorvaneDoc*>(app.GetNextDocTemplate(pos)->OpenDocumentFile(nullptr));
-}
-
-CCorvaneView* AppTest::FirstView(CCorvaneDoc* doc) {
-  POSITION pos = doc ? doc->GetFirstViewPosition() : nullptr;
-  return pos ? dynamic_cast<CCorvaneView*>(doc->GetNextView(pos)) : nullptr;
 }
 
 CWellObj* AppTest::AddWell(CCorvaneDoc& doc, const CRect& rect) {

@@ -20,15 +20,17 @@ namespace {
 constexpr UINT kDocTemplateId = 3610;
 }  // namespace
 
-DocumentTest::DocumentTest() {
+DocumentTest::DocumentTest() : DocumentTest(RUNTIME_CLASS(CHintDoc), RUNTIME_CLASS(CSembrinMDIChildWnd)) {}
+
+DocumentTest::DocumentTest(const CRuntimeClass* docClass, const CRuntimeClass* childFrameClass) {
   // Settings and resources must be in place before the application starts.
   SetUpModuleTest(temp);
-  EXPECT_TRUE(app.InitInstance(0));
+  initialised = app.InitInstance(0);
+  EXPECT_TRUE(initialised);
   main = new CCorvaneFrm;
   EXPECT_TRUE(main->LoadFrame(kDocTemplateId));
   app.m_pMainWnd = main;
-  app.AddDocTemplate(new CMultiDocTemplate(kDocTemplateId, RUNTIME_CLASS(CHintDoc), RUNTIME_CLASS(CSembrinMDIChildWnd),
-                                           RUNTIME_CLASS(CCorvaneView)));
+  app.AddDocTemplate(new CMultiDocTemplate(kDocTemplateId, docClass, childFrameClass, RUNTIME_CLASS(CCorvaneView)));
 }
 
 DocumentTest::~DocumentTest() {
@@ -67,7 +69,7 @@ CCorvaneDoc* DocumentTest::Open(const std::string& path) {
 }
 
 CCorvaneView* DocumentTest::FirstView(CCorvaneDoc* doc) {
-  POSITION pos = doc->GetFirstViewPosition();
+  POSITION pos = doc ? doc->GetFirstViewPosition() : nullptr;
   return pos ? dynamic_cast<CCorvaneView*>(doc->GetNextView(pos)) : nullptr;
 }
 

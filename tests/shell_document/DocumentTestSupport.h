@@ -27,7 +27,10 @@ class CHintDoc : public CCorvaneDoc {
 
 class DocumentTest : public ::testing::Test {
  protected:
+  // Plots of CHintDoc in the chart frame's child frames.
   DocumentTest();
+  // Plots of the given document class in the given child frames.
+  DocumentTest(const CRuntimeClass* docClass, const CRuntimeClass* childFrameClass);
   ~DocumentTest() override;
 
   // A data file with a curve GR from top to bottom and, unless NAN, the elevation "EGL".
@@ -46,6 +49,7 @@ class DocumentTest : public ::testing::Test {
   CScriptedMessageBox boxes;
   CCorvaneApp app;
   CCorvaneFrm* main = nullptr;
+  BOOL initialised = FALSE;  // what InitInstance answered
 };
 
 // The archive images of every top-level object, in list order.
