@@ -26,22 +26,13 @@ class ClipboardTest : public ViewTest {
   ClipboardTest() {
     if (!well) return;
     track = AddChildTrack(view, well);
-    view->SelectObj(track, FALSE);
-    EXPECT_TRUE(AfxDispatchCommand(view, ID_ADD_CURVE));
-    curve = Last<CCurveObj>(track);
+    curve = AddCurve(track);
+    EXPECT_NE(curve, nullptr);
     other = OpenPlot("V.vok", 2000, 2100);
     if (other) {
       otherView = FirstView(other);
       otherWell = FirstWell(other);
     }
-  }
-  template <typename T>
-  static T* Last(CDrawObj* parent) {
-    T* found = nullptr;
-    POSITION pos = parent->GetObjList().GetHeadPosition();
-    while (pos)
-      if (auto* obj = dynamic_cast<T*>(parent->GetObjList().GetNextObj(pos))) found = obj;
-    return found;
   }
   static void PutOnClipboard(UINT format, const std::vector<BYTE>& bytes) {
     COleDataSource source;
@@ -111,7 +102,7 @@ TEST_F(ClipboardTest, DeletingPlainObjectsAndObjectsInTracks) {
   // Cut of a curve: on the clipboard, out of its track, the track selected.
   view->SelectObj(curve, FALSE);
   ASSERT_TRUE(AfxDispatchCommand(view, ID_EDIT_CUT));
-  EXPECT_EQ(Last<CCurveObj>(track), nullptr);
+  EXPECT_EQ(LastChild<CCurveObj>(track), nullptr);
   EXPECT_EQ(view->GetLastSelected(), track);
   EXPECT_EQ(view->GetSelection().GetCount(), 1);
   COleDataObject data;

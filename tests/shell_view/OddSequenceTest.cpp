@@ -20,11 +20,8 @@ class OddSequenceTest : public ViewTest {
     if (!well) return;
     track = AddChildTrack(view, well);
     if (!track) return;
-    view->SelectObj(track, FALSE);
-    EXPECT_TRUE(AfxDispatchCommand(view, ID_ADD_CURVE));
-    POSITION pos = track->GetObjList().GetHeadPosition();
-    while (pos)
-      if (auto* found = dynamic_cast<CCurveObj*>(track->GetObjList().GetNextObj(pos))) curve = found;
+    curve = AddCurve(track);
+    EXPECT_NE(curve, nullptr);
   }
   // A second window onto the same plot.
   CCorvaneView* SecondView() {

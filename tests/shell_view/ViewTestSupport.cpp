@@ -33,6 +33,12 @@ CTrackObj* ViewTest::AddChildTrack(CCorvaneView* on, CTrackObj* parent) {
   return dynamic_cast<CTrackObj*>(on->GetLastSelected());
 }
 
+CCurveObj* ViewTest::AddCurve(CTrackObj* track) {
+  view->SelectObj(track, FALSE);
+  if (!AfxDispatchCommand(view, ID_ADD_CURVE)) return nullptr;
+  return LastChild<CCurveObj>(track);
+}
+
 CDepthZoneObj* ViewTest::AddZone(CTrackObj* track) {
   auto* zone = new CDepthZoneObj;
   CRect head = track->GetHeadRect();
