@@ -1,0 +1,91 @@
+#pragma once
+// Shared set-up for the well tests: a unique temp folder with its own
+// settings file, every library's resources registered afresh, headless
+// services, a plot document that records its zone hook, and wells on data
+// files built by the fixture builder.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "module/objects/well/WellObj.h"
+#include "module/shell/document/CorvaneDoc.h"
+#include "platform/core/MessageBox.h"
+#include "platform/gdi/RecordingDC.h"
+#include "suite/plotbase/DraxelApp.h"
+#include "tests/support/ModuleTestSetup.h"
+#include "tests/support/RecordImage.h"
+
+// A plot document that records the zone hook and the child notifications
+// (its well layout would move the wells the tests place).
+class CZoneHookDoc : public CCorvaneDoc {
+ public:
+  void OnZoneChanged(const char* file, const char* cardName, CWordArray& selected, CPtrArray& zones) override;
+  void OnChildPosChange(CDrawObj* obj) override { m_posChanges.push_back(obj); }
+  void OnChildWidthChange(CDrawObj*) override {}
+  void OnChildHeightChange(CDrawObj*) override {}
+  void OnChildRemove(CDrawObj*) override {}
+  int DoZoneCross(CString file, CString templateFile, CWordArray& ids, CPtrArray& zones) override;
+  BOOL DoZoneScript(CString file, CString scriptFile, CWordArray& ids, CPtrArray& zones) override;
+  // One zone tool asked of the document: what it was given.
+  struct ZoneToolCall {
+    bool cross = true;
+    std::string file, target;
+    std::vector<int> ids;
+    std::vector<std::string> keys;
+    std::vector<std::pair<double, double>> ranges;
+  };
+  std::vector<ZoneToolCall> m_zoneTools;
+  std::vector<CDrawObj*> m_posChanges;
+  int m_zoneHooks = 0;
+  std::vector<int> m_lastSelection;
+};
+
+class WellTest : public ::testing::Test {
+ protected:
+  WellTest();
+  ~WellTest() override;
+
+  // A data file "name" in the temp folder with a curve GR (1000 to 1100, step 0.125).
+  std::string GrFile(const std::string& name = "W1.vok");
+  // A well on the file at (0, 100, 200, ...) with 1 m = 16 plot units, added to the document.
+  CWellObj* NewWell(const std::string& path, const CRect& rect = CRect(0, 100, 200, 300));
+
+  static constexpr double kDepC = 0.0625;  // exact in binary, so depths map exactly
+
+  TestTempDir temp{"corvane-well"};
+  CScriptedMessageBox boxes;
+  CZoneHookDoc doc;
+};
+
+// A selected well with a depth column and three zones. Its file steps every
+// 0.125 m (the zone step); 1 m = 16 units and depth 1000 lies at y 100, so
+// the zones 1010-1020, 1020-1030 and 1040-1050 have their edges at y 260,
+// 420, 580, 740 and 900. The zone band is x 8 to 32.
+class ZonedWellTest : public WellTest {
+ protected:
+  ZonedWellTest();
+  void AddZone(double top, double bottom);
+  std::vector<int> Selection() const;
+  void Select(std::vector<int> zones);
+  std::pair<double, double> Zone(int i) const { return {well->GetZone(i)->top, well->GetZone(i)->bottom}; }
+
+  CWellObj* well = nullptr;
+};
+
+class CMDIChildWnd;
+class CMDIFrameWnd;
+
+// A main frame with one active child frame, as the host has while a plot is open.
+class WellFrames {
+ public:
+  WellFrames();
+  ~WellFrames();
+  WellFrames(const WellFrames&) = delete;
+  WellFrames& operator=(const WellFrames&) = delete;
+  CDraxelApp app;
+  CMDIFrameWnd* main = nullptr;
+  CMDIChildWnd* child = nullptr;
+};
+
+std::vector<const RecordedOp*> OpsOf(const CRecordingDC& dc, DrawKind kind);

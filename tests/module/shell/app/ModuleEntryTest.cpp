@@ -1,0 +1,91 @@
+// What the module registers when it loads and what InitInstance writes.
+#include <set>
+#include <string>
+
+#include "module/res/ModuleResources.h"
+#include "module/shell/app/AppIds.h"
+#include "module/shell/app/CorvaneMDIChildWnd.h"
+#include "module/shell/app/ModuleEntry.h"
+#include "platform/core/ResourceRegistry.h"
+#include "platform/os/SettingsStore.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/ToolbarResource.h"
+#include "suite/chartframe/SembrinDoc.h"
+#include "suite/chartframe/SembrinMDIChildWnd.h"
+#include "suite/chartframe/SembrinView.h"
+#include "tests/module/shell/app/AppTestSupport.h"
+
+namespace {
+
+TEST(ModuleEntryTest, LoadingRegistersMessagesAndClipboardFormats) {
+  ASSERT_TRUE(CorvaneModuleAttached());
+  const CorvaneModuleRegistrations& r = CorvaneModuleRegistered();
+  EXPECT_EQ(r.fileUpdateMessage, RegisterWindowMessage("VokFileUpdate"));
+  EXPECT_EQ(r.objectUpdateMessage, RegisterWindowMessage("VokObjectUpdate"));
+  EXPECT_EQ(r.curveFormat, RegisterClipboardFormat("Curve"));
+  EXPECT_EQ(r.trackFormat, RegisterClipboardFormat("Track"));
+  EXPECT_EQ(r.quendarFormat, RegisterClipboardFormat("Quendar"));
+  const std::set<UINT> messages{r.fileUpdateMessage, r.objectUpdateMessage};
+  EXPECT_EQ(messages.size(), 2u);
+  EXPECT_GE(r.fileUpdateMessage, 0xC000u) << "registered messages live above the fixed ones";
+  EXPECT_EQ(GetClipboardFormatName(r.quendarFormat), "Quendar");
+  // A second attach changes nothing.
+  EXPECT_TRUE(CorvaneModuleAttach());
+  EXPECT_EQ(CorvaneModuleRegistered().curveFormat, r.curveFormat);
+}
+
+TEST(ModuleEntryTest, PlotObjectClassesAreSerialisableByName) {
+  for (const char* name : {"CVokDrawObj", "CTrackObj", "CWellObj", "CGridObj", "CCurveObj", "CDepthPointObj",
+                           "CSwallCoreObj", "CResultObj", "CDepthBarObj"}) {
+    const CRuntimeClass* cls = CRuntimeClass::FromName(name);
+    ASSERT_NE(cls, nullptr) << name;
+    EXPECT_EQ(cls->m_wSchema, 0u) << name;
+    CObject* made = cls->CreateObject();
+    EXPECT_NE(made, nullptr) << name;
+    delete made;
+  }
+}
+
+TEST(ModuleEntryTest, ShellClassesDeriveFromTheChartFrame) {
+  struct Case {
+    const CRuntimeClass* cls;
+    const CRuntimeClass* base;
+    bool creatable;
+  };
+  const Case cases[] = {
+      {RUNTIME_CLASS(CCorvaneDoc), RUNTIME_CLASS(CSembrinDoc), true},
+      {RUNTIME_CLASS(CCorvaneView), RUNTIME_CLASS(CSembrinView), true},
+      {RUNTIME_CLASS(CCorvaneMDIChildWnd), RUNTIME_CLASS(CSembrinMDIChildWnd), true},
+      {RUNTIME_CLASS(CCorvaneFrm), RUNTIME_CLASS(CSembrinFrm), true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.cls->m_pBaseClass, c.base) << c.cls->m_lpszClassName;
+    EXPECT_EQ(c.cls->m_pfnCreateObject != nullptr, c.creatable) << c.cls->m_lpszClassName;
+  }
+}
+
+class InitInstanceTest : public AppTest {};
+
+TEST_F(InitInstanceTest, WritesTheDocumentTypesAndJoinsTheResourceChain) {
+  EXPECT_TRUE(initialised);
+  const std::string key = app.GetProfileKey(CCorvaneApp::kDocumentTypesSection).str();
+  EXPECT_NE(key.find("Document Types"), std::string::npos) << key;
+  for (const char* ext : {"hxt", "cvt"})
+    EXPECT_EQ(CSettingsStore::Instance().ReadString(key, ext).value_or(""), "CCorvaneDoc") << ext;
+  EXPECT_EQ(app.GetDefaultAppExt(), "cvf");
+
+  const HINSTANCE module = ResourceRegistry::Instance().FindModule(kModuleResourceName);
+  ASSERT_GE(module, 0);
+  EXPECT_EQ(AfxFindResourceHandle(IDR_OBJECT_TOOLBAR, ResourceType::Toolbar), module);
+}
+
+TEST_F(InitInstanceTest, TheTemplateMakesPlotsInTheModulesChildFrame) {
+  CCorvaneDoc* doc = NewPlot();
+  ASSERT_NE(doc, nullptr);
+  CCorvaneView* view = FirstView(doc);
+  ASSERT_NE(view, nullptr);
+  EXPECT_NE(dynamic_cast<CCorvaneMDIChildWnd*>(view->GetParentFrame()), nullptr);
+}
+
+}  // namespace

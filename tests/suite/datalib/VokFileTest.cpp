@@ -1,0 +1,300 @@
+// Opening: flags, sharing between processes, damaged files, atomic writes,
+// change announcements and failure injection.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "suite/datalib/LogIO.h"
+#include "suite/datalib/VokFaults.h"
+#include "suite/datalib/VokUpdateHub.h"
+#include "suite/datalib/fixture/VokFixture.h"
+#include "tests/suite/datalib/DataTestSupport.h"
+
+namespace {
+
+constexpr int kSamples = 200000;
+
+class FileTest : public ::testing::Test {
+ protected:
+  void TearDown() override { CVokFaults::Reset(); }
+  std::string Path() const { return m_folder.File("well.vok"); }
+  bool BuildWell() const {
+    return CVokFixture(Path()).Curve("GR", "API", 0.0, (kSamples - 1) * 0.125, 0.125, [](double) { return 1.0f; }).Build();
+  }
+  CTempFolder m_folder;
+};
+
+// Runs body in a child process and returns its exit code.
+template <typename F>
+int InChild(F body) {
+  const pid_t pid = fork();
+  if (pid == 0) _exit(body());
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(FileTest, OnlyTheFourFlagsOpenAndMissingFilesFail) {
+  ASSERT_TRUE(BuildWell());
+  for (int flags : {VOK_OPEN_READ, VOK_OPEN_READWRITE, VOK_OPEN_READ_DENYWRITE, VOK_OPEN_READWRITE_DENYWRITE}) {
+    CVokIO file(Path().c_str());
+    EXPECT_TRUE(file.Open(flags)) << flags;
+  }
+  for (int flags : {0, 1, 65, 96, VOK_OPEN_READ | VOK_OPEN_CREATE}) {
+    CVokIO file(Path().c_str());
+    EXPECT_FALSE(file.Open(flags)) << flags;
+  }
+  CVokIO missing(m_folder.File("none.vok").c_str());
+  EXPECT_FALSE(missing.Open(VOK_OPEN_READ));
+  EXPECT_FALSE(missing.Open(VOK_OPEN_READWRITE));
+  CVokIO folder(m_folder.Path().c_str());
+  EXPECT_FALSE(folder.Open(VOK_OPEN_READWRITE | VOK_OPEN_CREATE));
+}
+
+TEST_F(FileTest, ReadOnlyOpenRefusesEveryWrite) {
+  ASSERT_TRUE(CVokFixture(Path())
+                  .Curve("GR", "API", 0, 1, 0.125, [](double) { return 1.0f; })
+                  .Stream("S", "abc")
+                  .Build());
+  for (int flags : {VOK_OPEN_READ, VOK_OPEN_READ_DENYWRITE}) {
+    CLogIO file(Path().c_str());
+    ASSERT_TRUE(file.Open(flags));
+    const int curve = file.OpenCurve("GR");
+    const float value = 5.0f;
+    EXPECT_EQ(file.WriteCurve(curve, 0.0f, 1, &value), 0);
+    EXPECT_FALSE(file.ExpandDepth(curve, -10.0f, 10.0f));
+    const int stream = file.OpenStream("S");
+    EXPECT_FALSE(file.WriteStream(stream, "x", 1));
+    EXPECT_FALSE(file.SetStreamLength(stream, 0));
+    EXPECT_LT(file.CreateTable(0, "T", 8192, 1), 0);
+    EXPECT_LT(file.CreateStream(1, "T", 16384, 1), 0);
+    EXPECT_FALSE(file.DeleteObject("GR"));
+    float back = 0.0f;
+    EXPECT_EQ(file.ReadCurve(curve, 0.0f, 1, &back), 1);
+    EXPECT_FLOAT_EQ(back, 1.0f);
+  }
+}
+
+TEST_F(FileTest, DenyWriteKeepsOtherProcessesWritersOutButLetsThemRead) {
+  ASSERT_TRUE(BuildWell());
+  struct Case {
+    int held;
+    int other;
+    bool opens;
+  };
+  const Case cases[] = {
+      {VOK_OPEN_READWRITE_DENYWRITE, VOK_OPEN_READWRITE, false},
+      {VOK_OPEN_READWRITE_DENYWRITE, VOK_OPEN_READWRITE_DENYWRITE, false},
+      {VOK_OPEN_READWRITE_DENYWRITE, VOK_OPEN_READ, true},
+      {VOK_OPEN_READ_DENYWRITE, VOK_OPEN_READWRITE, false},
+      {VOK_OPEN_READ_DENYWRITE, VOK_OPEN_READ_DENYWRITE, true},
+      {VOK_OPEN_READ_DENYWRITE, VOK_OPEN_READ, true},
+      {VOK_OPEN_READWRITE, VOK_OPEN_READ_DENYWRITE, false},
+      {VOK_OPEN_READWRITE, VOK_OPEN_READWRITE, true},
+      {VOK_OPEN_READ, VOK_OPEN_READWRITE_DENYWRITE, true},
+  };
+  for (const Case& c : cases) {
+    CLogIO held(Path().c_str());
+    ASSERT_TRUE(held.Open(c.held));
+    const std::string path = Path();
+    const int result = InChild([&]() {
+      CLogIO other(path.c_str());
+      if (!other.Open(c.other)) return 1;
+      float value = 0.0f;
+      return other.ReadCurve(other.OpenCurve("GR"), 0.0f, 1, &value) == 1 ? 0 : 2;
+    });
+    EXPECT_EQ(result, c.opens ? 0 : 1) << c.held << " held, " << c.other << " asked";
+    held.Close();
+    // Released on close: the other open now succeeds.
+    EXPECT_EQ(InChild([&]() {
+                CLogIO other(path.c_str());
+                return other.Open(c.other) ? 0 : 1;
+              }),
+              0);
+  }
+}
+
+TEST_F(FileTest, DamagedAndForeignFilesAreRefused) {
+  ASSERT_TRUE(BuildWell());
+  std::vector<char> good;
+  {
+    std::ifstream in(Path(), std::ios::binary);
+    good.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  ASSERT_GT(good.size(), 65536u * 4);
+  auto writeBytes = [](const std::string& path, const std::vector<char>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  };
+  std::mt19937 random(7);
+  std::vector<char> noise(200000);
+  for (char& c : noise) c = static_cast<char>(random());
+  std::vector<char> headerThenNoise = noise;
+  std::copy(good.begin(), good.begin() + 100, headerThenNoise.begin());
+  const std::string text = "GR curve exported as text\n1500 45.2\n";
+  struct Case {
+    const char* what;
+    std::vector<char> bytes;
+  };
+  const Case cases[] = {
+      {"empty", {}},
+      {"truncated to half", std::vector<char>(good.begin(), good.begin() + static_cast<long>(good.size() / 2))},
+      {"truncated mid-page", std::vector<char>(good.begin(), good.begin() + 65536 * 2 + 1000)},
+      {"header only", std::vector<char>(good.begin(), good.begin() + 100)},
+      {"random bytes", noise},
+      {"header then random bytes", headerThenNoise},
+      {"text", std::vector<char>(text.begin(), text.end())},
+  };
+  for (const Case& c : cases) {
+    const std::string path = m_folder.File("damaged.vok");
+    writeBytes(path, c.bytes);
+    for (int flags : {VOK_OPEN_READ, VOK_OPEN_READWRITE}) {
+      CLogIO file(path.c_str());
+      EXPECT_FALSE(file.Open(flags)) << c.what;
+    }
+  }
+  // A sound SQLite database that is not a data file.
+  const std::string foreign = m_folder.File("foreign.vok");
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(foreign.c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "CREATE TABLE vok_objects(x); INSERT INTO vok_objects VALUES(1);", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+  }
+  CLogIO file(foreign.c_str());
+  EXPECT_FALSE(file.Open(VOK_OPEN_READWRITE));
+}
+
+TEST_F(FileTest, DamagedContentReadsBoundedAndNeverOverruns) {
+  ASSERT_TRUE(CVokFixture(Path())
+                  .Curve("GR", "API", 0, 10, 0.125, [](double) { return 2.0f; })
+                  .Curve("SP", "mV", 0, 10, 0.125, [](double) { return 3.0f; })
+                  .Stream("S", "abc")
+                  .Build());
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(Path().c_str(), &db), SQLITE_OK);
+    // A huge depth count, a broken block, a stream turned into text.
+    sqlite3_exec(db,
+                 "UPDATE vok_axes SET count = 2000000000 WHERE id = 1;"
+                 "UPDATE vok_blocks SET data = x'00' WHERE key >> 32 = 1;"
+                 "UPDATE vok_axes SET step = 0 WHERE id = 2;"
+                 "UPDATE vok_streams SET data = 'ééééé';",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+  }
+  CLogIO file(Path().c_str());
+  ASSERT_TRUE(file.Open(VOK_OPEN_READWRITE));
+  const int gr = file.OpenCurve("GR");
+  ASSERT_GE(gr, 1);
+  std::vector<float> buffer(1000, 0.0f);
+  EXPECT_EQ(file.ReadCurve(gr, 0.0f, 1000, buffer.data()), 1000);
+  EXPECT_FLOAT_EQ(buffer[0], VOK_NULL_VALUE);  // the broken block reads as null
+  EXPECT_LT(file.OpenCurve("SP"), 0);          // a zero depth step is refused
+  const int stream = file.OpenStream("S");
+  char small[4] = {1, 1, 1, 1};
+  file.ReadStream(stream, 3, 1, small);
+  EXPECT_EQ(small[3], 1);
+}
+
+TEST_F(FileTest, KilledWriterLeavesOldOrNewSamples) {
+  ASSERT_TRUE(BuildWell());
+  float lastPass = 0.0f;
+  for (int round = 0; round < 5; ++round) {
+    const std::string path = Path();
+    const pid_t pid = fork();
+    if (pid == 0) {
+      CLogIO file(path.c_str());
+      if (!file.Open(VOK_OPEN_READWRITE)) _exit(1);
+      const int handle = file.OpenCurve("GR");
+      std::vector<float> values(kSamples);
+      for (int pass = 0;; ++pass) {
+        std::fill(values.begin(), values.end(), static_cast<float>(pass));
+        file.WriteCurve(handle, 0.0f, kSamples, values.data());
+      }
+    }
+    usleep(static_cast<useconds_t>(20000 + 15000 * round));
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    CLogIO file(path.c_str());
+    ASSERT_TRUE(file.Open(VOK_OPEN_READ));
+    const int handle = file.OpenCurve("GR");
+    std::vector<float> values(kSamples);
+    ASSERT_EQ(file.ReadCurve(handle, 0.0f, kSamples, values.data()), kSamples);
+    // Every sample of one pass: the write was whole or not at all.
+    for (int i = 1; i < kSamples; ++i) ASSERT_EQ(values[static_cast<std::size_t>(i)], values[0]) << i;
+    lastPass = values[0];
+  }
+  EXPECT_GT(lastPass, 0.0f);  // the writer did get through some passes
+}
+
+TEST_F(FileTest, KilledTableWriterLeavesOldOrNewRecords) {
+  const auto definition = CDefaultTableManager::MakeTable("T", "T", {CDefaultTableManager::MakeField("V", "V", "INT", 4)});
+  ASSERT_TRUE(CVokFixture(Path()).Definition(definition).Table("T", "", std::vector<unsigned char>(4000, 0)).Build());
+  const std::string path = Path();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    CVokIO file(path.c_str());
+    if (!file.Open(VOK_OPEN_READWRITE)) _exit(1);
+    const int handle = file.OpenTable("T");
+    std::vector<int> records(1000);
+    for (int pass = 1;; ++pass) {
+      std::fill(records.begin(), records.end(), pass);
+      file.WriteTableRecord(handle, 0, 1000, records.data());
+    }
+  }
+  usleep(50000);
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  CVokIO file(path.c_str());
+  ASSERT_TRUE(file.Open(VOK_OPEN_READ));
+  const int handle = file.OpenTable("T");
+  std::vector<int> records(1000);
+  ASSERT_EQ(file.ReadTableRecord(handle, 0, 1000, records.data()), 1000);
+  EXPECT_GT(records[0], 0);
+  for (int v : records) ASSERT_EQ(v, records[0]);
+}
+
+TEST_F(FileTest, SetUpdateVokObjectReachesEveryListener) {
+  std::vector<VokObjectUpdate> seen;
+  const int id = CVokUpdateHub::Subscribe([&](const VokObjectUpdate& update) { seen.push_back(update); });
+  SetUpdateVokObject("/data/w.vok", "OG_Result", VOK_UPDATE_TABLE);
+  SetUpdateVokObject("/data/w.vok", "GR", VOK_UPDATE_CURVE);
+  CVokUpdateHub::Unsubscribe(id);
+  SetUpdateVokObject("/data/w.vok", "AC", VOK_UPDATE_CURVE);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].file, "/data/w.vok");
+  EXPECT_EQ(seen[0].object, "OG_Result");
+  EXPECT_EQ(seen[0].kind, 2);
+  EXPECT_EQ(seen[1].object, "GR");
+  EXPECT_EQ(seen[1].kind, 1);
+}
+
+TEST_F(FileTest, InjectedFaultsFailTheArmedOperationOnce) {
+  ASSERT_TRUE(BuildWell());
+  CVokFaults::Arm(VokFault::Open);
+  CLogIO file(Path().c_str());
+  EXPECT_FALSE(file.Open(VOK_OPEN_READWRITE));
+  ASSERT_TRUE(file.Open(VOK_OPEN_READWRITE));
+  CVokFaults::Arm(VokFault::ObjectOpen, 1);
+  EXPECT_GE(file.OpenCurve("GR"), 1);
+  EXPECT_LT(file.OpenCurve("GR"), 0);
+  const int handle = file.OpenCurve("GR");
+  ASSERT_GE(handle, 1);
+  CVokFaults::Arm(VokFault::Write);
+  const float value = 9.0f;
+  EXPECT_EQ(file.WriteCurve(handle, 0.0f, 1, &value), 0);
+  EXPECT_EQ(file.WriteCurve(handle, 0.0f, 1, &value), 1);
+  CVokFaults::Arm(VokFault::Create);
+  EXPECT_LT(file.CreateStream(1, "S", 16384, 1), 0);
+  EXPECT_GE(file.CreateStream(1, "S", 16384, 1), 1);
+}
+
+}  // namespace
