@@ -83,6 +83,10 @@ void CUndo::CheckTable(const char* file, const char* table) {
   if (auto backup = SaveTable(file, table)) m_pending.push_back(std::move(backup));
 }
 
+void CUndo::DropPendingFrom(size_t mark) {
+  if (mark < m_pending.size()) m_pending.resize(mark);
+}
+
 BOOL CUndo::CanUndo() const { return m_current >= 2 || (m_current >= 1 && !m_pending.empty()); }
 BOOL CUndo::CanRedo() const { return m_current < m_steps.size() && m_pending.empty(); }
 

@@ -45,6 +45,10 @@ class CUndo {
   int GetStepCount() const { return static_cast<int>(m_steps.size()); }
   // Steps kept at most; the oldest go first.
   static constexpr int kMaxSteps = 32;
+  // Backups staged since the last check point; an edit step drops its own
+  // when the edit fails (EditStep.h).
+  size_t PendingCount() const { return m_pending.size(); }
+  void DropPendingFrom(size_t mark);
   // What a step keeps (UndoData.h).
   struct DataBackup;
   struct Step;

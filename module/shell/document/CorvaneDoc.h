@@ -11,6 +11,7 @@
 // requests), CorvaneDocZones.cpp (zone selection and zone tools).
 #include <vector>
 
+#include "module/objects/base/PlotContext.h"
 #include "platform/core/PtrArray.h"
 #include "platform/core/String.h"
 #include "platform/core/StringArray.h"
@@ -39,7 +40,7 @@ constexpr int VERT_ALIGN_DEPTH = 1;
 constexpr int VERT_ALIGN_HEAD = 2;
 constexpr int VERT_ALIGN_ELEVATION = 3;
 
-class CCorvaneDoc : public CSembrinDoc, public CUndo {
+class CCorvaneDoc : public CSembrinDoc, public CUndo, public CPlotContext {
   DECLARE_DYNCREATE(CCorvaneDoc)
   DECLARE_MESSAGE_MAP()
 
@@ -69,7 +70,7 @@ class CCorvaneDoc : public CSembrinDoc, public CUndo {
   // ---- page
   void SetSize() override;
   // The union of the wells; the empty rectangle at the page origin without wells.
-  virtual CRect GetWellUnionRect();
+  CRect GetWellUnionRect() override;
 
   // ---- child notifications (they lay the wells out while m_bLayoutNotify is set)
   void OnChildCreate(CDrawObj* obj) override;
@@ -78,16 +79,16 @@ class CCorvaneDoc : public CSembrinDoc, public CUndo {
   void OnChildWidthChange(CDrawObj* obj) override;
   void OnChildHeightChange(CDrawObj* obj) override;
   void OnChildScaleChange(CDrawObj* obj) override;
-  virtual void OnChildTrackHeadHeightChange(CDrawObj* obj);
+  void OnChildTrackHeadHeightChange(CDrawObj* obj) override;
 
   // ---- well layout
   void DoHoriArrangle();
   void DoHoriArrangle(int mode);
-  void DoVertAlign();
+  void DoVertAlign() override;
   void DoVertAlignDepth();
   void DoVertAlignHead();
   void DoVertUnionDepth();
-  void DoVertBeginTop();
+  void DoVertBeginTop() override;
   void DrawWellTitle(BOOL show);
   void SetWellHeadHeightAlignMax(BOOL on);
   void SetWellHeadHeightAuto(BOOL on);
@@ -114,29 +115,29 @@ class CCorvaneDoc : public CSembrinDoc, public CUndo {
   // ---- zone tools (CorvaneDocZones.cpp). ids index zones (ZONE_RANGE
   // records); an index outside the list is passed over.
   // A hook before a well's visual card editing; nonzero takes it over. 0.
-  virtual int DoZoneParaEdit(const char* file, const char* cardName, CWordArray& selected, CPtrArray& zones);
+  int DoZoneParaEdit(const char* file, const char* cardName, CWordArray& selected, CPtrArray& zones) override;
   // A well's zone selection or zones changed (zones: the card's DEPTHZONE layers).
-  virtual void OnZoneChanged(const char* file, const char* cardName, CWordArray& selected, CPtrArray& zones);
+  void OnZoneChanged(const char* file, const char* cardName, CWordArray& selected, CPtrArray& zones) override;
   // Cross-plot of the zones: the ".crs" document beside the data file, built
   // from the template (its full path) and given the well and the zones; 1.
   // 0, with a message, when the host has no cross-plot type for that path.
-  virtual int DoZoneCross(CString file, CString templateFile, CWordArray& ids, CPtrArray& zones);
+  int DoZoneCross(CString file, CString templateFile, CWordArray& ids, CPtrArray& zones) override;
   // The calculator on the data file, a script (its file name alone) and the
   // zones' top and bottom depths; FALSE when it could not be started.
-  virtual BOOL DoZoneScript(CString file, CString scriptFile, CWordArray& ids, CPtrArray& zones);
+  BOOL DoZoneScript(CString file, CString scriptFile, CWordArray& ids, CPtrArray& zones) override;
   // The end of a curve-segment drag; nothing to do here.
-  virtual void OnDragEnter(CCurveObj* curve, CCurveObj* target, const CRect& rect);
+  void OnDragEnter(CCurveObj* curve, CCurveObj* target, const CRect& rect) override;
 
   // ---- zone selection: one layer's zones, by name (ASCII case folded)
-  virtual void RemoveAllSelectDepthZone();
-  virtual BOOL IsDepthZoneSelected(int layer, CString name);
-  virtual void OnDepthZoneDeselected(int layer, CString name);
+  void RemoveAllSelectDepthZone() override;
+  BOOL IsDepthZoneSelected(int layer, CString name) override;
+  void OnDepthZoneDeselected(int layer, CString name) override;
   // A second selection of a selected zone deselects it; another layer, or
   // add FALSE, starts the set anew.
-  virtual void OnDepthZoneSelected(int layer, CString name, BOOL add);
-  virtual void OnDepthZoneDeleted(CDepthZoneObj* zoneObj, int layer, CString name);
+  void OnDepthZoneSelected(int layer, CString name, BOOL add) override;
+  void OnDepthZoneDeleted(CDepthZoneObj* zoneObj, int layer, CString name) override;
   // Selects that zone alone.
-  virtual void ConnectDepthZone(int layer, CString name);
+  void ConnectDepthZone(int layer, CString name) override;
 
   // ---- document services (CorvaneDocServices.cpp)
   // A data file, or one object in it, changed elsewhere: the objects bound
@@ -156,6 +157,15 @@ class CCorvaneDoc : public CSembrinDoc, public CUndo {
   // The well is no longer the process well once it leaves the document.
   void RemoveObj(CDrawObj* obj) override;
   void DeleteContents() override;
+
+  // ---- plot context: the flags as the objects read them
+  BOOL IsEditTemplate() const override { return m_bEditTemplate; }
+  BOOL IsSymmetricHead() const override { return m_bSymmetricHead == 1; }
+  BOOL IsBeginTop() const override { return m_bBeginTop; }
+  WORD GetHoriArrangle() const override { return m_nHoriArrangle; }
+  int GetViewScale() const override { return m_nViewScale; }
+  CString GetViewDirection() const override { return m_ViewDirection; }
+  void SetProcessWell(CWellObj* well) override { m_pProcessWell = well; }
 
   // ---- state, in declaration order
   int m_bEditTemplate = 1;   // template editing

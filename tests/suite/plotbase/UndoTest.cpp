@@ -8,6 +8,7 @@
 #include "suite/datalib/LogIO.h"
 #include "suite/datalib/VokUpdateHub.h"
 #include "suite/datalib/fixture/VokFixture.h"
+#include "suite/plotbase/EditStep.h"
 #include "suite/plotbase/PlotBaseIds.h"
 #include "suite/plotbase/TextObj.h"
 
@@ -174,6 +175,46 @@ TEST_F(UndoTest, DataRewrittenWithoutACheckPointIsUndoneToo) {
   EXPECT_TRUE(doc.CanUndo());
   ASSERT_TRUE(doc.Undo());
   EXPECT_EQ(ReadCurve("GR", 1000, 5), std::vector<float>(5, 3.0f));
+}
+
+TEST_F(UndoTest, ACommittedEditStepIsOneUndoStepThatRestoresItsData) {
+  ASSERT_TRUE(CVokFixture(file).Curve("GR", "API", 1000, 1010, 0.125, [](double) { return 3.0f; }).Build());
+  const int before = doc.GetStepCount();
+  {
+    CEditStep step(&doc, IDS_UNDO_PROPERTIES);
+    step.BackupCurve(file.c_str(), "GR", 1000, 1000.5);
+    WriteCurve("GR", 1000, std::vector<float>(5, 9.0f));
+    step.Commit();
+    step.Commit();  // a second commit records nothing more
+  }
+  EXPECT_EQ(doc.GetStepCount(), before + 1);
+  EXPECT_EQ(doc.GetUndoId(), IDS_UNDO_PROPERTIES);
+  ASSERT_TRUE(doc.Undo());
+  EXPECT_EQ(ReadCurve("GR", 1000, 5), std::vector<float>(5, 3.0f));
+  ASSERT_TRUE(doc.Redo());
+  EXPECT_EQ(ReadCurve("GR", 1000, 5), std::vector<float>(5, 9.0f));
+}
+
+TEST_F(UndoTest, AnEditStepLeftUncommittedRecordsNothingAndKeepsEarlierBackups) {
+  ASSERT_TRUE(CVokFixture(file).Curve("GR", "API", 1000, 1010, 0.125, [](double) { return 3.0f; }).Build());
+  doc.CheckCurve(file.c_str(), "GR", 1001, 1001.5);  // staged by an earlier edit
+  const size_t pending = doc.PendingCount();
+  const int steps = doc.GetStepCount();
+  {
+    CEditStep step(&doc, IDS_UNDO_PROPERTIES);
+    step.BackupCurve(file.c_str(), "GR", 1000, 1000.5);
+    step.BackupTable(file.c_str(), "GR");
+    // the write failed: no commit
+  }
+  EXPECT_EQ(doc.GetStepCount(), steps);
+  EXPECT_EQ(doc.PendingCount(), pending);
+}
+
+TEST_F(UndoTest, AnEditStepOnADocumentWithoutUndoDoesNothing) {
+  CEditStep none(nullptr, IDS_UNDO_PROPERTIES);
+  none.BackupCurve(file.c_str(), "GR", 1000, 1001);
+  none.Commit();
+  EXPECT_TRUE(none.IsCommitted());
 }
 
 }  // namespace
