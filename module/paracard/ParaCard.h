@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "module/objects/well/DepthZone.h"
+#include "module/objects/well/CardLayerZone.h"
 #include "platform/core/String.h"
 #include "platform/core/WinTypes.h"
 

@@ -4,7 +4,7 @@
 // make of their zone lists.
 #include <vector>
 
-#include "module/annotations/zones/DepthZone.h"
+#include "module/annotations/zones/ZoneInterval.h"
 #include "module/objects/base/VokDrawObj.h"
 
 class CDepthZoneObj : public CVokDrawObj {
