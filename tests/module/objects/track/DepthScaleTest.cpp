@@ -283,13 +283,17 @@ TEST_F(DepthScale, MiddlePageOfALongWellDrawsTheTicksAroundItsClipOnly) {
   CTrackObj* track = NewTrack(CRect(0, 200, 300, 400), 0, 20000);
   track->m_nDepthTrackPos = DEPTH_TRACK_LEFT;
   track->OnShowDepth(1);
+  // A page that begins 20 units (2.5 m) below the tick of 10000 m, whose
+  // label (50 units long, centred on its tick) reaches into the page.
+  track->m_DepthLabelFont.lfHeight = -20;
   const CSize page(827, 1169);
+  const int labelY = track->DepthToYCoor(10000);
   CRecordingDC printed(DcKind::Printer, page);
-  printed.SetWindowOrg(0, 70 * page.cy);
+  printed.SetWindowOrg(0, labelY + 20);
   track->DrawDepth(nullptr, &printed);
   CRect clip;
   printed.GetClipBox(&clip);
-  ASSERT_EQ(clip, CRect(0, 70 * page.cy, page.cx, 71 * page.cy));
+  ASSERT_EQ(clip, CRect(0, labelY + 20, page.cx, labelY + 20 + page.cy));
 
   // The whole column on one tall context, cut to the page afterwards.
   CRecordingDC whole(DcKind::Printer, CSize(page.cx, track->GetRect().bottom + page.cy));
@@ -305,8 +309,9 @@ TEST_F(DepthScale, MiddlePageOfALongWellDrawsTheTicksAroundItsClipOnly) {
   const std::vector<Tick> allTicks = ColumnTicks(whole, 0, 40);
   ASSERT_GT(allTicks.size(), 19000u);
   EXPECT_EQ(onPage(pageTicks), onPage(allTicks));
-  // Beyond the page only the ticks whose labels may reach into it: a label's length.
-  const int margin = 100;
+  // Beyond the page only the ticks whose labels may reach into it: the
+  // length of the longest label (12 characters of 10 units) and a little.
+  const int margin = 150;
   for (const Tick& t : pageTicks) {
     EXPECT_GE(t.y, clip.top - margin);
     EXPECT_LE(t.y, clip.bottom + margin);
@@ -323,6 +328,7 @@ TEST_F(DepthScale, MiddlePageOfALongWellDrawsTheTicksAroundItsClipOnly) {
   const std::set<std::string> pageLabels = labels(printed, clip.top - margin, clip.bottom + margin);
   const std::set<std::string> straddling = labels(whole, clip.top - 20, clip.bottom + 20);
   const std::set<std::string> near = labels(whole, clip.top - margin, clip.bottom + margin);
+  EXPECT_TRUE(pageLabels.count("10000"));
   EXPECT_TRUE(std::includes(pageLabels.begin(), pageLabels.end(), straddling.begin(), straddling.end()));
   EXPECT_TRUE(std::includes(near.begin(), near.end(), pageLabels.begin(), pageLabels.end()));
   EXPECT_EQ(labels(printed, -2147483647, 2147483647), pageLabels);
