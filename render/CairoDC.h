@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/gdi/DC.h"
@@ -96,7 +97,17 @@ class CCairoDC : public CDC {
   void DrawTextRun(CPoint p, std::string_view text);
 
   // Text.
+  struct PlainRun;
+  struct PlainText;
+  struct PlainTextDeleter {
+    void operator()(PlainText* plain) const;
+  };
+  // The font of the state, its layout and what is kept per font.
+  void PrepareFont();
   void PrepareLayout(std::string_view text);
+  // The shaped glyphs of plain text in the font of the state; nullptr for
+  // text that needs a layout.
+  const PlainRun* ShapePlain(std::string_view text);
   double FontEmPixels() const;
 
   int m_dpi;
@@ -111,4 +122,6 @@ class CCairoDC : public CDC {
   PangoFontDescription* m_fontDesc = nullptr;
   LOGFONT m_layoutFont;
   double m_layoutScale = 0;
+  std::unique_ptr<PlainText, PlainTextDeleter> m_plain;
+  std::optional<TEXTMETRIC> m_metrics;
 };

@@ -70,9 +70,9 @@ void BM_PolylinePdf(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// Microseconds per item, for a benchmark that handles this many items an iteration.
-benchmark::Counter MicrosecondsPer(std::int64_t items) {
-  return benchmark::Counter(static_cast<double>(items) * 1e-6,
+// Time per item, for a benchmark that handles this many items an iteration.
+benchmark::Counter TimePer(std::int64_t items) {
+  return benchmark::Counter(static_cast<double>(items),
                             benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
@@ -100,7 +100,7 @@ void BM_LabelsImage(benchmark::State& state) {
     DrawLabels(image, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
-  state.counters["us_per_label"] = MicrosecondsPer(state.range(0));
+  state.counters["per_label"] = TimePer(state.range(0));
 }
 
 void BM_LabelsPdf(benchmark::State& state) {
@@ -113,7 +113,7 @@ void BM_LabelsPdf(benchmark::State& state) {
   }
   std::filesystem::remove(path);
   state.SetItemsProcessed(state.iterations() * state.range(0));
-  state.counters["us_per_label"] = MicrosecondsPer(state.range(0));
+  state.counters["per_label"] = TimePer(state.range(0));
 }
 
 }  // namespace
