@@ -15,8 +15,8 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/gdi/DC.h"
 
@@ -99,11 +99,15 @@ class CCairoDC : public CDC {
   // Text.
   struct PlainRun;
   struct PlainText;
-  struct PlainTextDeleter {
-    void operator()(PlainText* plain) const;
+  // What is kept per font (its shaped plain text and its metrics), for the
+  // few fonts used last.
+  struct FontKept;
+  struct FontKeptDeleter {
+    void operator()(FontKept* kept) const;
   };
-  // The font of the state, its layout and what is kept per font.
+  // The font of the state, its layout and what is kept for it.
   void PrepareFont();
+  void KeepFont(const LOGFONT& font, double scale);
   void PrepareLayout(std::string_view text);
   // The shaped glyphs of plain text in the font of the state; nullptr for
   // text that needs a layout.
@@ -122,6 +126,5 @@ class CCairoDC : public CDC {
   PangoFontDescription* m_fontDesc = nullptr;
   LOGFONT m_layoutFont;
   double m_layoutScale = 0;
-  std::unique_ptr<PlainText, PlainTextDeleter> m_plain;
-  std::optional<TEXTMETRIC> m_metrics;
+  std::vector<std::unique_ptr<FontKept, FontKeptDeleter>> m_kept;  // the last used first
 };

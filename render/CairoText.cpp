@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -174,7 +176,19 @@ struct CCairoDC::PlainText {
   std::unordered_map<std::string, PlainRun, TextHash, std::equal_to<>> m_runs;
 };
 
-void CCairoDC::PlainTextDeleter::operator()(PlainText* plain) const { delete plain; }
+namespace {
+// Fonts whose shaped text and metrics are kept.
+constexpr size_t kKeptFonts = 8;
+}  // namespace
+
+struct CCairoDC::FontKept {
+  LOGFONT font;
+  double scale = 0;
+  std::unique_ptr<PlainText> plain;  // made at its first plain text
+  std::optional<TEXTMETRIC> metrics;
+};
+
+void CCairoDC::FontKeptDeleter::operator()(FontKept* kept) const { delete kept; }
 
 void CCairoDC::PrepareFont() {
   if (!m_layout) {
@@ -186,8 +200,7 @@ void CCairoDC::PrepareFont() {
   const double scale = DeviceScaleY();
   if (m_fontDesc && font == m_layoutFont && scale == m_layoutScale) return;
   if (m_fontDesc) pango_font_description_free(m_fontDesc);
-  m_plain.reset();
-  m_metrics.reset();
+  KeepFont(font, scale);
   m_fontDesc = pango_font_description_from_string(FamilyList(font).c_str());
   m_layoutFont = font;
   m_layoutScale = scale;
@@ -204,6 +217,20 @@ void CCairoDC::PrepareFont() {
   pango_attr_list_unref(attrs);
 }
 
+void CCairoDC::KeepFont(const LOGFONT& font, double scale) {
+  auto same = [&](const auto& kept) { return kept->font == font && kept->scale == scale; };
+  auto found = std::find_if(m_kept.begin(), m_kept.end(), same);
+  if (found == m_kept.end()) {
+    if (m_kept.size() >= kKeptFonts) m_kept.pop_back();
+    std::unique_ptr<FontKept, FontKeptDeleter> kept(new FontKept);
+    kept->font = font;
+    kept->scale = scale;
+    m_kept.insert(m_kept.begin(), std::move(kept));
+  } else {
+    std::rotate(m_kept.begin(), found, found + 1);
+  }
+}
+
 void CCairoDC::PrepareLayout(std::string_view text) {
   PrepareFont();
   pango_layout_set_text(m_layout, text.data(), static_cast<int>(text.size()));
@@ -212,8 +239,9 @@ void CCairoDC::PrepareLayout(std::string_view text) {
 const CCairoDC::PlainRun* CCairoDC::ShapePlain(std::string_view text) {
   PrepareFont();
   if (m_layoutFont.lfUnderline || m_layoutFont.lfStrikeOut) return nullptr;
-  if (!m_plain) m_plain.reset(new PlainText(pango_layout_get_context(m_layout), m_fontDesc));
-  return m_plain->Shape(text);
+  std::unique_ptr<PlainText>& plain = m_kept.front()->plain;
+  if (!plain) plain = std::make_unique<PlainText>(pango_layout_get_context(m_layout), m_fontDesc);
+  return plain->Shape(text);
 }
 
 CSize CCairoDC::MeasureText(std::string_view text) {
@@ -237,7 +265,8 @@ TEXTMETRIC CCairoDC::MeasureFont() {
   TEXTMETRIC tm;
   if (!m_cr) return tm;
   PrepareFont();
-  if (m_metrics) return *m_metrics;
+  std::optional<TEXTMETRIC>& kept = m_kept.front()->metrics;
+  if (kept) return *kept;
   PangoFontMetrics* metrics =
       pango_context_get_metrics(pango_layout_get_context(m_layout), m_fontDesc, nullptr);
   const LineBox box = ReferenceLineBox(pango_layout_get_context(m_layout), m_fontDesc);
@@ -253,7 +282,7 @@ TEXTMETRIC CCairoDC::MeasureFont() {
   tm.tmUnderlined = State().font.lfUnderline;
   tm.tmStruckOut = State().font.lfStrikeOut;
   pango_font_metrics_unref(metrics);
-  m_metrics = tm;
+  kept = tm;
   return tm;
 }
 

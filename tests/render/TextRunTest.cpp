@@ -3,7 +3,9 @@
 // space sends the same text down the layout's way.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "RenderTestSupport.h"
 #include "platform/gdi/SelectGuard.h"
@@ -72,6 +74,43 @@ TEST(TextRun, PlainTextDrawsAndMeasuresAsALayoutDoes) {
     }
     EXPECT_EQ(differing, 0);
     EXPECT_GT(inked, 20);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Several fonts used in turn on one context each keep their own shaped
+// text and metrics.
+TEST(TextRun, FontsUsedInTurnMeasureAsEachAlone) {
+  CImageDC dc(100, 100, 96);
+  rendertest::MapPlotUnits(dc);
+  std::vector<std::unique_ptr<CFont>> fonts;
+  std::vector<CSize> alone;
+  std::vector<LONG> heights;
+  for (int i = 0; i < 12; ++i) {
+    LOGFONT lf;
+    lf.lfHeight = -6 - 2 * i;
+    lf.SetFaceName(i % 2 ? "DejaVu Sans" : "DejaVu Serif");
+    fonts.push_back(std::make_unique<CFont>());
+    fonts.back()->CreateFontIndirect(&lf);
+    CImageDC own(100, 100, 96);
+    rendertest::MapPlotUnits(own);
+    CSelectGuard<CFont> keep(own, fonts.back().get());
+    alone.push_back(own.GetTextExtent(CString("1230 m")));
+    TEXTMETRIC tm;
+    own.GetTextMetrics(&tm);
+    heights.push_back(tm.tmHeight);
+  }
+  for (int round = 0; round < 3; ++round) {
+    for (size_t i = 0; i < fonts.size(); ++i) {
+      CSelectGuard<CFont> keep(dc, fonts[i].get());
+      EXPECT_EQ(dc.GetTextExtent(CString("1230 m")), alone[i]) << i;
+      TEXTMETRIC tm;
+      dc.GetTextMetrics(&tm);
+      EXPECT_EQ(tm.tmHeight, heights[i]) << i;
+    }
   }
 }
 
