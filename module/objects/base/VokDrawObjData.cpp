@@ -146,8 +146,7 @@ void CVokDrawObj::ObjectDataCopy() {
   CopyRange(top, bottom);
   double interval = 0;
   int rowCount = kDefaultRowCount;
-  const CRuntimeClass* curve = CRuntimeClass::FromName("CCurveObj");
-  if (curve && IsKindOf(curve)) {
+  if (IsCurve()) {
     CDataTablePropDlg dialog(0);
     dialog.m_StartDepth = top;
     dialog.m_EndDepth = bottom;

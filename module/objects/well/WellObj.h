@@ -93,6 +93,7 @@ class CWellObj : public CTrackObj {
   BOOL OnToolTip(CDraxelView* view, CRect& rect, CString& text) override;
   void InitStatusBar() override;
   void ShowStatus() override;
+  BOOL IsWell() const override { return TRUE; }
 
   // Every object of the data file that opens as a curve, with its record.
   static void ForEachCurve(const CString& path, int openFlags,

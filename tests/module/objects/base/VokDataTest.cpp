@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "ObjectsTestSupport.h"
+#include "module/curves/CurveObj.h"
 #include "module/objects/base/TableText.h"
 #include "module/res/ResourceIds.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/headless/ScriptedDialogRunner.h"
 #include "suite/datalib/DefaultTableManager.h"
 #include "suite/datalib/fixture/VokFixture.h"
 #include "suite/plotbase/ClipRectObj.h"
@@ -125,6 +127,22 @@ TEST(TableText, ListDocumentNameStaysInsideTheFolder) {
   EXPECT_EQ(CTableText::SafeFileName("a\\b"), "a_b");
   EXPECT_EQ(CTableText::SafeFileName(".."), "_");
   EXPECT_EQ(CTableText::SafeFileName(""), "_");
+}
+
+TEST_F(VokDataTest, OnlyACurveAsksForTheRangeItCopies) {
+  ASSERT_TRUE(CVokFixture(path).Definition(LayerTable("LAYERS")).Table("LAYERS", "", {}).Build());
+  obj->ObjectDataCopy();
+  EXPECT_EQ(AfxScriptedDialogRunner().LastShown(IDD_DATA_TABLE_PROP), nullptr) << "a table object copies at once";
+  EXPECT_EQ(CTextClipboard::GetText(nullptr).Left(11), "QuendarGrid");
+
+  CCurveObj curve;
+  curve.CreateObj(path.c_str(), "GR", CRect(100, 200, 160, 240), nullptr, &doc);
+  curve.m_VokObjName = "LAYERS";
+  CTextClipboard::SetText("old", nullptr);
+  AfxScriptedDialogRunner().Script(IDD_DATA_TABLE_PROP, DialogScript().Cancel());
+  curve.ObjectDataCopy();
+  EXPECT_NE(AfxScriptedDialogRunner().LastShown(IDD_DATA_TABLE_PROP), nullptr);
+  EXPECT_EQ(CTextClipboard::GetText(nullptr).str(), "old") << "a cancelled range copies nothing";
 }
 
 // Exposes the copy's depth range.
