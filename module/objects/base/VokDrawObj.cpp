@@ -1,7 +1,6 @@
 #include "module/objects/base/VokDrawObj.h"
 
 #include "module/objects/well/WellObj.h"
-#include "module/shell/document/CorvaneDoc.h"
 #include "platform/core/String.h"
 #include "suite/datalib/VokIO.h"
 #include "suite/plotbase/DraxelDoc.h"
@@ -32,8 +31,6 @@ CVokDrawObj::~CVokDrawObj() {
 bool CVokDrawObj::HasNoWellName(const char* path) {
   return !path || !*path || corvane::EqualsNoCase(path, kNoWellName);
 }
-
-CCorvaneDoc* CVokDrawObj::GetCorvaneDoc() const { return dynamic_cast<CCorvaneDoc*>(m_pDocument); }
 
 // ---- creation and binding -------------------------------------------------
 

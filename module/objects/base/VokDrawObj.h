@@ -22,7 +22,6 @@
 
 class CCmdTarget;
 class CCmdUI;
-class CCorvaneDoc;
 class CTrackObj;
 class CWellObj;
 
@@ -106,8 +105,6 @@ class CVokDrawObj : public CDrawObj {
   virtual BOOL IsCurve() const { return FALSE; }
 
   int GetDrawDirect() const { return m_nDrawDirect; }
-  // The plot document, when the object lies in one.
-  CCorvaneDoc* GetCorvaneDoc() const;
   // ---- command handlers (its message map, in VokDrawObjMenu.cpp)
   void OnObjectDataCopy();
   void OnUpdateObjectDataCopy(CCmdUI* pCmdUI);

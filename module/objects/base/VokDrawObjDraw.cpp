@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <memory>
 
+#include "module/objects/base/PlotContext.h"
 #include "module/objects/base/VokDrawObj.h"
 #include "module/objects/well/WellLines.h"
 #include "module/objects/well/WellObj.h"
-#include "module/shell/document/CorvaneDoc.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/SelectGuard.h"
 #include "platform/ui/WindowDC.h"
@@ -38,13 +38,13 @@ using corvane::well_lines::VerticalLine;
 bool CVokDrawObj::EditingEnabled() const { return !m_pDocument || m_pDocument->m_bEditEnable; }
 
 bool CVokDrawObj::TemplateEditing() const {
-  const CCorvaneDoc* doc = GetCorvaneDoc();
-  return !doc || doc->m_bEditTemplate;
+  const CPlotContext* plot = PlotContextOf(m_pDocument);
+  return !plot || plot->IsEditTemplate();
 }
 
 bool CVokDrawObj::SymmetricHead() const {
-  const CCorvaneDoc* doc = GetCorvaneDoc();
-  return doc && doc->m_bSymmetricHead == 1;
+  const CPlotContext* plot = PlotContextOf(m_pDocument);
+  return plot && plot->IsSymmetricHead();
 }
 
 CRect CVokDrawObj::PageRect() const {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "module/objects/base/PlotContext.h"
 #include "module/objects/base/VokDrawObj.h"
 #include "module/objects/grid/GridObj.h"
 #include "module/objects/track/TrackObj.h"
@@ -13,7 +14,6 @@
 #include "platform/core/MessageBox.h"
 #include "suite/drawres/PlotDepthDialog.h"
 #include "module/res/ModuleResources.h"
-#include "module/shell/document/CorvaneDoc.h"
 #include "suite/plotbase/DraxelDoc.h"
 #include "module/objects/track/TrackChildren.h"
 
@@ -155,7 +155,7 @@ void CTrackObj::OnSetDepth() {
   CPlotDepthDialog dialog(m_TopDepth, m_BottomDepth);
   if (dialog.DoModal() != IDOK) return;
   SetDepth(dialog.m_TopDepth, dialog.m_BottomDepth);
-  if (auto* doc = dynamic_cast<CCorvaneDoc*>(m_pDocument)) doc->DoVertAlign();
+  if (CPlotContext* plot = PlotContextOf(m_pDocument)) plot->DoVertAlign();
   if (m_pDocument) m_pDocument->UpdateAllViews(nullptr);
 }
 
@@ -395,13 +395,14 @@ void CTrackObj::DoVertArrangle() {
   if (headTop != m_HeadRect.top) TellHeadHeightChange();
   // Wells pushed above the page's top margin come back down to it, unless
   // the document is in the middle of a layout batch of its own.
-  auto* doc = dynamic_cast<CCorvaneDoc*>(m_pDocument);
-  if (doc && doc->m_bLayoutNotify && doc->GetWellUnionRect().top < doc->GetPageOrigin().y) doc->DoVertBeginTop();
+  CPlotContext* plot = PlotContextOf(m_pDocument);
+  if (plot && m_pDocument->m_bLayoutNotify && plot->GetWellUnionRect().top < m_pDocument->GetPageOrigin().y)
+    plot->DoVertBeginTop();
 }
 
 void CTrackObj::TellHeadHeightChange() {
   if (!m_pParentObj) {
-    if (auto* doc = dynamic_cast<CCorvaneDoc*>(m_pDocument)) doc->OnChildTrackHeadHeightChange(this);
+    if (CPlotContext* plot = PlotContextOf(m_pDocument)) plot->OnChildTrackHeadHeightChange(this);
     else if (m_pDocument) m_pDocument->OnChildHeightChange(this);
   } else if (auto* parent = dynamic_cast<CTrackObj*>(m_pParentObj); parent && LaidOut(this)) {
     parent->OnChildTrackHeadHeightChange(this);

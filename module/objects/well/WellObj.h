@@ -24,7 +24,6 @@
 
 class CBitmapBrush;
 class CCmdUI;
-class CCorvaneDoc;
 class CDC;
 class CLinePen;
 class CMenu;
@@ -169,7 +168,6 @@ class CWellObj : public CTrackObj {
   static constexpr double kUnsetBottom = 91000;
 
  protected:
-  CCorvaneDoc* CorvaneDocument() const;
   // The document's card stream name (empty without a document).
   CString CardName() const;
   // The card is bound again to the well's file and the document's card.

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "module/objects/base/HostRequest.h"
+#include "module/objects/base/PlotContext.h"
 #include "module/objects/base/SiblingTool.h"
 #include "module/objects/well/WellObj.h"
 #include "module/objects/well/WellResourceIds.h"
 #include "module/objects/track/TrackResourceIds.h"
 #include "module/paracard/ParaCardBar.h"
-#include "module/shell/document/CorvaneDoc.h"
+#include "suite/plotbase/DraxelDoc.h"
 #include "platform/ui/CmdUI.h"
 #include "suite/plotbase/MethodInfor.h"
 
@@ -49,10 +50,10 @@ void CWellObj::OnUpdateMethodEditinp(CCmdUI* pCmdUI) { pCmdUI->Enable(!CardName(
 
 void CWellObj::OnMethodProcess() {
   if (!SaveModified()) return;
-  CCorvaneDoc* doc = CorvaneDocument();
-  if (!doc) return;
-  doc->m_pProcessWell = this;
-  CHostRequest::SendMethod(CHostRequest::kRunMethod, doc->GetMethodInfor(), m_WellName);
+  CPlotContext* plot = PlotContextOf(m_pDocument);
+  if (!plot) return;
+  plot->SetProcessWell(this);
+  CHostRequest::SendMethod(CHostRequest::kRunMethod, m_pDocument->GetMethodInfor(), m_WellName);
 }
 
 void CWellObj::OnUpdateMethodProcess(CCmdUI* pCmdUI) {
