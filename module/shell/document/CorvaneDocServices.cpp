@@ -1,8 +1,8 @@
 // Document services: refreshing objects when their data file changed
 // elsewhere, the depth unit, the editing toggles, page-size changes and the
 // processing requests to the host.
-#include "module/objects/base/HostRequest.h"
-#include "module/objects/base/SiblingTool.h"
+#include "module/shell/services/HostRequest.h"
+#include "module/shell/services/SiblingTool.h"
 #include "module/objects/base/VokDrawObj.h"
 #include "module/objects/well/WellObj.h"
 #include "module/shell/document/CorvaneDoc.h"

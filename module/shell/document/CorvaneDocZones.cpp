@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "module/objects/base/SiblingTool.h"
+#include "module/shell/services/SiblingTool.h"
 #include "module/shell/document/CorvaneDoc.h"
 #include "module/shell/document/DocumentIds.h"
 #include "platform/core/MessageBox.h"

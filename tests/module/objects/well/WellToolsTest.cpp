@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "WellTestSupport.h"
-#include "module/objects/base/HostRequest.h"
-#include "module/objects/base/SiblingTool.h"
+#include "module/shell/services/HostRequest.h"
+#include "module/shell/services/SiblingTool.h"
 #include "module/objects/well/WellResourceIds.h"
 #include "module/paracard/ParaCardBar.h"
 #include "module/res/ResourceIds.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "ServicesTestSupport.h"
-#include "module/objects/base/SiblingTool.h"
+#include "module/shell/services/SiblingTool.h"
 #include "module/shell/document/DocumentIds.h"
 #include "platform/core/PathUtil.h"
 #include "platform/core/ResourceRegistry.h"
