@@ -1,12 +1,12 @@
 // Document services: refreshing objects when their data file changed
 // elsewhere, the depth unit, the editing toggles, page-size changes and the
 // processing requests to the host.
-#include "module/shell/services/HostRequest.h"
-#include "module/shell/services/SiblingTool.h"
 #include "module/objects/base/VokDrawObj.h"
 #include "module/objects/well/WellObj.h"
 #include "module/shell/document/CorvaneDoc.h"
 #include "module/shell/document/LayoutNotifyOff.h"
+#include "module/shell/services/HostRequest.h"
+#include "module/shell/services/SiblingTool.h"
 #include "module/shell/view/CorvaneView.h"
 #include "platform/core/PathUtil.h"
 #include "platform/ui/CmdUI.h"
