@@ -2,9 +2,9 @@
 #include <cstring>
 #include <vector>
 
-#include "module/objects/base/DataTablePropDlg.h"
-#include "module/objects/base/TableDataEditDlg.h"
-#include "module/objects/base/TableText.h"
+#include "module/objects/tableedit/DataTablePropDlg.h"
+#include "module/objects/tableedit/TableDataEditDlg.h"
+#include "module/objects/tableedit/TableText.h"
 #include "module/objects/base/VokDrawObj.h"
 #include "module/res/ModuleResources.h"
 #include "platform/core/ResourceRegistry.h"

@@ -8,7 +8,7 @@
 
 #include "ObjectsTestSupport.h"
 #include "module/curves/CurveObj.h"
-#include "module/objects/base/TableText.h"
+#include "module/objects/tableedit/TableText.h"
 #include "module/res/ResourceIds.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/headless/ScriptedDialogRunner.h"

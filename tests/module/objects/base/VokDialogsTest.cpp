@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ObjectsTestSupport.h"
-#include "module/objects/base/DataTablePropDlg.h"
+#include "module/objects/tableedit/DataTablePropDlg.h"
 #include "module/res/ModuleResources.h"
 #include "module/res/ResourceIds.h"
 #include "platform/core/ResourceRegistry.h"

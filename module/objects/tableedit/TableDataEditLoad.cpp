@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "module/objects/base/TableDataEditDlg.h"
-#include "module/objects/base/TableDataEditField.h"
-#include "module/objects/base/TableDataEditIds.h"
+#include "module/objects/tableedit/TableDataEditDlg.h"
+#include "module/objects/tableedit/TableDataEditField.h"
+#include "module/objects/tableedit/TableDataEditIds.h"
 #include "module/objects/base/VokDrawObj.h"
 #include "platform/core/MemoryException.h"
 #include "platform/ui/WindowStyles.h"
