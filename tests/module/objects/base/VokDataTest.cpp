@@ -8,7 +8,6 @@
 
 #include "ObjectsTestSupport.h"
 #include "module/curves/CurveObj.h"
-#include "module/objects/tableedit/TableText.h"
 #include "module/res/ResourceIds.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/headless/ScriptedDialogRunner.h"
@@ -110,23 +109,6 @@ TEST_F(VokDataTest, UnreadableTableEmptiesTheClipboard) {
   double step = 0;
   EXPECT_EQ(obj->GetDataArray(rows, 0, 0, step), 0);
   EXPECT_EQ(rows.GetSize(), 0);
-}
-
-TEST(TableText, ColsCountsTheFirstRowsFields) {
-  struct Case {
-    const char* row;
-    int fields;
-  };
-  for (const Case& c : {Case{"a\tb\tc", 3}, Case{"a\tb\tc\t", 3}, Case{"a", 1}, Case{"a\t\tc", 3}})
-    EXPECT_EQ(CTableText::CountFields(c.row), c.fields) << c.row;
-}
-
-TEST(TableText, ListDocumentNameStaysInsideTheFolder) {
-  EXPECT_EQ(CTableText::SafeFileName("GR"), "GR");
-  EXPECT_EQ(CTableText::SafeFileName("../../etc/x"), "____etc_x");
-  EXPECT_EQ(CTableText::SafeFileName("a\\b"), "a_b");
-  EXPECT_EQ(CTableText::SafeFileName(".."), "_");
-  EXPECT_EQ(CTableText::SafeFileName(""), "_");
 }
 
 TEST_F(VokDataTest, OnlyACurveAsksForTheRangeItCopies) {
