@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "module/objects/track/dialogs/SetHeightDlg.h"
 #include "module/objects/track/TrackChildren.h"
+#include "module/objects/track/dialogs/SetHeightDlg.h"
 #include "module/objects/track/dialogs/WidthSetDlg.h"
 #include "module/res/ModuleResources.h"
 #include "suite/plotbase/DraxelDoc.h"
