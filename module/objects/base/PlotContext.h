@@ -2,7 +2,8 @@
 // CPlotContext: what the plot objects ask of the plot document they live in.
 // The plot document implements it; objects, curves, annotations and cards
 // reach it through PlotContextOf and never include the shell, so the floors
-// of the module stay apart. Everything the plot-base and chart-frame
+// of the module stay apart (tests/floors/IncludeRules.txt holds them to
+// it). Everything the plot-base and chart-frame
 // documents offer (editing flag, page, method record, undo) is asked of
 // those documents directly.
 #include <string>
