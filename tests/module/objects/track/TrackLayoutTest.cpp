@@ -67,6 +67,32 @@ TEST_F(TrackLayout, SameWidthMoveCarriesChildrenAndAreas) {
   EXPECT_EQ(track->GetHoriVokRect(), expected);
 }
 
+TEST_F(TrackLayout, SetRectHandsTheGridTheTrackRectangleAndDrawingPutsItOnTheClientArea) {
+  CTrackObj* track = NewTrack();
+  CGridObj* grid = track->GetGridObj();
+  // The same width moved down: the grid takes the new top and bottom, its lines stay.
+  CRect moved = track->GetRect();
+  moved.OffsetRect(0, 30);
+  const std::vector<int> lines = grid->LinePositions();
+  track->SetRect(moved);
+  EXPECT_EQ(grid->GetRect(), CRect(0, moved.top, 300, moved.bottom));
+  EXPECT_EQ(grid->LinePositions(), lines);
+  // New sides: the grid takes them and rebuilds its lines at once.
+  const CRect wider(20, moved.top, 420, moved.bottom);
+  track->SetRect(wider);
+  EXPECT_EQ(grid->GetRect(), wider);
+  ASSERT_FALSE(grid->LinePositions().empty());
+  EXPECT_EQ(grid->LinePositions().front(), -20);
+  EXPECT_EQ(grid->LinePositions().back(), -420);
+  // Drawing gives it the client area of the horizontal heads again.
+  CRecordingDC dc;
+  track->Draw(nullptr, &dc);
+  const CRect client = track->GetClientRect();
+  EXPECT_EQ(grid->GetRect(), CRect(track->GetHoriVokRect().left, client.top, track->GetHoriVokRect().right,
+                                   client.bottom));
+  EXPECT_EQ(grid->LinePositions().back(), -track->GetHoriVokRect().right);
+}
+
 TEST_F(TrackLayout, DepthRangeAndScaleSetTheClientBottom) {
   CTrackObj* track = NewTrack();
   track->SetDepth(1000, 1050);
