@@ -1,6 +1,6 @@
 // The host pieces in-process: the module loaded as the host loads it, a
-// plot built from the templates and saved, drawn again from its file, and
-// the page count of printing.
+// plot built from the templates and saved, drawn again from its file, the
+// page count of printing, and pages drawn alone as the whole plot draws them.
 #include <sstream>
 
 #include "hosts/cli/host/AtomicOutput.h"
@@ -13,6 +13,7 @@
 #include "platform/gdi/RecordingDC.h"
 #include "platform/ui/HostRequestSink.h"
 #include "platform/ui/MessageQueue.h"
+#include "render/ImageDC.h"
 #include "render/PagePrinter.h"
 #include "suite/datalib/VokUpdateHub.h"
 #include "suite/datalib/fixture/DemoWell.h"
@@ -38,17 +39,27 @@ class CliHostTest : public ::testing::Test {
     return dc.Describe();
   }
 
+  // The demo well's plot, built from the templates; nullptr, the failure
+  // told, when it does not open.
+  CCorvaneDoc* OpenDemo(CCliHost& host) {
+    if (!WriteDemoWell(temp.File("demo.vok"))) {
+      ADD_FAILURE() << "the demo well was not written";
+      return nullptr;
+    }
+    CCorvaneDoc* doc = host.Open(temp.File("demo.vok"));
+    if (!doc) ADD_FAILURE() << err.str();
+    return doc;
+  }
+
   TestTempDir temp{"corvane-clihost"};
   std::ostringstream err;
 };
 
 TEST_F(CliHostTest, ASavedPlotDrawsAsTheBuiltOne) {
-  const std::string data = temp.File("demo.vok");
-  ASSERT_TRUE(WriteDemoWell(data));
   CCliHost host(err);
   ASSERT_TRUE(host.Started());
-  CCorvaneDoc* built = host.Open(data);
-  ASSERT_NE(built, nullptr) << err.str();
+  CCorvaneDoc* built = OpenDemo(host);
+  ASSERT_NE(built, nullptr);
   ASSERT_FALSE(built->Wells().empty());
   const std::vector<std::string> first = Drawing(built);
   ASSERT_GT(first.size(), 100u);
@@ -63,11 +74,9 @@ TEST_F(CliHostTest, ASavedPlotDrawsAsTheBuiltOne) {
 }
 
 TEST_F(CliHostTest, PrintingTakesOnePagePerPageLengthOfThePlot) {
-  const std::string data = temp.File("demo.vok");
-  ASSERT_TRUE(WriteDemoWell(data));
   CCliHost host(err);
-  CCorvaneDoc* doc = host.Open(data);
-  ASSERT_NE(doc, nullptr) << err.str();
+  CCorvaneDoc* doc = OpenDemo(host);
+  ASSERT_NE(doc, nullptr);
   CCorvaneView* view = CCliHost::ViewOf(doc);
   const int length = CPagePrinter::PageLength();
   const int bottom = doc->GetRect().bottom;
@@ -80,6 +89,43 @@ TEST_F(CliHostTest, PrintingTakesOnePagePerPageLengthOfThePlot) {
   CRecordingDC dc(DcKind::Printer);
   CPagePrinter::DrawPage(view, &dc, 2);
   EXPECT_EQ(dc.GetWindowOrg(), CPoint(0, length));
+}
+
+// What a printed page draws is bounded by its clip box: each page of the
+// demo plot, drawn on its own, shows exactly the pixels of its part of the
+// whole plot drawn in one piece, where nothing is cut away.
+TEST_F(CliHostTest, EveryDemoPageShowsThePixelsOfTheWholePlotThere) {
+  // One plot unit a pixel, so that pages start on whole pixels.
+  constexpr int kDpi = 100;
+  CCliHost host(err);
+  CCorvaneDoc* doc = OpenDemo(host);
+  ASSERT_NE(doc, nullptr);
+  CCorvaneView* view = CCliHost::ViewOf(doc);
+  const int width = CPagePrinter::PageWidth();
+  const int length = CPagePrinter::PageLength();
+  const int pages = CPagePrinter::PageCount(view);
+  ASSERT_GE(pages, 3);
+
+  CImageDC whole(width, pages * length, kDpi, DcKind::Printer);
+  ASSERT_TRUE(whole.IsOk());
+  CPagePrinter::DrawPage(view, &whole, 0);
+  for (int page = 1; page <= pages; ++page) {
+    SCOPED_TRACE(page);
+    CImageDC printed(width, length, kDpi, DcKind::Printer);
+    CPagePrinter::DrawPage(view, &printed, page);
+    const int top = (page - 1) * length;
+    int differing = 0;
+    int inked = 0;
+    for (int y = 0; y < length; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const COLORREF shown = printed.GetPixel(x, y);
+        differing += shown != whole.GetPixel(x, top + y);
+        inked += shown != RGB(255, 255, 255);
+      }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(inked, width * length / 50) << "the page shows the plot";
+  }
 }
 
 TEST_F(CliHostTest, LongExportsShowTheirPagesOnlyWhenAsked) {

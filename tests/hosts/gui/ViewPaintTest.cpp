@@ -11,7 +11,17 @@
 namespace hosttest {
 namespace {
 
-using ViewPaintTest = HostTest;
+class ViewPaintTest : public HostTest {
+ protected:
+  // The view's window once it shows its first paint; nullptr when it does not.
+  CWindowCanvas* ShownCanvas(CSceneView* view) {
+    auto* canvas = dynamic_cast<CWindowCanvas*>(WidgetOf(view));
+    if (!canvas || !PumpUntil([&] { return canvas->IsShownOnScreen() && canvas->BackBuffer() != nullptr; }))
+      return nullptr;
+    Pump(300);
+    return canvas;
+  }
+};
 
 wxImage ToImage(const CImageDC& dc) {
   wxImage image(dc.Width(), dc.Height(), false);
@@ -35,10 +45,8 @@ wxImage PngBackendImage(CSceneView* view, wxSize size) {
 TEST_F(ViewPaintTest, ScreenShowsWhatThePngBackendDraws) {
   CSceneView* view = OpenScene();
   ASSERT_NE(view, nullptr);
-  auto* canvas = dynamic_cast<CWindowCanvas*>(WidgetOf(view));
+  CWindowCanvas* canvas = ShownCanvas(view);
   ASSERT_NE(canvas, nullptr);
-  ASSERT_TRUE(PumpUntil([&] { return canvas->IsShownOnScreen() && canvas->BackBuffer() != nullptr; }));
-  Pump(300);
 
   const wxImage screen = CaptureWindow(canvas);
   ASSERT_TRUE(screen.IsOk());
@@ -54,10 +62,8 @@ TEST_F(ViewPaintTest, ScreenShowsWhatThePngBackendDraws) {
 TEST_F(ViewPaintTest, AnInvalidatedAreaAloneIsRepaintedClippedToIt) {
   CSceneView* view = OpenScene();
   ASSERT_NE(view, nullptr);
-  auto* canvas = dynamic_cast<CWindowCanvas*>(WidgetOf(view));
+  CWindowCanvas* canvas = ShownCanvas(view);
   ASSERT_NE(canvas, nullptr);
-  ASSERT_TRUE(PumpUntil([&] { return canvas->IsShownOnScreen() && canvas->BackBuffer() != nullptr; }));
-  Pump(300);
   const COLORREF before = canvas->BackBuffer()->GetPixel(100, 70);
   ASSERT_EQ(GetBValue(before), 200) << "the scene's blue";
 
