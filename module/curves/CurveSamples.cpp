@@ -1,0 +1,37 @@
+#include "module/curves/CurveSamples.h"
+
+#include <cmath>
+
+#include "suite/datalib/VokRecords.h"
+
+namespace corvane::curves {
+
+bool IsMissingValue(double value) { return !std::isfinite(value) || IsVokNullValue(value); }
+
+int SampleCount(double top, double bottom, double step) {
+  if (!(step > 0) || !(bottom >= top)) return 0;
+  const double steps = std::floor((bottom - top) / step + 1e-6);
+  return steps >= 2147483646.0 ? 0 : static_cast<int>(steps) + 1;
+}
+
+std::vector<float> Resample(const float* values, int count, int n) {
+  if (!values || count <= 0 || n <= 0) return {};
+  std::vector<float> out(static_cast<size_t>(n), VOK_NULL_VALUE);
+  const double scale = n > 1 ? static_cast<double>(count - 1) / (n - 1) : 0.0;
+  for (int j = 0; j < n; ++j) {
+    // The last value is the last base value exactly, whatever the rounding.
+    const double p = j == n - 1 ? count - 1 : j * scale;
+    const int k = static_cast<int>(p);
+    const double w = p - k;
+    const float low = values[k];
+    const float high = values[k + 1 < count ? k + 1 : k];
+    if (w == 0) {
+      if (!IsMissingValue(low)) out[static_cast<size_t>(j)] = low;
+    } else if (!IsMissingValue(low) && !IsMissingValue(high)) {
+      out[static_cast<size_t>(j)] = static_cast<float>((1 - w) * low + w * high);
+    }
+  }
+  return out;
+}
+
+}  // namespace corvane::curves
