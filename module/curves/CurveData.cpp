@@ -27,6 +27,9 @@ constexpr float kMinLogValue = 0.0001f;
 // X is limited to this many page widths beyond the page before it is made
 // whole, so that far values neither overflow nor fold without end.
 constexpr int kReachInPages = 4;
+
+// The plot base's rounding (floor(x + 0.5)), here where every sample of a window passes.
+inline int Nearest(double x) { return static_cast<int>(std::floor(x + 0.5)); }
 }  // namespace
 
 // ---- binding ------------------------------------------------------------------------
@@ -248,7 +251,8 @@ void CCurveObj::MapPoints() {
   CWellObj* well = GetParentWell();
   for (int i = 0; i < count; ++i) {
     const double depth = i * m_Step + m_CacheTop;
-    int y = DepthToYCoor(depth);
+    // DepthToYCoor, inlined for the per-sample loop.
+    int y = Nearest((depth - m_TopDepth) / m_DepC + m_Rect.top);
     if (y <= m_HeadRect.bottom) y = m_HeadRect.bottom + 1;
     if (y > m_Rect.bottom) y = m_Rect.bottom;
     points[i] = CPoint(kNoX, y);
@@ -265,7 +269,7 @@ void CCurveObj::MapPoints() {
     }
     // A scale that maps nothing (equal ends) draws nothing; no value becomes an X without one.
     if (!maps || !std::isfinite(x)) continue;
-    int X = Round(std::clamp(x, reachLeft, reachRight)) + m_Rect.left;
+    int X = Nearest(std::clamp(x, reachLeft, reachRight)) + m_Rect.left;
     if (m_SecondScale < 0) X = std::clamp(X, page.left, page.right);
     points[i].x = X + (well ? well->GetOffsetX(depth) : 0);
   }

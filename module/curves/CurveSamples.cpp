@@ -6,11 +6,20 @@
 
 namespace corvane::curves {
 
-bool IsMissingValue(double value) { return !std::isfinite(value) || IsVokNullValue(value); }
+namespace {
+constexpr double kStepTolerance = 0.1;
+}  // namespace
+
+bool IsMissingValue(double value) {
+  // Every null value of the data files lies below -998: most samples need one comparison.
+  return !std::isfinite(value) || (value < -998 && IsVokNullValue(value));
+}
 
 int SampleCount(double top, double bottom, double step) {
   if (!(step > 0) || !(bottom >= top)) return 0;
-  const double steps = std::floor((bottom - top) / step + 1e-6);
+  // Depths and steps come from the file as floats: a range of whole steps
+  // may come out a little short, and must not lose its last sample.
+  const double steps = std::floor((bottom - top) / step + kStepTolerance);
   return steps >= 2147483646.0 ? 0 : static_cast<int>(steps) + 1;
 }
 

@@ -10,8 +10,8 @@ constexpr double kMinStep = 0.001;
 // Missing: a null value of the data files, or not finite.
 bool IsMissingValue(double value);
 // Samples from top to bottom at step, both ends included; 0 for an empty or
-// unusable range. A hair of tolerance keeps a range of whole steps from
-// losing its last sample to rounding.
+// unusable range. A tenth of a step of tolerance keeps a range of whole
+// steps from losing its last sample to the rounding of float depths.
 int SampleCount(double top, double bottom, double step);
 // Values resampled onto n samples with the ends aligned: value j lies at
 // base position j x (count - 1) / (n - 1), values between samples are
