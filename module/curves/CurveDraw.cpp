@@ -220,15 +220,15 @@ void CCurveObj::DrawSymbols(CDC* dc, const CPoint* points, int count) {
 
 // ---- wrap-around folding ---------------------------------------------------------------
 
-void CCurveObj::Line(int x1, int y1, int x2, int y2, CDC* dc) {
-  if (!dc) return;
-  FoldLine(x1, y1, x2, y2, dc, kMaxFolds);
-}
-
-void CCurveObj::FoldLine(int x1, int y1, int x2, int y2, CDC* dc, int startFolds) {
-  const int left = m_Rect.left;
-  const int right = m_Rect.right;
-  const int n = m_SecondScale;
+namespace {
+// The folding of one segment, shared by the solid and the patterned line:
+// crossing(x1, y1, x2, y2, folds) draws a folded-back start part (by a
+// recursive call that may fold further), begin(x, y) starts the segment,
+// toEdge(x1, y1, edge, y, reentry) draws up to an edge where the end folds
+// back in, and finish(x1, y1, x2, y2) draws what is left.
+template <typename Crossing, typename Begin, typename ToEdge, typename Finish>
+void FoldSegment(int left, int right, int n, int x1, int y1, int x2, int y2, int startFolds, Crossing crossing,
+                 Begin begin, ToEdge toEdge, Finish finish) {
   if (n > 0) {
     // A start beyond an edge folds back in; a part crossing the edge is drawn folded.
     while (x1 < left) {
@@ -239,7 +239,7 @@ void CCurveObj::FoldLine(int x1, int y1, int x2, int y2, CDC* dc, int startFolds
       const int folded = right - (left - x1) / n;
       if (x2 >= left) {
         const int y = CrossY(y1, y2, x1 - left, static_cast<long long>(x1) - x2);
-        FoldLine(folded, y1, right, y, dc, startFolds);
+        crossing(folded, y1, right, y, startFolds);
         x1 = left;
         y1 = y;
       } else {
@@ -255,7 +255,7 @@ void CCurveObj::FoldLine(int x1, int y1, int x2, int y2, CDC* dc, int startFolds
       const int folded = (x1 - right) / n + left;
       if (x2 <= right) {
         const int y = CrossY(y1, y2, right - x1, static_cast<long long>(x2) - x1);
-        FoldLine(folded, y1, left, y, dc, startFolds);
+        crossing(folded, y1, left, y, startFolds);
         x1 = right;
         y1 = y;
       } else {
@@ -264,7 +264,7 @@ void CCurveObj::FoldLine(int x1, int y1, int x2, int y2, CDC* dc, int startFolds
       }
     }
   }
-  dc->MoveTo(x1, y1);
+  begin(x1, y1);
   if (n > 0) {
     for (int folds = 0; x2 < left; ++folds) {
       if (folds == kMaxFolds) {
@@ -272,8 +272,7 @@ void CCurveObj::FoldLine(int x1, int y1, int x2, int y2, CDC* dc, int startFolds
         break;
       }
       const int y = CrossY(y1, y2, x1 - left, static_cast<long long>(x1) - x2);
-      dc->LineTo(left, y);
-      dc->MoveTo(right, y);
+      toEdge(x1, y1, left, y, right);
       x1 = right;
       y1 = y;
       x2 = (x2 - left) / n + right;
@@ -284,14 +283,31 @@ void CCurveObj::FoldLine(int x1, int y1, int x2, int y2, CDC* dc, int startFolds
         break;
       }
       const int y = CrossY(y1, y2, right - x1, static_cast<long long>(x2) - x1);
-      dc->LineTo(right, y);
-      dc->MoveTo(left, y);
+      toEdge(x1, y1, right, y, left);
       x1 = left;
       y1 = y;
       x2 = (x2 - right) / n + left;
     }
   }
-  dc->LineTo(x2, y2);
+  finish(x1, y1, x2, y2);
+}
+}  // namespace
+
+void CCurveObj::Line(int x1, int y1, int x2, int y2, CDC* dc) {
+  if (!dc) return;
+  FoldLine(x1, y1, x2, y2, dc, kMaxFolds);
+}
+
+void CCurveObj::FoldLine(int x1, int y1, int x2, int y2, CDC* dc, int startFolds) {
+  FoldSegment(
+      m_Rect.left, m_Rect.right, m_SecondScale, x1, y1, x2, y2, startFolds,
+      [&](int a, int b, int c, int d, int folds) { FoldLine(a, b, c, d, dc, folds); },
+      [&](int x, int y) { dc->MoveTo(x, y); },
+      [&](int, int, int edge, int y, int reentry) {
+        dc->LineTo(edge, y);
+        dc->MoveTo(reentry, y);
+      },
+      [&](int, int, int x, int y) { dc->LineTo(x, y); });
 }
 
 void CCurveObj::DLine(int x1, int y1, int x2, int y2, tagLINE* line) {
@@ -300,71 +316,21 @@ void CCurveObj::DLine(int x1, int y1, int x2, int y2, tagLINE* line) {
 }
 
 void CCurveObj::FoldDLine(int x1, int y1, int x2, int y2, tagLINE* line, int startFolds) {
-  const int left = m_Rect.left;
-  const int right = m_Rect.right;
-  const int n = m_SecondScale;
-  auto restart = [line]() { line->pen->Restart(); };
-  if (n > 0) {
-    while (x1 < left) {
-      if (startFolds-- <= 0) {
-        x1 = left;
-        break;
-      }
-      const int folded = right - (left - x1) / n;
-      if (x2 >= left) {
-        const int y = CrossY(y1, y2, x1 - left, static_cast<long long>(x1) - x2);
-        FoldDLine(folded, y1, right, y, line, startFolds);
-        restart();
-        x1 = left;
-        y1 = y;
-      } else {
-        x1 = folded;
-        x2 = right - (left - x2) / n;
-      }
-    }
-    while (x1 > right) {
-      if (startFolds-- <= 0) {
-        x1 = right;
-        break;
-      }
-      const int folded = (x1 - right) / n + left;
-      if (x2 <= right) {
-        const int y = CrossY(y1, y2, right - x1, static_cast<long long>(x2) - x1);
-        FoldDLine(folded, y1, left, y, line, startFolds);
-        restart();
-        x1 = right;
-        y1 = y;
-      } else {
-        x1 = folded;
-        x2 = (x2 - right) / n + left;
-      }
-    }
-    for (int folds = 0; x2 < left; ++folds) {
-      if (folds == kMaxFolds) {
-        x2 = left;
-        break;
-      }
-      const int y = CrossY(y1, y2, x1 - left, static_cast<long long>(x1) - x2);
-      FoldDLine(x1, y1, left, y, line, 0);
-      restart();
-      x1 = right;
-      y1 = y;
-      x2 = (x2 - left) / n + right;
-    }
-    for (int folds = 0; x2 > right; ++folds) {
-      if (folds == kMaxFolds) {
-        x2 = right;
-        break;
-      }
-      const int y = CrossY(y1, y2, right - x1, static_cast<long long>(x2) - x1);
-      FoldDLine(x1, y1, right, y, line, 0);
-      restart();
-      x1 = left;
-      y1 = y;
-      x2 = (x2 - right) / n + left;
-    }
-  }
-  LineDDA(x1, y1, x2, y2, CWellObj::PatternStepProc, reinterpret_cast<LPARAM>(line));
+  // Every drawn piece is patterned; after each fold the pattern starts again.
+  FoldSegment(
+      m_Rect.left, m_Rect.right, m_SecondScale, x1, y1, x2, y2, startFolds,
+      [&](int a, int b, int c, int d, int folds) {
+        FoldDLine(a, b, c, d, line, folds);
+        line->pen->Restart();
+      },
+      [](int, int) {},
+      [&](int a, int b, int edge, int y, int) {
+        FoldDLine(a, b, edge, y, line, 0);
+        line->pen->Restart();
+      },
+      [&](int a, int b, int c, int d) {
+        LineDDA(a, b, c, d, CWellObj::PatternStepProc, reinterpret_cast<LPARAM>(line));
+      });
 }
 
 // ---- the selected segment ----------------------------------------------------------------

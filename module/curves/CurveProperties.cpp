@@ -74,22 +74,10 @@ int CCurveObj::Properties(CDraxelView* view) {
   CRect area = GetMaxRect();
   area.top = GetHeadRect().top;
   InitVokObject();
+  // Depth range and place are the curve's own only while it is being created.
   if (creating) {
-    if (m_TopDepth != topBefore || m_BottomDepth != bottomBefore) {
-      const double top = m_TopDepth;
-      const double bottom = m_BottomDepth;
-      m_TopDepth = topBefore;
-      m_BottomDepth = bottomBefore;
-      SetDepth(top, bottom);
-      if (m_Rect.bottom > area.bottom) area.bottom = m_Rect.bottom;
-    }
-    const CRect placed = locationPage.GetRect();
-    if (placed != m_Rect) {
-      SetRect(CRect(placed.left, m_Rect.top, placed.right, m_Rect.bottom));
-      if (m_pParentObj) m_pParentObj->OnChildWidthChange(this);
-      else if (m_pDocument) m_pDocument->OnChildWidthChange(this);
-      if (m_pDocument) m_pDocument->UpdateAllViews(nullptr);
-    }
+    ApplySheetDepth(topBefore, bottomBefore, area);
+    if (locationPage.GetRect() != m_Rect) ApplySheetPlace(locationPage.GetRect());
   }
   if (m_bShowHead != showHeadBefore) OnHeadShowChange();
   if (m_pDocument) {

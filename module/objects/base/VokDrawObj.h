@@ -171,4 +171,10 @@ class CVokDrawObj : public CDrawObj {
   void ChangeTrack(CTrackObj* target);
   // After a size gesture: the parent (or the document) hears of a new head width or height.
   void ReportHeadSize(const CRect& oldHead);
+  // After a sheet's OK: a depth range that its data page wrote goes through
+  // SetDepth from the range before it, and the area to repaint reaches the
+  // new bottom; the location page's left and right are taken, the parent
+  // (or the document) hears of the width.
+  void ApplySheetDepth(double topBefore, double bottomBefore, CRect& area);
+  void ApplySheetPlace(const CRect& placed);
 };

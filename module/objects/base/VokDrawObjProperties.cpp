@@ -56,27 +56,32 @@ int CVokDrawObj::Properties(CDraxelView* view) {
   if (fontPage.GetText(0) != aliasBefore) m_AliasName = fontPage.GetText(0);
   if (m_nDrawDirect == VOK_DRAW_HORIZONTAL) m_HeadFont.lfEscapement = 0;
   CRect area = GetMaxRect();
-  if (m_nParentType != PARENT_TYPE_LAYOUT && (m_TopDepth != topBefore || m_BottomDepth != bottomBefore)) {
-    const double top = m_TopDepth;
-    const double bottom = m_BottomDepth;
-    m_TopDepth = topBefore;
-    m_BottomDepth = bottomBefore;
-    SetDepth(top, bottom);
-    if (m_Rect.bottom > area.bottom) area.bottom = m_Rect.bottom;
-  }
+  if (m_nParentType != PARENT_TYPE_LAYOUT) ApplySheetDepth(topBefore, bottomBefore, area);
   const CRect placed = locationPage.GetRect();
-  if (placed != m_Rect && m_nDrawDirect == directionBefore) {
-    SetRect(CRect(placed.left, m_Rect.top, placed.right, m_Rect.bottom));
-    if (m_pParentObj) m_pParentObj->OnChildWidthChange(this);
-    else if (m_pDocument) m_pDocument->OnChildWidthChange(this);
-    if (m_pDocument) m_pDocument->UpdateAllViews(nullptr);
-  }
+  if (placed != m_Rect && m_nDrawDirect == directionBefore) ApplySheetPlace(placed);
   MarkModified();
   InvalidateRect(area, view);
   if (m_nParentType != PARENT_TYPE_CREATING) {
     if (auto* undo = dynamic_cast<CUndo*>(m_pDocument)) undo->CheckPoint(IDS_UNDO_PROPERTIES);
   }
   return 1;
+}
+
+void CVokDrawObj::ApplySheetDepth(double topBefore, double bottomBefore, CRect& area) {
+  if (m_TopDepth == topBefore && m_BottomDepth == bottomBefore) return;
+  const double top = m_TopDepth;
+  const double bottom = m_BottomDepth;
+  m_TopDepth = topBefore;
+  m_BottomDepth = bottomBefore;
+  SetDepth(top, bottom);
+  if (m_Rect.bottom > area.bottom) area.bottom = m_Rect.bottom;
+}
+
+void CVokDrawObj::ApplySheetPlace(const CRect& placed) {
+  SetRect(CRect(placed.left, m_Rect.top, placed.right, m_Rect.bottom));
+  if (m_pParentObj) m_pParentObj->OnChildWidthChange(this);
+  else if (m_pDocument) m_pDocument->OnChildWidthChange(this);
+  if (m_pDocument) m_pDocument->UpdateAllViews(nullptr);
 }
 
 void CVokDrawObj::OnSetDepth() {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "CurveTestSupport.h"
+#include "suite/drawres/LinePen.h"
 #include "suite/wellbase/WellBase.h"
 
 namespace {
@@ -64,6 +65,24 @@ TEST_F(CurveDraw, ASegmentBeyondTheEdgeReentersAtTheOtherEdge) {
   EXPECT_EQ(LineEnds(dc), (std::vector<CPoint>{{100, 15}, {275, 20}}));
 }
 
+TEST_F(CurveDraw, APatternedLineFoldsTheSameWayAndStartsItsPatternAgain) {
+  CCurveObj* curve = CurveOf({50});
+  curve->m_SecondScale = 2;
+  CLinePen pen(LINE_STYLE_DASH, 1, 0x0000FF);
+  ASSERT_TRUE(pen.HasPattern());
+  pen.Restart();
+  tagLINE line{&pen, &dc};
+  curve->DLine(250, 10, 350, 20, &line);
+  // Two runs of the pattern: from (250, 10) to the right edge, and on from the left edge.
+  const auto moves = dc.OpsOfKind(DrawKind::MoveTo);
+  ASSERT_FALSE(moves.empty());
+  EXPECT_EQ(moves.front()->point, CPoint(250, 10));
+  bool restarted = false;
+  for (const RecordedOp* move : moves) restarted = restarted || move->point == CPoint(100, 15);
+  EXPECT_TRUE(restarted) << "the pattern starts again at the left edge";
+  for (const CPoint& p : LineEnds(dc)) EXPECT_TRUE((p.x >= 250 && p.x <= 300) || (p.x >= 100 && p.x <= 125)) << p.x;
+}
+
 TEST_F(CurveDraw, FoldsStopAfterFiveAtEitherEnd) {
   CCurveObj* curve = CurveOf({50});
   curve->m_SecondScale = 1;
@@ -73,10 +92,10 @@ TEST_F(CurveDraw, FoldsStopAfterFiveAtEitherEnd) {
   ASSERT_EQ(ends.size(), 6u);
   for (size_t i = 0; i < 5; ++i) EXPECT_EQ(ends[i].x, 300) << i;
   EXPECT_EQ(ends.back(), CPoint(300, 20));
-  // A start as far beyond folds at most five times too.
+  // A start as far beyond folds five times too (ten without the limit), one line each, then the rest.
   dc.Clear();
   curve->Line(2300, 10, 200, 20, &dc);
-  EXPECT_LE(dc.OpsOfKind(DrawKind::LineTo).size(), 12u);
+  EXPECT_EQ(dc.OpsOfKind(DrawKind::LineTo).size(), 6u);
   EXPECT_EQ(LineEnds(dc).back(), CPoint(200, 20));
   for (const CPoint& p : LineEnds(dc)) EXPECT_TRUE(p.x >= 100 && p.x <= 300) << p.x;
 }
