@@ -9,6 +9,7 @@
 #include "module/curves/CurveObj.h"
 #include "module/curves/CurveSamples.h"
 #include "module/objects/track/TrackObj.h"
+#include "module/objects/well/WellObj.h"
 #include "suite/plotbase/DraxelDoc.h"
 
 using corvane::curves::IsMissingValue;
@@ -248,7 +249,7 @@ void CCurveObj::MapPoints() {
   float* values = m_pValues.get();
   CPoint* points = m_pPoints.get();
   float previous = kMinLogValue;
-  CWellObj* well = GetParentWell();
+  CWellObj* well = ParentWell();
   for (int i = 0; i < count; ++i) {
     const double depth = i * m_Step + m_CacheTop;
     // DepthToYCoor, inlined for the per-sample loop.
@@ -276,6 +277,6 @@ void CCurveObj::MapPoints() {
 }
 
 int CCurveObj::OffsetAt(double depth) {
-  CWellObj* well = GetParentWell();
+  CWellObj* well = ParentWell();
   return well ? well->GetOffsetX(depth) : 0;
 }

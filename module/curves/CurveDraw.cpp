@@ -9,6 +9,7 @@
 #include "module/curves/CurveSamples.h"
 #include "module/curves/PageUnitPoints.h"
 #include "module/objects/well/WellLines.h"
+#include "module/objects/well/WellObj.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/LineDDA.h"
 #include "platform/gdi/SelectGuard.h"
@@ -88,7 +89,7 @@ void CCurveObj::DrawClient(CDC* dc) {
   }
   if (IsGridCurve()) {
     const int x = GetGridValue();
-    CWellObj* well = GetParentWell();
+    CWellObj* well = ParentWell();
     if (pen.HasPattern()) {
       pen.Restart();
       tagLINE line{&pen, dc};

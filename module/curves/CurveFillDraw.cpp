@@ -11,6 +11,7 @@
 #include "module/curves/CurveSamples.h"
 #include "module/curves/PageUnitPoints.h"
 #include "module/objects/track/TrackObj.h"
+#include "module/objects/well/WellObj.h"
 #include "platform/gdi/DC.h"
 #include "suite/drawres/BitmapBrush.h"
 #include "suite/drawres/FillFunctions.h"
@@ -157,7 +158,7 @@ void CCurveObj::Fill(CDC* dc, double top, double bottom, int index, int pattern)
   const CRect body = ToDrawing(m_Rect);
   const CRect band = ToDrawing(CRect(body.left, DepthToYCoor(top), body.right, DepthToYCoor(bottom)));
   CBitmapBrush brush(fill->GetLogSymbol(pattern), dc);
-  CWellObj* well = GetParentWell();
+  CWellObj* well = ParentWell();
   const int side = fill->m_FillSide;
 
   if (IsGridCurve()) {

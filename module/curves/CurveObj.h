@@ -58,6 +58,7 @@ class CCurveObj : public CVokDrawObj {
   void DrawHead(CDC* dc) override;
   void DrawClient(CDC* dc) override;
   void InitVokObject() override;
+  BOOL IsCurve() const override { return TRUE; }
 
   // ---- fill list
   // The display name (by which fills name curves).
