@@ -25,7 +25,9 @@ constexpr int kLastPattern = 255;
 constexpr int kNoPattern = -1;
 
 // The side of a fill against a grid curve, seen from the grid line.
-int SwappedSide(int side) { return side == FILL_SIDE_LEFT ? FILL_SIDE_RIGHT : side == FILL_SIDE_RIGHT ? FILL_SIDE_LEFT : side; }
+int SwappedSide(int side) {
+  return side == FILL_SIDE_LEFT ? FILL_SIDE_RIGHT : side == FILL_SIDE_RIGHT ? FILL_SIDE_LEFT : side;
+}
 
 void FillBoxAlong(CWellObj* well, CDC* dc, int left, int top, int right, int bottom, CBitmapBrush* brush) {
   if (left > right) std::swap(left, right);

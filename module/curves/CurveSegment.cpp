@@ -10,7 +10,6 @@
 using corvane::curves::kMinStep;
 using corvane::curves::SampleCount;
 
-
 void CCurveObj::ReadValues(double top, double bottom) {
   m_pSegValues.reset();
   m_pOrgValues.reset();

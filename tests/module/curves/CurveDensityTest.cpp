@@ -25,8 +25,8 @@ std::vector<float> DenseSamples() {
   for (int i = 0; i < kSamples; ++i) {
     const double t = i * 1e-4;
     // A slow swing, a fast wiggle and a fixed scatter, so that every row holds a spread of values.
-    samples[static_cast<size_t>(i)] =
-        static_cast<float>(50 + 30 * std::sin(t * 3) + 8 * std::sin(i * 0.37) + ((static_cast<long long>(i) * 7919) % 13) - 6);
+    samples[static_cast<size_t>(i)] = static_cast<float>(50 + 30 * std::sin(t * 3) + 8 * std::sin(i * 0.37) +
+                                                         ((static_cast<long long>(i) * 7919) % 13) - 6);
   }
   // Gaps: a long one, a few short ones and single missing samples.
   std::fill(samples.begin() + 300000, samples.begin() + 330000, VOK_NULL_VALUE);

@@ -26,7 +26,8 @@ class CurveDraw : public CurveTest {
   // A well bent along its trajectory: 6 plot units of offset per metre.
   CWellObj* BentWell() {
     const std::string path = File("w.vok");
-    EXPECT_TRUE(CVokFixture(path).Curve("XE", "m", 990, 1200, 0.125, [](double d) { return float((d - 990) * 2); }).Build());
+    EXPECT_TRUE(
+        CVokFixture(path).Curve("XE", "m", 990, 1200, 0.125, [](double d) { return float((d - 990) * 2); }).Build());
     doc.m_ViewDirection = "XE";
     doc.m_nViewScale = 10000 / 3;
     auto* well = new CWellObj;
@@ -177,6 +178,17 @@ TEST_F(CurveDraw, SticksAndBarsStartAtTheLeftEdge) {
                                                           "LineTo (100,102)-(280,102)"}));
 }
 
+// The points of a symbol of radius 3 around p: the polygon, the ellipse's
+// box, or the cross's first stroke.
+std::vector<CPoint> SymbolPoints(int type, CPoint p) {
+  switch (type) {
+    case 0: return {{p.x - 3, p.y - 3}, {p.x + 3, p.y - 3}, {p.x + 3, p.y + 3}, {p.x - 3, p.y + 3}};
+    case 1: return {{p.x - 3, p.y}, {p.x, p.y - 3}, {p.x + 3, p.y}, {p.x, p.y + 3}};
+    case 3: return {{p.x + 3, p.y}, {p.x - 3, p.y + 3}, {p.x - 3, p.y - 3}};
+    default: return {{p.x - 3, p.y - 3}, {p.x + 3, p.y + 3}};
+  }
+}
+
 TEST_F(CurveDraw, SymbolsKeepTheirPixelsOnScreenAndScaleInPrint) {
   CCurveObj* curve = CurveOf({50, 50});
   curve->m_bLine = 0;
@@ -189,7 +201,8 @@ TEST_F(CurveDraw, SymbolsKeepTheirPixelsOnScreenAndScaleInPrint) {
     int mapMode;
   };
   // The first point lies at (200, 101); zoomed twice on screen it is at pixel (400, 202).
-  for (const Case& c : {Case{DcKind::Screen, 2, {400, 202}, MM_TEXT}, Case{DcKind::Printer, 2, {200, 101}, MM_ANISOTROPIC}}) {
+  for (const Case& c :
+       {Case{DcKind::Screen, 2, {400, 202}, MM_TEXT}, Case{DcKind::Printer, 2, {200, 101}, MM_ANISOTROPIC}}) {
     SCOPED_TRACE(c.kind == DcKind::Screen ? "screen" : "print");
     CRecordingDC out(c.kind, CSize(4000, 8000));
     out.SetMapMode(MM_ANISOTROPIC);
@@ -207,14 +220,9 @@ TEST_F(CurveDraw, SymbolsKeepTheirPixelsOnScreenAndScaleInPrint) {
         }
       ASSERT_NE(first, nullptr) << type;
       EXPECT_EQ(first->state.mapMode, c.mapMode) << type;
-      const CPoint p = c.centre;
-      switch (type) {
-        case 0: EXPECT_EQ(first->points, (std::vector<CPoint>{{p.x - 3, p.y - 3}, {p.x + 3, p.y - 3}, {p.x + 3, p.y + 3}, {p.x - 3, p.y + 3}})); break;
-        case 1: EXPECT_EQ(first->points, (std::vector<CPoint>{{p.x - 3, p.y}, {p.x, p.y - 3}, {p.x + 3, p.y}, {p.x, p.y + 3}})); break;
-        case 2: EXPECT_EQ(first->rect, CRect(p.x - 3, p.y - 3, p.x + 3, p.y + 3)); break;
-        case 3: EXPECT_EQ(first->points, (std::vector<CPoint>{{p.x + 3, p.y}, {p.x - 3, p.y + 3}, {p.x - 3, p.y - 3}})); break;
-        default: EXPECT_EQ(first->points, (std::vector<CPoint>{{p.x - 3, p.y - 3}, {p.x + 3, p.y + 3}})); break;
-      }
+      const std::vector<CPoint> drawn =
+          type == 2 ? std::vector<CPoint>{first->rect.TopLeft(), first->rect.BottomRight()} : first->points;
+      EXPECT_EQ(drawn, SymbolPoints(type, c.centre)) << type;
     }
     EXPECT_EQ(out.GetMapMode(), MM_ANISOTROPIC) << "the mapping comes back";
     EXPECT_TRUE(out.SelectionRestored());

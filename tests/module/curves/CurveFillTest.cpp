@@ -199,8 +199,9 @@ TEST_F(CurvePairing, CurvesOfOtherStepsArePairedByDepth) {
 }
 
 TEST_F(CurveFill, GapsOfEitherCurveStayOpen) {
-  const std::string path = FileOf({{"A", 1000, 1100, 0.125, [](double d) { return d >= 1002 && d < 1002.5 ? VOK_NULL_VALUE : 20.0f; }},
-                                   {"B", 1000, 1100, 0.125, [](double d) { return d >= 1004 && d < 1004.5 ? VOK_NULL_VALUE : 60.0f; }}});
+  const std::string path =
+      FileOf({{"A", 1000, 1100, 0.125, [](double d) { return d >= 1002 && d < 1002.5 ? VOK_NULL_VALUE : 20.0f; }},
+              {"B", 1000, 1100, 0.125, [](double d) { return d >= 1004 && d < 1004.5 ? VOK_NULL_VALUE : 60.0f; }}});
   CTrackObj* track = NewTrack();
   CCurveObj* a = AddCurve(track, path, "A");
   AddCurve(track, path, "B");

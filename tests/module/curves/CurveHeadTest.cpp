@@ -24,7 +24,8 @@ class CurveHead : public CurveTest {
   using Text = std::tuple<CPoint, std::string, UINT>;
   std::vector<Text> Texts() const {
     std::vector<Text> texts;
-    for (const RecordedOp* op : dc.OpsOfKind(DrawKind::TextOut)) texts.emplace_back(op->point, op->text, op->state.textAlign);
+    for (const RecordedOp* op : dc.OpsOfKind(DrawKind::TextOut))
+      texts.emplace_back(op->point, op->text, op->state.textAlign);
     return texts;
   }
   CCurveFill* AddFill(const char* description) {

@@ -65,7 +65,8 @@ TEST_F(CurveModel, FillsAreRemovedByCurveOrByTarget) {
 
 TEST_F(CurveModel, SetWellNameReadsAgainEvenWithTheSamePath) {
   const std::string path = File("w.vok");
-  ASSERT_TRUE(CVokFixture(path).Curve("GR", "API", 1000, 1100, 0.125, [](double d) { return float(d - 1000); }).Build());
+  ASSERT_TRUE(
+      CVokFixture(path).Curve("GR", "API", 1000, 1100, 0.125, [](double d) { return float(d - 1000); }).Build());
   CTrackObj* track = NewTrack();
   CCurveObj* curve = AddCurve(track, path, "GR");
   curve->m_LeftValue = curve->m_RightValue = 5;  // equal ends: the file's range

@@ -65,8 +65,9 @@ TEST_F(CurveProperties, PagesDependOnWhetherTheCurveIsBeingCreated) {
 TEST_F(CurveProperties, OkTakesTheFontsFlatAndTheDataAndRecordsACheckPoint) {
   curve->m_ScaleFont.lfEscapement = 900;
   curve->m_HeadFont.lfEscapement = 2700;
-  Runner().Script(IDD_CURVE_BASE_PAGE,
-                  DialogScript().Text(IDC_CURVE_ALIAS, "伽马").Text(IDC_CURVE_UNIT, "API").Text(IDC_CURVE_NAME, "gr").Ok());
+  Runner().Script(
+      IDD_CURVE_BASE_PAGE,
+      DialogScript().Text(IDC_CURVE_ALIAS, "伽马").Text(IDC_CURVE_UNIT, "API").Text(IDC_CURVE_NAME, "gr").Ok());
   EXPECT_EQ(curve->Properties(nullptr), 1);
   EXPECT_EQ(curve->GetDisplayName(), "伽马");
   EXPECT_EQ(curve->m_VokObjName, "GR");

@@ -50,7 +50,8 @@ int CurveTest::YOf(const CCurveObj* curve, double depth) {
 
 std::vector<CPoint> PolylinePoints(const CRecordingDC& dc) {
   std::vector<CPoint> points;
-  for (const RecordedOp* op : dc.OpsOfKind(DrawKind::Polyline)) points.insert(points.end(), op->points.begin(), op->points.end());
+  for (const RecordedOp* op : dc.OpsOfKind(DrawKind::Polyline))
+    points.insert(points.end(), op->points.begin(), op->points.end());
   return points;
 }
 
