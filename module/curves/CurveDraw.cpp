@@ -22,6 +22,8 @@ using corvane::curves::ForEachRun;
 namespace {
 // Folds at one end of a segment before its end is put on the edge.
 constexpr int kMaxFolds = 5;
+// Far below any page, and far enough from the int limits to round safely.
+constexpr double kFarRow = 1 << 30;
 
 // The Y where a segment crosses an X, in integers as the folding draws.
 int CrossY(int y1, int y2, long long along, long long span) {
@@ -368,7 +370,8 @@ void CCurveObj::DrawSelect(CDC* dc) {
   points.reserve(static_cast<size_t>(m_nSegValues));
   for (int i = 0; i < m_nSegValues; ++i) {
     const double rowY = i * m_SegStep / m_DepC + m_SelectRect.top;
-    if (!std::isfinite(rowY)) break;
+    // Rows beyond any page end the line as rows below the segment do.
+    if (!std::isfinite(rowY) || rowY > kFarRow) break;
     const int y = Round(rowY);
     const float value = std::clamp(m_pSegValues[static_cast<size_t>(i)], low, high);
     const double x = k * ((logScale ? std::log10(value) : value) - left);
