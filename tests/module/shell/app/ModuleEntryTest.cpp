@@ -36,7 +36,7 @@ TEST(ModuleEntryTest, LoadingRegistersMessagesAndClipboardFormats) {
 }
 
 TEST(ModuleEntryTest, PlotObjectClassesAreSerialisableByName) {
-  for (const char* name : {"CVokDrawObj", "CTrackObj", "CWellObj", "CGridObj", "CCurveObj", "CDepthPointObj",
+  for (const char* name : {"CVokDrawObj", "CTrackObj", "CWellObj", "CGridObj", "CCurveObj", "CDepthPointObj", "CDepthZoneObj",
                            "CSwallCoreObj", "CResultObj", "CDepthBarObj"}) {
     const CRuntimeClass* cls = CRuntimeClass::FromName(name);
     ASSERT_NE(cls, nullptr) << name;
