@@ -181,7 +181,8 @@ void CDepthPointObj::OnRButtonDown(CDraxelView* view, UINT flags, const CPoint& 
   CResourceHandleScope resources(AfxGetModuleResourceHandle());
   CMenu menu;
   if (!menu.LoadMenu(code == POINT_HIT_BODY ? IDR_POINT_INSERT_MENU : IDR_POINT_MENU)) return;
-  if (CMenu* popup = menu.GetSubMenu(0)) popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, view);
+  if (CMenu* popup = menu.GetSubMenu(0))
+    popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, view);
 }
 
 // ---- drawing the band --------------------------------------------------------------------

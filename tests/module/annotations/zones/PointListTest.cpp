@@ -12,12 +12,6 @@
 
 namespace {
 
-std::vector<std::string> Texts(const std::vector<MenuItemInfo>& items) {
-  std::vector<std::string> texts;
-  for (const MenuItemInfo& item : items) texts.push_back(item.text);
-  return texts;
-}
-
 // Points at 10, 20 and 30 m of a list from 0 to 50 m: y 1100, 2100 and 3100.
 class PointListTest : public ZoneListTest {
  protected:

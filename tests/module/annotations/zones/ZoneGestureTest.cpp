@@ -176,7 +176,8 @@ TEST_F(ZoneGestureTest, TheBandIsDrawnInXorAlongTheWellAndErasedOnRelease) {
   list->OnLButtonDown(view, MK_LBUTTON, press);
   const std::vector<std::string> ops = ClientDrawing();
   auto has = [&](const std::string& text) {
-    return std::any_of(ops.begin(), ops.end(), [&](const std::string& op) { return op.find(text) != std::string::npos; });
+    return std::any_of(ops.begin(), ops.end(),
+                       [&](const std::string& op) { return op.find(text) != std::string::npos; });
   };
   // The dragged top runs across the page; the sides and the bottom over the band.
   EXPECT_TRUE(has("LineTo (0,2100)-(2000,2100)")) << ::testing::PrintToString(ops);

@@ -193,7 +193,11 @@ TEST_F(ZoneNamingTest, ATableOfAnotherLayoutIsRefusedAndLeftAlone) {
   BuildTables({});
   for (const char* table : {"OG_Result", "NOKIND"}) {
     boxes.Clear();
-    Name(DialogScript().Text(IDC_ZONE_TABLE_NAME, table).Text(IDC_ZONE_TABLE_KIND, "OG_result").Text(IDC_ZONE_LAYER_NAME, "X").Ok());
+    Name(DialogScript()
+             .Text(IDC_ZONE_TABLE_NAME, table)
+             .Text(IDC_ZONE_TABLE_KIND, "OG_result")
+             .Text(IDC_ZONE_LAYER_NAME, "X")
+             .Ok());
     ASSERT_EQ(boxes.Shown().size(), 1u) << table;
     EXPECT_EQ(boxes.Shown()[0].stringId, IDS_ZONE_TABLE_NOT_LAYERS) << table;
     EXPECT_EQ(boxes.Shown()[0].argument, table);

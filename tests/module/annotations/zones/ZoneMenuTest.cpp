@@ -13,23 +13,12 @@
 
 namespace {
 
-std::vector<std::string> Texts(const std::vector<MenuItemInfo>& items) {
-  std::vector<std::string> texts;
-  for (const MenuItemInfo& item : items) texts.push_back(item.text);
-  return texts;
-}
-
 // Zones [10, 20], [20, 30] and [40, 45] (y 1100 to 2100, 2100 to 3100, 4100
 // to 4600), a cross-plot template and a script on disk.
 class ZoneMenuTest : public ZoneListTest {
  protected:
   ZoneMenuTest() {
-    SetSuiteFolder("TemplateDir", temp.Folder("template"));
-    SetSuiteFolder("BinDir", temp.Folder("bin"));
-    temp.Folder("template/cross");
-    temp.Folder("bin/Script/CalForm");
-    temp.Touch("template/cross/Poro.sbt");
-    temp.Touch("bin/Script/CalForm/sum.cvb");
+    MakeZoneToolFiles(temp);
     list = AddList<CDepthZoneObj>(0, 50);
     AddZone(list, 10, 20);
     AddZone(list, 20, 30);
@@ -89,7 +78,7 @@ TEST_F(ZoneMenuTest, ZoneToolsGetEachSelectedZoneUnderItsOwnId) {
   ASSERT_TRUE(AfxDispatchCommand(list, ID_ZONE_CROSS_FIRST));
   ASSERT_TRUE(AfxDispatchCommand(list, ID_ZONE_SCRIPT_FIRST));
   ASSERT_EQ(doc->m_tools.size(), 2u);
-  const CZoneTestDoc::ToolCall& cross = doc->m_tools[0];
+  const RecordedZoneTool& cross = doc->m_tools[0];
   EXPECT_TRUE(cross.cross);
   EXPECT_EQ(cross.file, dataFile);
   EXPECT_EQ(cross.target, corvane::JoinPath(temp.File("template/cross"), "Poro.sbt"));

@@ -7,7 +7,6 @@
 #include "platform/ui/headless/ScriptedDialogRunner.h"
 #include "platform/ui/PopupMenuHost.h"
 #include "suite/chartframe/SembrinFrm.h"
-#include "suite/chartframe/ZoneRange.h"
 #include "suite/datalib/DefaultTableManager.h"
 #include "suite/datalib/VokFaults.h"
 #include "suite/datalib/fixture/VokFixture.h"
@@ -57,30 +56,13 @@ void CZoneTestDoc::OnObjectChange(CDrawObj* obj, int hint) {
   CCorvaneDoc::OnObjectChange(obj, hint);
 }
 
-namespace {
-CZoneTestDoc::ToolCall Recorded(bool cross, const CString& file, const CString& target, CWordArray& ids,
-                                CPtrArray& zones) {
-  CZoneTestDoc::ToolCall call;
-  call.cross = cross;
-  call.file = file.str();
-  call.target = target.str();
-  for (WORD id : ids) call.ids.push_back(id);
-  for (INT_PTR i = 0; i < zones.GetSize(); ++i) {
-    const auto* range = static_cast<const ZONE_RANGE*>(zones[i]);
-    call.keys.push_back(range->m_Key.str());
-    call.ranges.emplace_back(range->m_Top, range->m_Bottom);
-  }
-  return call;
-}
-}  // namespace
-
 int CZoneTestDoc::DoZoneCross(CString file, CString templateFile, CWordArray& ids, CPtrArray& zones) {
-  m_tools.push_back(Recorded(true, file, templateFile, ids, zones));
+  m_tools.push_back(RecordZoneTool(true, file, templateFile, ids, zones));
   return 1;
 }
 
 BOOL CZoneTestDoc::DoZoneScript(CString file, CString scriptFile, CWordArray& ids, CPtrArray& zones) {
-  m_tools.push_back(Recorded(false, file, scriptFile, ids, zones));
+  m_tools.push_back(RecordZoneTool(false, file, scriptFile, ids, zones));
   return TRUE;
 }
 
@@ -187,6 +169,12 @@ void ZoneListTest::Gesture(CDrawObj* obj, int from, std::vector<int> moves, UINT
   }
   obj->OnLButtonUp(view, flags, point);
   CDrawObj::ResetGesture();
+}
+
+std::vector<std::string> ZoneListTest::Texts(const std::vector<MenuItemInfo>& items) {
+  std::vector<std::string> texts;
+  for (const MenuItemInfo& item : items) texts.push_back(item.text);
+  return texts;
 }
 
 std::vector<std::string> ZoneListTest::AnnouncedTables() const {

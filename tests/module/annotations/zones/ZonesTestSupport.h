@@ -16,9 +16,11 @@
 #include "module/objects/well/WellObj.h"
 #include "module/shell/document/CorvaneDoc.h"
 #include "platform/core/MessageBox.h"
+#include "platform/ui/Menu.h"
 #include "suite/datalib/VokUpdateHub.h"
 #include "suite/plotbase/DraxelApp.h"
 #include "tests/support/ModuleTestSetup.h"
+#include "tests/support/ZoneToolCalls.h"
 
 class CDraxelView;
 class CSembrinFrm;
@@ -45,14 +47,7 @@ class CZoneTestDoc : public CCorvaneDoc {
   std::vector<std::string> Reports(const std::string& kind) const;
   void ClearReports() { m_reports.clear(); }
 
-  struct ToolCall {
-    bool cross = true;
-    std::string file, target;
-    std::vector<int> ids;
-    std::vector<std::string> keys;
-    std::vector<std::pair<double, double>> ranges;
-  };
-  std::vector<ToolCall> m_tools;
+  std::vector<RecordedZoneTool> m_tools;
   std::vector<int> m_changeHints;
 
  private:
@@ -104,6 +99,8 @@ class ZoneListTest : public ::testing::Test {
   // A press at (350, from), moves to each y, the release at the last one,
   // with the shared points kept as the view keeps them.
   void Gesture(CDrawObj* obj, int from, std::vector<int> moves, UINT flags = 0);
+  // The texts of a menu's items.
+  static std::vector<std::string> Texts(const std::vector<MenuItemInfo>& items);
   // The tables announced as rewritten, as "object".
   std::vector<std::string> AnnouncedTables() const;
   // The status-bar pane's text.

@@ -36,8 +36,8 @@ TEST(ModuleEntryTest, LoadingRegistersMessagesAndClipboardFormats) {
 }
 
 TEST(ModuleEntryTest, PlotObjectClassesAreSerialisableByName) {
-  for (const char* name : {"CVokDrawObj", "CTrackObj", "CWellObj", "CGridObj", "CCurveObj", "CDepthPointObj", "CDepthZoneObj",
-                           "CSwallCoreObj", "CResultObj", "CDepthBarObj"}) {
+  for (const char* name : {"CVokDrawObj", "CTrackObj", "CWellObj", "CGridObj", "CCurveObj", "CDepthPointObj",
+                           "CDepthZoneObj", "CSwallCoreObj", "CResultObj", "CDepthBarObj"}) {
     const CRuntimeClass* cls = CRuntimeClass::FromName(name);
     ASSERT_NE(cls, nullptr) << name;
     EXPECT_EQ(cls->m_wSchema, 0u) << name;
