@@ -115,10 +115,9 @@ void CDepthZoneObj::BeginZoneDrag(CDraxelView* view, UINT, const CPoint& point, 
                        std::min<int>(BottomY(last), m_Rect.bottom));
     m_SelectMode = SELECT_MOVE;
   } else {
-    // A rubber band from the point (also over an edge of no zone).
+    // Off the edges and the group: a rubber band from the point.
     m_DragRect = CRect(point, point);
     m_SelectMode = SELECT_MOVE;
-    nDragHandle = ZONE_HIT_BODY;
   }
   DrawFocus(view);
   InitStatusBar();
