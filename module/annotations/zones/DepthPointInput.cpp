@@ -7,6 +7,7 @@
 #include "module/annotations/zones/ListDrag.h"
 #include "module/annotations/zones/ZoneResourceIds.h"
 #include "module/objects/base/DepthStep.h"
+#include "module/objects/well/WellObj.h"
 #include "module/objects/base/StatusPanes.h"
 #include "module/objects/track/TrackResourceIds.h"
 #include "module/res/ModuleResources.h"
@@ -197,7 +198,7 @@ void CDepthPointObj::DrawFocus(CDraxelView* view) {
   band.NormalizeRect();
   band = ToDrawing(band);
   const corvane::list_drag::Line line{true, band.left, band.right};
-  corvane::list_drag::DrawXorBand(view, GetParentWell(), band, line, line);
+  corvane::list_drag::DrawXorBand(view, ParentWell(), band, line, line);
 }
 
 // ---- tool tips and the status bar ---------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "module/annotations/zones/ListDrag.h"
 #include "module/annotations/zones/ZoneResourceIds.h"
 #include "module/objects/base/DepthStep.h"
+#include "module/objects/well/WellObj.h"
 #include "platform/core/Archive.h"
 #include "platform/ui/CmdUI.h"
 #include "suite/datalib/VokUpdateHub.h"
@@ -51,7 +52,7 @@ int CDepthPointObj::GetHandleCount() { return 8; }
 
 void CDepthPointObj::InitVokObject() {
   if (HasNoWellName(m_WellName)) return;
-  if (CWellObj* well = GetParentWell()) m_Step = well->m_ZoneStep;
+  if (CWellObj* well = ParentWell()) m_Step = well->m_ZoneStep;
   ReadZoneData();
 }
 

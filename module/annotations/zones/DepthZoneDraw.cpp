@@ -6,6 +6,7 @@
 #include "module/annotations/zones/DepthZoneObj.h"
 #include "module/annotations/zones/ListDrag.h"
 #include "module/objects/well/WellLines.h"
+#include "module/objects/well/WellObj.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/Rgn.h"
@@ -20,7 +21,7 @@ constexpr int kTrackerReach = 2;
 
 void CDepthZoneObj::DrawClient(CDC* dc) {
   if (!dc) return;
-  CWellObj* well = GetParentWell();
+  CWellObj* well = ParentWell();
   const bool bent = well && well->m_bShowTrace;
   for (WORD index : m_SelZoneIndex) {
     if (!Zone(index)) continue;
@@ -63,7 +64,7 @@ void CDepthZoneObj::DrawTracker(CDraxelView* view, CDC* dc, TrackerState state) 
   area.InflateRect(0, 0, 0, zone.Height() == 0 ? 1 : 0);
   CRect common;
   if (!common.IntersectRect(area, visible)) return;
-  CWellObj* well = GetParentWell();
+  CWellObj* well = ParentWell();
   CPen pen(PS_DOT, 1, RGB(0, 0, 0));
   CSelectGuard<CPen> guard(*dc, &pen);
   const int top = std::max(zone.top, common.top);
@@ -95,5 +96,5 @@ void CDepthZoneObj::DrawFocus(CDraxelView* view) {
     top = {true, band.left, band.right};
     bottom = {true, page.left, page.right};
   }
-  corvane::list_drag::DrawXorBand(view, GetParentWell(), band, top, bottom);
+  corvane::list_drag::DrawXorBand(view, ParentWell(), band, top, bottom);
 }

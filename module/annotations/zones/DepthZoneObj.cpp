@@ -7,6 +7,7 @@
 #include "module/annotations/zones/ChangeDepthDlg.h"
 #include "module/annotations/zones/ListDrag.h"
 #include "module/objects/base/DepthStep.h"
+#include "module/objects/well/WellObj.h"
 #include "module/objects/base/PlotContext.h"
 #include "module/res/ModuleResources.h"
 #include "platform/core/Archive.h"
@@ -49,7 +50,7 @@ int CDepthZoneObj::GetHandleCount() { return 8; }
 
 void CDepthZoneObj::InitVokObject() {
   if (HasNoWellName(m_WellName)) return;
-  if (CWellObj* well = GetParentWell()) m_Step = well->m_ZoneStep;
+  if (CWellObj* well = ParentWell()) m_Step = well->m_ZoneStep;
   ReadZoneData();
 }
 

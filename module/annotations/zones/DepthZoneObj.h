@@ -21,6 +21,7 @@
 #include "module/annotations/zones/GeoStratum.h"
 #include "module/annotations/zones/ZoneInterval.h"
 #include "module/objects/base/VokDrawObj.h"
+#include "platform/core/PtrArray.h"
 #include "platform/core/WordArray.h"
 
 class CEditStep;
