@@ -60,8 +60,7 @@ int CCurveObj::Properties(CDraxelView* view) {
   fontPage.AddFont(IDS_CURVE_FILL_LABEL, kFontSample, m_FillFont, m_HeadTextColor, 1, kFontBackground);
   sheet.AddPage(&fontPage);
 
-  const double topBefore = m_TopDepth;
-  const double bottomBefore = m_BottomDepth;
+  const SheetStart start = BeginSheet();
   const int showHeadBefore = m_bShowHead;
   if (sheet.DoModal() != IDOK) return 0;
 
@@ -74,19 +73,9 @@ int CCurveObj::Properties(CDraxelView* view) {
   CRect area = GetMaxRect();
   area.top = GetHeadRect().top;
   InitVokObject();
-  // Depth range and place are the curve's own only while it is being created.
-  if (creating) {
-    ApplySheetDepth(topBefore, bottomBefore, area);
-    if (locationPage.GetRect() != m_Rect) ApplySheetPlace(locationPage.GetRect());
-  }
   if (m_bShowHead != showHeadBefore) OnHeadShowChange();
-  if (m_pDocument) {
-    m_pDocument->OnObjectChange(this, HINT_OBJECT_RESIZED);
-    m_pDocument->SetModifiedFlag(TRUE);
-  }
-  InvalidateRect(area, view);
-  if (m_nParentType != PARENT_TYPE_CREATING) {
-    if (auto* undo = dynamic_cast<CUndo*>(m_pDocument)) undo->CheckPoint(IDS_UNDO_PROPERTIES);
-  }
+  if (m_pDocument) m_pDocument->OnObjectChange(this, HINT_OBJECT_RESIZED);
+  // The place is the curve's own only while it is being created; its track lays it out otherwise.
+  ApplySheet(view, start, creating ? locationPage.GetRect() : m_Rect, area);
   return 1;
 }

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "module/annotations/zones/DepthPointObj.h"
+#include "module/annotations/zones/DepthZoneObj.h"
 #include "module/curves/CurveObj.h"
 #include "module/objects/grid/GridObj.h"
 #include "module/objects/well/WellObj.h"
@@ -39,30 +41,41 @@ const TrackSpec kTracks[] = {
       {"AC", "us/m", 500, 100, 0x008080, CURVE_SCALE_LINEAR, 2}}},
 };
 
-// A curve of the track laid out in its head band; it takes its data file when the well is bound.
-void AddCurve(CTrackObj* track, CCorvaneDoc& doc, const CurveSpec& spec) {
+// A depth-indexed object laid out in the track, with a low head.
+void AddToTrack(CTrackObj* track, CVokDrawObj* obj, const char* name) {
+  constexpr int kHeadHeight = 20;
+  CRect head = track->GetHeadRect();
+  head.bottom = head.top + kHeadHeight;
+  obj->CreateObj(track->m_WellName, name, head, nullptr, track->GetDocument());
+  obj->OnChangeDepC(track->GetDepC(), 0);
+  obj->SetDepth(track->m_TopDepth, track->m_BottomDepth);
+  if (!track->AddObj(obj, PARENT_TYPE_LAYOUT)) delete obj;
+}
+
+// The correlation track carries the zones and the depth points a user marks.
+void AddZoneLists(CTrackObj* track) {
+  AddToTrack(track, new CDepthZoneObj, "层段");
+  AddToTrack(track, new CDepthPointObj, "深度点");
+}
+
+// A curve of the track; it takes its data file when the well is bound.
+void AddCurve(CTrackObj* track, const CurveSpec& spec) {
   auto* curve = new CCurveObj;
-  const CRect head = track->GetHeadRect();
-  curve->CreateObj(track->m_WellName, spec.name, CRect(head.left, head.top, head.right, head.top + 10), nullptr, &doc);
   curve->m_VokObjName = spec.name;
   curve->m_Unit = spec.unit;
-  curve->m_LeftValue = spec.left;
-  curve->m_RightValue = spec.right;
-  curve->m_DrawLeft = spec.left;
-  curve->m_DrawRight = spec.right;
+  curve->m_LeftValue = curve->m_DrawLeft = spec.left;
+  curve->m_RightValue = curve->m_DrawRight = spec.right;
   curve->m_LineColor = spec.colour;
   curve->m_HeadTextColor = spec.colour;
   curve->m_ScaleType = spec.scale;
   curve->m_LineStyle = spec.lineStyle;
-  curve->OnChangeDepC(track->GetDepC(), 0);
-  curve->SetDepth(track->m_TopDepth, track->m_BottomDepth);
-  if (!track->AddObj(curve, PARENT_TYPE_LAYOUT)) delete curve;
+  AddToTrack(track, curve, spec.name);
 }
 
 // The porosity track's density is shaded towards the neutron where the two
 // cross (light hydrocarbons); its head keeps its name and unit.
 void AddCrossoverFill(CTrackObj* track) {
-  auto* den = track->FindAliasCurve("DEN");
+  CCurveObj* den = track->FindAliasCurve("DEN");
   if (!den || !track->FindAliasCurve("CNL")) return;
   auto* fill = new CCurveFill;
   fill->m_Target = "CNL";
@@ -96,14 +109,15 @@ CWellObj* NewDefaultWell(CCorvaneDoc& doc) {
                      well->m_BottomDepth);
     track->m_Title = spec.title;
     if (CGridObj* grid = track->GetGridObj()) grid->m_nPartCount = spec.verticalLines;
+    left += spec.width;
     // Laid out as a user's new track is: its title and head go into the
     // well's head band, below the well's own title.
-    left += spec.width;
     if (!well->AddObj(track, PARENT_TYPE_LAYOUT)) {
       delete track;
       continue;
     }
-    for (const CurveSpec& curve : spec.curves) AddCurve(track, doc, curve);
+    if (&spec == &kTracks[0]) AddZoneLists(track);
+    for (const CurveSpec& curve : spec.curves) AddCurve(track, curve);
     AddCrossoverFill(track);
   }
   return well;

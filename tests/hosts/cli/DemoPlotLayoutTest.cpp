@@ -13,8 +13,8 @@ struct Listed {
   int left = 0, top = 0, right = 0, bottom = 0;
 };
 
-// The well and its tracks with their rectangles, the tracks marked by their
-// indent; what lies inside the tracks (their curves) is left out.
+// The well and its tracks with their rectangles, tracks marked by their
+// indent; what the tracks hold is left out.
 std::vector<Listed> Rectangles(const std::string& info) {
   static const std::regex rect(R"(\((-?\d+),(-?\d+)\)-\((-?\d+),(-?\d+)\)$)");
   std::vector<Listed> listed;
