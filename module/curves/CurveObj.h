@@ -168,7 +168,9 @@ class CCurveObj : public CVokDrawObj {
   // Opens the curve in its file and takes its step and range; false when it
   // has no data for this plot (missing, a step of 0.001 or less, another depth unit).
   bool ReopenCurve();
-  // Steps 1 to 5 of both look-ups: the range clipped to the cache, or false.
+  // What both look-ups share: the curve re-opened when asked, the window
+  // rebuilt when the range leaves it, and the range clipped to the cache;
+  // false when there is nothing to give.
   bool PrepareWindow(double& top, double& bottom, bool forPoints);
   // The partner's values added or subtracted depth by depth.
   void ApplyOperation(float* values, int count);
@@ -192,6 +194,7 @@ class CCurveObj : public CVokDrawObj {
   void FoldDLine(int x1, int y1, int x2, int y2, tagLINE* line, int startFolds);
 
   // ---- fills (CurveFillDraw.cpp)
+  // The track the curve lies in, or nullptr.
   CTrackObj* ParentTrack() const;
   // The fill's target curve, looked up by name every time.
   CCurveObj* ResolveTarget(CCurveFill* fill);
