@@ -7,12 +7,10 @@
 
 #include "module/objects/base/VokDrawObj.h"
 #include "module/objects/track/TrackObj.h"
-#include "module/res/ModuleResources.h"
+#include "module/shell/app/ModuleEntry.h"
 #include "module/shell/document/CorvaneDoc.h"
 #include "platform/core/ResourceRegistry.h"
 #include "platform/ui/headless/HeadlessUi.h"
-#include "suite/drawres/res/DrawResResources.h"
-#include "suite/plotbase/PlotBaseIds.h"
 
 namespace {
 constexpr int kTracks = 20;
@@ -45,9 +43,7 @@ std::unique_ptr<CTrackObj> BuildWell(CCorvaneDoc& doc) {
 void RelayoutAfterWidthChange(benchmark::State& state) {
   ResourceRegistry::Instance().Reset();
   AfxResetHeadlessUi();
-  RegisterPlotBaseResources();
-  RegisterDrawResResources();
-  RegisterModuleResources();
+  CorvaneModuleRegisterResources();
   CCorvaneDoc doc;
   doc.SetRect(CRect(0, 0, 10000, 3000));
   std::unique_ptr<CTrackObj> well = BuildWell(doc);

@@ -5,18 +5,11 @@
 
 #include "hosts/cli/host/CliMessageBox.h"
 #include "hosts/cli/host/CliRequestSink.h"
-#include "module/res/ModuleResources.h"
 #include "module/shell/app/CorvaneApp.h"
-#include "module/shell/app/CorvaneFrm.h"
-#include "module/shell/app/CorvaneMDIChildWnd.h"
+#include "module/shell/app/ModuleEntry.h"
 #include "module/shell/document/CorvaneDoc.h"
-#include "module/shell/document/DocumentIds.h"
 #include "module/shell/view/CorvaneView.h"
 #include "platform/os/SettingsStore.h"
-#include "platform/ui/DocTemplate.h"
-#include "platform/ui/MessageQueue.h"
-#include "suite/drawres/res/DrawResResources.h"
-#include "suite/plotbase/PlotBaseIds.h"
 #include "suite/wellbase/WellBase.h"
 
 #ifndef CORVANE_BUILD_SHARE_DIR
@@ -67,35 +60,11 @@ CCliHost::CCliHost(std::ostream& err)
     : m_messages(std::make_unique<CCliMessageBox>(err)), m_requests(std::make_unique<CCliRequestSink>(err)) {
   RecordInstalledFolders();
   UseBuildTreeFolders();
-  RegisterPlotBaseResources();
-  RegisterDrawResResources();
-  RegisterModuleResources();
   m_app = std::make_unique<CCorvaneApp>("Corvane");
-  if (!m_app->InitInstance(0)) return;
-  m_main = new CCorvaneFrm;
-  if (!m_main->LoadFrame(IDR_CORVANE_DOC)) {
-    delete m_main;
-    m_main = nullptr;
-    return;
-  }
-  m_app->m_pMainWnd = m_main;
-  m_app->AddDocTemplate(new CMultiDocTemplate(IDR_CORVANE_DOC, RUNTIME_CLASS(CCorvaneDoc),
-                                              RUNTIME_CLASS(CCorvaneMDIChildWnd), RUNTIME_CLASS(CCorvaneView)));
-  m_started = true;
+  m_started = CorvaneModuleStart(*m_app) != nullptr;
 }
 
-CCliHost::~CCliHost() {
-  if (m_app) {
-    m_app->CloseAllDocuments(TRUE);
-    if (m_main) {
-      m_main->DestroyWindow();
-      delete m_main;
-    }
-    m_app->m_pMainWnd = nullptr;
-    AfxPumpPostedMessages();
-    m_app->ExitInstance();
-  }
-}
+CCliHost::~CCliHost() { CorvaneModuleStop(*m_app); }
 
 CCorvaneDoc* CCliHost::Open(const std::string& path) {
   if (!m_started) return nullptr;
