@@ -30,16 +30,6 @@ class CCliHost {
   void Pump();
   CCliMessageBox& Messages() { return *m_messages; }
 
-  // The shipped template and system folders of a build tree are used when
-  // neither the settings nor the environment nor the installed layout names
-  // them, so a build runs without installing.
-  static void UseBuildTreeFolders();
-  // An installed program (PREFIX/bin beside PREFIX/share/corvane) records
-  // its template, system and program folders in the settings store, as the
-  // suite's installer records them in the registry: each one the store does
-  // not name yet, or names but no longer finds.
-  static void RecordInstalledFolders();
-
  private:
   std::unique_ptr<CCliMessageBox> m_messages;
   std::unique_ptr<CCliRequestSink> m_requests;
