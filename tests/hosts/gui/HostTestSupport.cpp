@@ -189,6 +189,8 @@ void RegisterSceneResources() {
 
 bool DisplayReady() { return g_ready; }
 
+bool XvfbInstalled() { return !g_xvfbMissing; }
+
 void Pump(int milliseconds) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
   wxEventLoopBase* loop = wxEventLoopBase::GetActive();
@@ -234,7 +236,7 @@ CMDIFrameWnd* CSceneHostApplication::MakeMainFrame() {
 }
 
 void HostTest::SetUp() {
-  if (g_xvfbMissing) GTEST_SKIP() << "Xvfb is not installed";
+  if (!XvfbInstalled()) GTEST_SKIP() << "Xvfb is not installed";
   ASSERT_TRUE(DisplayReady()) << "Xvfb or the toolkit did not start";
   RegisterSceneResources();
   m_host = std::make_unique<CGuiHost>();

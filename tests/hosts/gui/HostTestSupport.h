@@ -31,6 +31,8 @@ constexpr UINT ID_SCENE_PLAIN = 32803;
 
 // Whether the display and the toolkit came up.
 bool DisplayReady();
+// Whether Xvfb is on this machine at all (the host tests skip without it).
+bool XvfbInstalled();
 
 // Runs the toolkit's events and the host's idle time for a while.
 void Pump(int milliseconds = 150);
