@@ -19,6 +19,7 @@
 #include "hosts/gui/host/GuiRequestSink.h"
 #include "hosts/gui/host/MainFrameWindow.h"
 #include "hosts/gui/host/PrintPreviewDialog.h"
+#include "tests/support/TestTempDir.h"
 #include "platform/os/ProcessLauncher.h"
 #include "suite/plotbase/MethodInfor.h"
 #include "platform/core/MessageBox.h"
@@ -86,18 +87,10 @@ class CUserKeys : public wxTimer {
 
 class HostServicesTest : public HostTest {
  protected:
-  std::string TempDir() {
-    char pattern[] = "/tmp/corvane-hosts-XXXXXX";
-    const char* dir = mkdtemp(pattern);
-    EXPECT_NE(dir, nullptr);
-    m_dirs.push_back(dir ? dir : "");
-    return m_dirs.back();
-  }
-  void TearDown() override {
-    for (const auto& dir : m_dirs) std::filesystem::remove_all(dir);
-    HostTest::TearDown();
-  }
-  std::vector<std::string> m_dirs;
+  // A fresh folder each time.
+  std::string TempDir() { return m_temp.Folder(std::to_string(++m_folders)); }
+  TestTempDir m_temp{"corvane-hosts"};
+  int m_folders = 0;
 };
 
 CNotedView* OpenNotedView(CWinApp& app) {
