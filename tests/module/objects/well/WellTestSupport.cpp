@@ -108,5 +108,3 @@ CWellObj* WellTest::NewWell(const std::string& path, const CRect& rect) {
   doc.AddObj(well);
   return well;
 }
-
-std::vector<const RecordedOp*> OpsOf(const CRecordingDC& dc, DrawKind kind) { return dc.OpsOfKind(kind); }

@@ -13,6 +13,7 @@
 #include "platform/core/MessageBox.h"
 #include "platform/gdi/RecordingDC.h"
 #include "module/shell/app/CorvaneApp.h"
+#include "tests/support/DrawingQueries.h"
 #include "tests/support/ModuleTestSetup.h"
 #include "tests/support/RecordImage.h"
 
@@ -88,5 +89,3 @@ class WellFrames {
   CCorvaneFrm* main = nullptr;
   CMDIChildWnd* child = nullptr;
 };
-
-std::vector<const RecordedOp*> OpsOf(const CRecordingDC& dc, DrawKind kind);
