@@ -2,17 +2,11 @@
 // plot of the demo well, built from the shipped templates, and its view
 // paints the plot the command draws: the well's title, its tracks with their
 // heads and grids and the depth column, pixel for pixel.
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <chrono>
-#include <functional>
+#include <cstdlib>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <wx/image.h>
@@ -21,83 +15,11 @@
 #include "HostTestSupport.h"
 #include "ProcessWindow.h"
 #include "hosts/gui/host/ScreenCapture.h"
+#include "tests/support/TestProcess.h"
 #include "tests/support/TestTempDir.h"
-
-extern char** environ;
 
 namespace hosttest {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// Checks the condition until it holds or the time is up; the condition
-// itself reads what it waits for (a process, the screen), so the loop only
-// yields between looks.
-bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
-  const auto end = Clock::now() + limit;
-  while (!condition()) {
-    if (Clock::now() >= end) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return true;
-}
-
-// A program started with arguments (no shell) and this process's
-// environment, its settings kept in the given folder; ended with the object.
-class CProgram {
- public:
-  CProgram(const std::vector<std::string>& args, const std::string& configHome) {
-    std::vector<std::string> argStore = args;
-    std::vector<char*> argv;
-    for (std::string& a : argStore) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> envStore;
-    for (char** e = environ; *e; ++e)
-      if (std::string(*e).rfind("XDG_CONFIG_HOME=", 0) != 0) envStore.push_back(*e);
-    envStore.push_back("XDG_CONFIG_HOME=" + configHome);
-    std::vector<char*> envp;
-    for (std::string& e : envStore) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    // What it prints is not the test's to show.
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    if (posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) m_pid = 0;
-    posix_spawn_file_actions_destroy(&actions);
-  }
-  ~CProgram() {
-    if (m_pid <= 0 || m_exited) return;
-    kill(m_pid, SIGTERM);
-    if (!WaitForExit(std::chrono::seconds(10))) {
-      kill(m_pid, SIGKILL);
-      waitpid(m_pid, nullptr, 0);
-    }
-  }
-  CProgram(const CProgram&) = delete;
-  CProgram& operator=(const CProgram&) = delete;
-
-  pid_t Pid() const { return m_pid; }
-  bool Started() const { return m_pid > 0; }
-  // Whether it ended within the time; its exit code then.
-  bool WaitForExit(std::chrono::milliseconds limit) {
-    return WaitFor(
-        [this] {
-          if (m_exited) return true;
-          int status = 0;
-          if (waitpid(m_pid, &status, WNOHANG) != m_pid) return false;
-          m_exited = true;
-          m_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-          return true;
-        },
-        limit);
-  }
-  int ExitCode() const { return m_code; }
-
- private:
-  pid_t m_pid = 0;
-  bool m_exited = false;
-  int m_code = -1;
-};
 
 bool Near(const wxImage& a, int ax, int ay, const wxImage& b, int bx, int by, int tolerance) {
   return std::abs(a.GetRed(ax, ay) - b.GetRed(bx, by)) <= tolerance &&
@@ -110,8 +32,8 @@ bool Dark(const wxImage& image, int x, int y) {
 }
 
 // Where the picture's top-left area shows on the screen image, if it does:
-// the offset at which its dark pixels (lines and text) and the white around
-// them match.
+// the first offset at which its dark pixels (lines and text) match; the
+// whole area is compared afterwards.
 std::optional<wxPoint> Find(const wxImage& screen, const wxImage& picture, const wxSize& area) {
   std::vector<wxPoint> probes;
   for (int y = 0; y < area.y && probes.size() < 400; y += 3)
@@ -146,7 +68,7 @@ double Differing(const wxImage& screen, wxPoint at, const wxImage& picture, cons
 // the screen is kept for a person to look at.
 double ShownDifference(const std::string& file, const wxImage& picture, const wxSize& area,
                        const std::string& config, const std::string& screenshot) {
-  CProgram desktop({CORVANE_GUI_PROGRAM, file}, config);
+  TestProcess desktop({CORVANE_GUI_PROGRAM, file}, config);
   EXPECT_TRUE(desktop.Started());
   wxImage screen;
   std::optional<wxPoint> at;
@@ -175,7 +97,7 @@ TEST(DesktopProgramTest, OpensTheDemoFromTheCommandLineAndPaintsItsTracks) {
   TestTempDir temp{"corvane-desktop"};
   const std::string config = temp.Folder("config");
   // The demo well and the picture the command draws of its plot (96 dpi, as the screen).
-  CProgram demo({CORVANE_CLI_PROGRAM, "demo", temp.Path()}, config);
+  TestProcess demo({CORVANE_CLI_PROGRAM, "demo", temp.Path()}, config);
   ASSERT_TRUE(demo.Started());
   ASSERT_TRUE(demo.WaitForExit(std::chrono::seconds(60)));
   ASSERT_EQ(demo.ExitCode(), 0);
@@ -191,7 +113,7 @@ TEST(DesktopProgramTest, OpensTheDemoFromTheCommandLineAndPaintsItsTracks) {
   // The data file's plot, built from the shipped templates.
   EXPECT_LT(ShownDifference(temp.File("demo.vok"), picture, area, config, "hosts-desktop-demo.png"), 0.01);
   // The same plot saved as a plot document.
-  CProgram save({CORVANE_CLI_PROGRAM, "save", temp.File("demo.vok")}, config);
+  TestProcess save({CORVANE_CLI_PROGRAM, "save", temp.File("demo.vok")}, config);
   ASSERT_TRUE(save.WaitForExit(std::chrono::seconds(60)));
   ASSERT_EQ(save.ExitCode(), 0);
   EXPECT_LT(ShownDifference(temp.File("demo.cvf"), picture, area, config, "hosts-desktop-demo-cvf.png"), 0.01);
