@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "module/objects/base/FocusCopy.h"
 #include "module/objects/base/PlotContext.h"
 #include "module/objects/base/VokDrawObj.h"
 #include "module/objects/well/WellLines.h"
@@ -207,10 +208,4 @@ void CVokDrawObj::DrawFocus(CDraxelView* view) {
   dc->SetROP2(R2_COPYPEN);
 }
 
-void CVokDrawObj::DrawFocusObj(CDraxelView* view) {
-  CVokDrawObj* shape = m_pFocusObj ? m_pFocusObj : this;
-  shape->DrawFocus(view);
-  if (m_SelectMode != SELECT_MOVE) return;
-  POSITION pos = m_ObjList.GetHeadPosition();
-  while (pos) m_ObjList.GetNextObj(pos)->DrawFocusObj(view);
-}
+void CVokDrawObj::DrawFocusObj(CDraxelView* view) { corvane::focus::DrawShapes(*this, m_pFocusObj, view); }

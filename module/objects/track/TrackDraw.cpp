@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "module/objects/base/FocusCopy.h"
 #include "module/objects/grid/GridObj.h"
 #include "module/objects/track/TrackObj.h"
 #include "module/objects/well/WellLines.h"
@@ -304,10 +305,4 @@ void CTrackObj::DrawFocus(CDraxelView* view) {
   dc->SetROP2(rop);
 }
 
-void CTrackObj::DrawFocusObj(CDraxelView* view) {
-  CTrackObj* shape = m_pFocusObj ? m_pFocusObj : this;
-  shape->DrawFocus(view);
-  if (m_SelectMode != SELECT_MOVE) return;
-  POSITION pos = m_ObjList.GetHeadPosition();
-  while (pos) m_ObjList.GetNextObj(pos)->DrawFocusObj(view);
-}
+void CTrackObj::DrawFocusObj(CDraxelView* view) { corvane::focus::DrawShapes(*this, m_pFocusObj, view); }

@@ -1,6 +1,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "module/objects/base/FocusCopy.h"
 #include "module/objects/base/StatusPanes.h"
 #include "module/objects/base/VokDrawObj.h"
 #include "module/objects/track/TrackObj.h"
@@ -90,21 +91,10 @@ HCURSOR CTrackObj::GetHandleCursor(CDraxelView*, UINT flags, int handle) {
 }
 
 CPoint CTrackObj::GetHandlePoint(int handle) {
-  const CRect& r = m_Rect;
-  const int cx = r.left + r.Width() / 2;
-  int cy = r.top + r.Height() / 2;
+  // A child track's middle row stands on its title, or on its head band when it holds no objects.
+  int cy = m_Rect.top + m_Rect.Height() / 2;
   if (m_pParentObj) cy = HasVokChildren() ? m_TitleRect.CenterPoint().y : m_HeadRect.CenterPoint().y;
-  switch (handle) {
-    case 1: return CPoint(r.left, r.top);
-    case 2: return CPoint(cx, r.top);
-    case 3: return CPoint(r.right, r.top);
-    case 4: return CPoint(r.right, cy);
-    case 5: return CPoint(r.right, r.bottom);
-    case 6: return CPoint(cx, r.bottom);
-    case 7: return CPoint(r.left, r.bottom);
-    case 8: return CPoint(r.left, cy);
-    default: return CPoint(-1, -1);
-  }
+  return BoxHandlePoint(handle, m_Rect, cy, m_Rect, CPoint(-1, -1));
 }
 
 BOOL CTrackObj::OnSetCursor(CDraxelView* view, UINT flags, const CPoint& point) {
@@ -251,8 +241,7 @@ void CTrackObj::OnLButtonDown(CDraxelView* view, UINT flags, const CPoint& point
       if (child->GetParentType() != PARENT_TYPE_PROPORTIONAL) child->OnLButtonDown(view, flags, point);
     }
   }
-  CreateFocusObj(view);
-  if (m_bSelected && m_pFocusObj) m_pFocusObj->InitStatusBar();
+  corvane::focus::Start(*this, m_pFocusObj, view);
 }
 
 void CTrackObj::OnMouseMove(CDraxelView* view, UINT flags, const CPoint& rawPoint) {
@@ -406,38 +395,29 @@ CDrawObj* CTrackObj::GetLocateObject(CDrawObj* obj) {
 // ---- the focus copy -------------------------------------------------------------------------
 
 void CTrackObj::CreateFocusObj(CDraxelView* view) {
-  delete m_pFocusObj;
-  auto* focus = new CTrackObj;
-  focus->m_DepC = m_DepC;
-  focus->CreateObj(m_Rect, m_pParentObj, m_pDocument, m_TopDepth, m_BottomDepth);
-  focus->m_Rect = m_Rect;
-  focus->m_TitleRect = m_TitleRect;
-  focus->m_HeadRect = m_HeadRect;
-  focus->m_HoriVokRect = m_HeadRect;
-  focus->m_ClientRect = m_ClientRect;
-  focus->m_DepthRect = m_DepthRect;
-  focus->m_bShowDepth = m_bShowDepth;
-  focus->m_bShowTitle = m_bShowTitle;
-  // The copy names the track in the status bar while it is dragged.
-  focus->m_Title = m_Title;
-  focus->m_nDepthTrackPos = m_nDepthTrackPos;
-  m_pFocusObj = focus;
-  focus->DrawFocus(view);
+  corvane::focus::Create<CTrackObj>(m_pFocusObj, view, [&](CTrackObj& copy) {
+    copy.m_DepC = m_DepC;
+    copy.CreateObj(m_Rect, m_pParentObj, m_pDocument, m_TopDepth, m_BottomDepth);
+    copy.m_Rect = m_Rect;
+    copy.m_TitleRect = m_TitleRect;
+    copy.m_HeadRect = m_HeadRect;
+    copy.m_HoriVokRect = m_HeadRect;
+    copy.m_ClientRect = m_ClientRect;
+    copy.m_DepthRect = m_DepthRect;
+    copy.m_bShowDepth = m_bShowDepth;
+    copy.m_bShowTitle = m_bShowTitle;
+    // The copy names the track in the status bar while it is dragged.
+    copy.m_Title = m_Title;
+    copy.m_nDepthTrackPos = m_nDepthTrackPos;
+  });
 }
 
-void CTrackObj::DeleteFocusObj(CDraxelView* view) {
-  if (!m_pFocusObj) return;
-  if (view) m_pFocusObj->DrawFocus(view);
-  delete m_pFocusObj;
-  m_pFocusObj = nullptr;
-}
+void CTrackObj::DeleteFocusObj(CDraxelView* view) { corvane::focus::Delete(m_pFocusObj, view); }
 
 // ---- status texts ---------------------------------------------------------------------------
 
 namespace {
 bool StatusHandle() { return CDrawObj::nDragHandle >= TRACK_HIT_MOVE && CDrawObj::nDragHandle <= TRACK_HIT_HEAD_TOP; }
-
-using corvane::status::SetPane;
 }  // namespace
 
 CString CTrackObj::StatusName() const {
@@ -447,18 +427,11 @@ CString CTrackObj::StatusName() const {
 }
 
 void CTrackObj::InitStatusBar() {
-  CStatusBar* bar = StatusBar();
-  if (!bar || !StatusHandle()) return;
+  if (!StatusHandle()) return;
   static constexpr UINT kStartTexts[] = {IDS_STATUS_MOVE,      IDS_STATUS_SIZE_RIGHT, IDS_STATUS_SIZE_LEFT,
                                          IDS_STATUS_SIZE_TITLE, IDS_STATUS_SIZE_RIGHT, IDS_STATUS_SIZE_LEFT,
                                          IDS_STATUS_SIZE_TOP};
-  CString text;
-  AfxFormatString1(text, kStartTexts[nDragHandle], StatusName());
-  SetPane(bar, 0, text);
-  const int mode = m_SelectMode;
-  m_SelectMode = SELECT_NONE;
-  ShowStatus();
-  m_SelectMode = mode;
+  corvane::status::StartGesture(*this, StatusBar(), kStartTexts[nDragHandle], StatusName());
 }
 
 void CTrackObj::ShowStatus() {
