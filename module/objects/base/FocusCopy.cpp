@@ -11,4 +11,13 @@ void DrawShapes(CDrawObj& obj, CDrawObj* copy, CDraxelView* view) {
   while (pos) obj.GetObjList().GetNextObj(pos)->DrawFocusObj(view);
 }
 
+void ToChildren(CDrawObj& obj, void (CDrawObj::*handler)(CDraxelView*, UINT, const CPoint&), CDraxelView* view,
+                UINT flags, const CPoint& point) {
+  POSITION pos = obj.GetObjList().GetHeadPosition();
+  while (pos) {
+    CDrawObj* child = obj.GetObjList().GetNextObj(pos);
+    if (child->GetParentType() != PARENT_TYPE_PROPORTIONAL) (child->*handler)(view, flags, point);
+  }
+}
+
 }  // namespace corvane::focus

@@ -15,8 +15,13 @@
 //   button down:     limits and select mode, then corvane::focus::Start(*this, m_pFocusObj, view);
 //   each move:       the copy's DrawFocus (erases it), MoveHandle, DrawFocus, ShowStatus;
 //   button up:       the copy's ReleaseStatusBar, the object takes the copy's shape, DeleteFocusObj;
+//   children:        corvane::focus::ToChildren(*this, &CDrawObj::OnMouseMove, view, flags, point)
+//                    where the children move along with the object;
 //   InitStatusBar:   corvane::status::StartGesture(*this, StatusBar(), startText, name) (StatusPanes.h).
 // The owner deletes a copy left over in its destructor.
+#include "platform/core/Rect.h"
+#include "platform/core/WinTypes.h"
+
 class CDraxelView;
 class CDrawObj;
 
@@ -53,5 +58,10 @@ void Start(Obj& obj, Slot* const& slot, CDraxelView* view) {
 // The shapes a gesture shows: the copy (the object itself without one) and,
 // while the whole object moves, its children's.
 void DrawShapes(CDrawObj& obj, CDrawObj* copy, CDraxelView* view);
+
+// One mouse event of a gesture passed on to the object's children, in list
+// order, but for those carried along proportionally (their owner places them).
+void ToChildren(CDrawObj& obj, void (CDrawObj::*handler)(CDraxelView*, UINT, const CPoint&), CDraxelView* view,
+                UINT flags, const CPoint& point);
 
 }  // namespace corvane::focus

@@ -145,11 +145,7 @@ void CVokDrawObj::OnLButtonDown(CDraxelView* view, UINT flags, const CPoint& poi
     if (nDragHandle != -1) ::SetCursor(GetHandleCursor(view, flags, nDragHandle));
     CDrawObj::OnLButtonDown(view, flags, point);
   }
-  POSITION pos = m_ObjList.GetHeadPosition();
-  while (pos) {
-    CDrawObj* child = m_ObjList.GetNextObj(pos);
-    if (child->GetParentType() != PARENT_TYPE_PROPORTIONAL) child->OnLButtonDown(view, flags, point);
-  }
+  corvane::focus::ToChildren(*this, &CDrawObj::OnLButtonDown, view, flags, point);
   corvane::focus::Start(*this, m_pFocusObj, view);
 }
 
@@ -169,11 +165,7 @@ void CVokDrawObj::OnMouseMove(CDraxelView* view, UINT flags, const CPoint& rawPo
   if (m_pFocusObj) m_pFocusObj->DrawFocus(view);
   if (m_SelectMode == SELECT_MOVE && m_bSelected && m_pFocusObj) CutToLimits(point);
   const CPoint delta(point.x - c_last.x, point.y - c_last.y);
-  POSITION pos = m_ObjList.GetHeadPosition();
-  while (pos) {
-    CDrawObj* child = m_ObjList.GetNextObj(pos);
-    if (child->GetParentType() != PARENT_TYPE_PROPORTIONAL) child->OnMouseMove(view, flags, rawPoint);
-  }
+  corvane::focus::ToChildren(*this, &CDrawObj::OnMouseMove, view, flags, rawPoint);
   if (m_pFocusObj) {
     m_pFocusObj->MoveHandle(view, nDragHandle, delta);
     m_pFocusObj->DrawFocus(view);
@@ -192,11 +184,7 @@ void CVokDrawObj::OnMouseMove(CDraxelView* view, UINT flags, const CPoint& rawPo
 }
 
 void CVokDrawObj::OnLButtonUp(CDraxelView* view, UINT flags, const CPoint& point) {
-  POSITION pos = m_ObjList.GetHeadPosition();
-  while (pos) {
-    CDrawObj* child = m_ObjList.GetNextObj(pos);
-    if (child->GetParentType() != PARENT_TYPE_PROPORTIONAL) child->OnLButtonUp(view, flags, point);
-  }
+  corvane::focus::ToChildren(*this, &CDrawObj::OnLButtonUp, view, flags, point);
   if (m_SelectMode == SELECT_NONE) return;
   if (!m_bSelected || !m_pFocusObj) {
     DeleteFocusObj(view);
@@ -237,12 +225,10 @@ void CVokDrawObj::ChangeTrack(CTrackObj* target) {
 
 void CVokDrawObj::ReportHeadSize(const CRect& oldHead) {
   if (m_HeadRect.left != oldHead.left || m_HeadRect.right != oldHead.right) {
-    if (m_pParentObj) m_pParentObj->OnChildWidthChange(this);
-    else if (m_pDocument) m_pDocument->OnChildWidthChange(this);
+    NotifyParent(&CDrawObj::OnChildWidthChange, HINT_OBJECT_RESIZED);
   }
   if (m_HeadRect.top != oldHead.top || m_HeadRect.bottom != oldHead.bottom) {
-    if (m_pParentObj) m_pParentObj->OnChildHeightChange(this);
-    else if (m_pDocument) m_pDocument->OnChildHeightChange(this);
+    NotifyParent(&CDrawObj::OnChildHeightChange, HINT_OBJECT_RESIZED);
   }
 }
 

@@ -1,3 +1,4 @@
+#include "module/objects/base/SheetDepthRange.h"
 #include "module/objects/base/VokBasePage.h"
 #include "module/objects/base/VokDrawObj.h"
 #include "module/objects/track/TrackObj.h"
@@ -56,19 +57,14 @@ int CVokDrawObj::Properties(CDraxelView* view) {
   if (fontPage.GetText(0) != aliasBefore) m_AliasName = fontPage.GetText(0);
   if (m_nDrawDirect == VOK_DRAW_HORIZONTAL) m_HeadFont.lfEscapement = 0;
   CRect area = GetMaxRect();
-  if (m_nParentType != PARENT_TYPE_LAYOUT && (m_TopDepth != topBefore || m_BottomDepth != bottomBefore)) {
-    const double top = m_TopDepth;
-    const double bottom = m_BottomDepth;
-    m_TopDepth = topBefore;
-    m_BottomDepth = bottomBefore;
-    SetDepth(top, bottom);
+  // An object that its track lays out keeps the range as the data page wrote it.
+  if (m_nParentType != PARENT_TYPE_LAYOUT && ApplySheetDepthRange(*this, topBefore, bottomBefore)) {
     if (m_Rect.bottom > area.bottom) area.bottom = m_Rect.bottom;
   }
   const CRect placed = locationPage.GetRect();
   if (placed != m_Rect && m_nDrawDirect == directionBefore) {
     SetRect(CRect(placed.left, m_Rect.top, placed.right, m_Rect.bottom));
-    if (m_pParentObj) m_pParentObj->OnChildWidthChange(this);
-    else if (m_pDocument) m_pDocument->OnChildWidthChange(this);
+    NotifyParent(&CDrawObj::OnChildWidthChange, HINT_OBJECT_RESIZED);
     if (m_pDocument) m_pDocument->UpdateAllViews(nullptr);
   }
   MarkModified();

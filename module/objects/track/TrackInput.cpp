@@ -235,11 +235,7 @@ void CTrackObj::OnLButtonDown(CDraxelView* view, UINT flags, const CPoint& point
     CDrawObj::OnLButtonDown(view, flags, point);
   }
   if (m_SelectMode == SELECT_MOVE) {
-    POSITION pos = m_ObjList.GetHeadPosition();
-    while (pos) {
-      CDrawObj* child = m_ObjList.GetNextObj(pos);
-      if (child->GetParentType() != PARENT_TYPE_PROPORTIONAL) child->OnLButtonDown(view, flags, point);
-    }
+    corvane::focus::ToChildren(*this, &CDrawObj::OnLButtonDown, view, flags, point);
   }
   corvane::focus::Start(*this, m_pFocusObj, view);
 }
@@ -259,11 +255,7 @@ void CTrackObj::OnMouseMove(CDraxelView* view, UINT flags, const CPoint& rawPoin
     if (dx < 0 && left + dx < m_xMin) point.x = left > m_xMin ? m_xMin + c_last.x - left : c_last.x;
     if (dy > 0 && bottom + dy > m_yMax) point.y = bottom < m_yMax ? m_yMax + c_last.y - bottom : c_last.y;
     if (dy < 0 && top + dy < m_yMin) point.y = top > m_yMin ? m_yMin + c_last.y - top : c_last.y;
-    POSITION pos = m_ObjList.GetHeadPosition();
-    while (pos) {
-      CDrawObj* child = m_ObjList.GetNextObj(pos);
-      if (child->GetParentType() != PARENT_TYPE_PROPORTIONAL) child->OnMouseMove(view, flags, point);
-    }
+    corvane::focus::ToChildren(*this, &CDrawObj::OnMouseMove, view, flags, point);
   }
   const CPoint delta(point.x - c_last.x, point.y - c_last.y);
   if (m_pFocusObj && (m_SelectMode == SELECT_MOVE || m_SelectMode == SELECT_SIZE))
@@ -284,11 +276,7 @@ void CTrackObj::OnMouseMove(CDraxelView* view, UINT flags, const CPoint& rawPoin
 
 void CTrackObj::OnLButtonUp(CDraxelView* view, UINT flags, const CPoint& point) {
   if (m_SelectMode == SELECT_MOVE) {
-    POSITION pos = m_ObjList.GetHeadPosition();
-    while (pos) {
-      CDrawObj* child = m_ObjList.GetNextObj(pos);
-      if (child->GetParentType() != PARENT_TYPE_PROPORTIONAL) child->OnLButtonUp(view, flags, point);
-    }
+    corvane::focus::ToChildren(*this, &CDrawObj::OnLButtonUp, view, flags, point);
     if (!m_bSelected) {
       DeleteFocusObj(view);
       return;
@@ -321,8 +309,7 @@ void CTrackObj::OnLButtonUp(CDraxelView* view, UINT flags, const CPoint& point) 
     }
     DeleteFocusObj(view);
     if (m_Rect.left != oldBody.left || m_Rect.right != oldBody.right) {
-      if (m_pParentObj) m_pParentObj->OnChildWidthChange(this);
-      else if (m_pDocument) m_pDocument->OnChildWidthChange(this);
+      NotifyParent(&CDrawObj::OnChildWidthChange, HINT_OBJECT_RESIZED);
     }
     CDrawObj::OnLButtonUp(view, flags, point);
     return;
