@@ -17,16 +17,6 @@
 #include "suite/wellbase/WellBase.h"
 
 namespace {
-// The head pen as every line of the object draws it: geometric, flat ends,
-// a solid brush of its colour.
-void MakeHeadPen(CPen& pen, const LOGPEN& logPen) {
-  LOGBRUSH brush;
-  brush.lbStyle = BS_SOLID;
-  brush.lbColor = logPen.lopnColor;
-  pen.ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT | (logPen.lopnStyle & PS_STYLE_MASK),
-                   static_cast<DWORD>(logPen.lopnWidth.x), &brush);
-}
-
 void Outline(CDC* dc, const CRect& r) {
   const CPoint corners[5] = {{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}, {r.left, r.top}};
   dc->Polyline(corners, 5);
@@ -90,7 +80,7 @@ void CVokDrawObj::DrawHead(CDC* dc) {
   PlotText(dc, m_AliasName, head, m_HeadFont, m_HeadTextColor);
   if (m_nDrawDirect != VOK_DRAW_HORIZONTAL || m_HeadPen.lopnWidth.x < 1) return;
   CPen pen;
-  MakeHeadPen(pen, m_HeadPen);
+  MakeFlatPen(pen, m_HeadPen);
   CSelectGuard<CPen> guard(*dc, &pen);
   dc->MoveTo(head.left, head.bottom);
   dc->LineTo(head.right, head.bottom);
@@ -124,7 +114,7 @@ void CVokDrawObj::DrawFrame(CDC* dc) {
     return;
   if (m_HeadPen.lopnWidth.x < 1) return;
   CPen pen;
-  MakeHeadPen(pen, m_HeadPen);
+  MakeFlatPen(pen, m_HeadPen);
   CSelectGuard<CPen> guard(*dc, &pen);
   CWellObj* well = ParentWell();
   const CRect body = ToDrawing(m_pDocument, m_Rect);
