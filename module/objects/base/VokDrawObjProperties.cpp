@@ -11,8 +11,8 @@
 #include "suite/drawres/MinFontPage.h"
 #include "suite/drawres/PlotDepthDialog.h"
 #include "suite/plotbase/DraxelDoc.h"
+#include "suite/plotbase/EditStep.h"
 #include "suite/plotbase/PlotBaseIds.h"
-#include "suite/plotbase/Undo.h"
 
 namespace {
 // White behind the head text in the font page.
@@ -20,6 +20,8 @@ constexpr COLORREF kFontBackground = 0xFFFFFF;
 }  // namespace
 
 int CVokDrawObj::Properties(CDraxelView* view) {
+  // One undo step for what the sheet changes; none while the object is being created.
+  CEditStep step(m_pDocument, IDS_UNDO_PROPERTIES);
   CResourceHandleScope resources(AfxGetModuleResourceHandle());
   CString title;
   AfxFormatString1(title, IDS_VOK_PROPERTIES_TITLE, m_AliasName);
@@ -69,9 +71,7 @@ int CVokDrawObj::Properties(CDraxelView* view) {
   }
   MarkModified();
   InvalidateRect(area, view);
-  if (m_nParentType != PARENT_TYPE_CREATING) {
-    if (auto* undo = dynamic_cast<CUndo*>(m_pDocument)) undo->CheckPoint(IDS_UNDO_PROPERTIES);
-  }
+  if (m_nParentType != PARENT_TYPE_CREATING) step.Commit();
   return 1;
 }
 

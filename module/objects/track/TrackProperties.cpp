@@ -6,10 +6,12 @@
 #include "module/res/ResourceIds.h"
 #include "suite/drawres/LocationPage.h"
 #include "suite/plotbase/DraxelDoc.h"
+#include "suite/plotbase/EditStep.h"
 #include "suite/plotbase/PlotBaseIds.h"
-#include "suite/plotbase/Undo.h"
 
 int CTrackObj::Properties(CDraxelView* view) {
+  // One undo step for what the sheet changes; none while the track is being created.
+  CEditStep step(m_pDocument, IDS_UNDO_PROPERTIES);
   const auto* parent = dynamic_cast<const CTrackObj*>(m_pParentObj);
   const BOOL freeLeft = parent && parent->m_TrackHoriArrangle == 0 && parent->m_HoriVokHoriAlign == 0;
   const BOOL freeWidth = parent && parent->m_TrackHoriArrangle != 5;
@@ -33,8 +35,6 @@ int CTrackObj::Properties(CDraxelView* view) {
   area.UnionRect(area, GetMaxRect());
   MarkModified();
   InvalidateRect(area, view);
-  if (m_nParentType != PARENT_TYPE_CREATING) {
-    if (auto* undo = dynamic_cast<CUndo*>(m_pDocument)) undo->CheckPoint(IDS_UNDO_PROPERTIES);
-  }
+  if (m_nParentType != PARENT_TYPE_CREATING) step.Commit();
   return 1;
 }

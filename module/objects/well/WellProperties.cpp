@@ -17,10 +17,12 @@
 #include "suite/drawres/LocationPage.h"
 #include "suite/plotbase/DraxelDoc.h"
 #include "suite/plotbase/DraxelMDIChildWnd.h"
+#include "suite/plotbase/EditStep.h"
 #include "suite/plotbase/PlotBaseIds.h"
-#include "suite/plotbase/Undo.h"
 
 int CWellObj::Properties(CDraxelView*) {
+  // One undo step for what the sheet changes, for a well with a nonzero parent-type code.
+  CEditStep step(m_pDocument, IDS_UNDO_PROPERTIES);
   SaveModified();
   SetParaBar(nullptr);
 
@@ -94,9 +96,7 @@ int CWellObj::Properties(CDraxelView*) {
   if (m_pDocument) {
     m_pDocument->UpdateAllViews(nullptr, HINT_OBJECT_RESIZED);
     m_pDocument->SetModifiedFlag(TRUE);
-    if (m_nParentType != 0) {
-      if (auto* undo = dynamic_cast<CUndo*>(m_pDocument)) undo->CheckPoint(IDS_UNDO_PROPERTIES);
-    }
+    if (m_nParentType != 0) step.Commit();
   }
   return 1;
 }
