@@ -1,4 +1,3 @@
-#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -10,32 +9,11 @@
 #include "platform/core/ResourceRegistry.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/Cursor.h"
-#include "platform/ui/WinApp.h"
 #include "suite/datalib/VokIO.h"
 #include "suite/plotbase/ClipRectObj.h"
 #include "suite/plotbase/DraxelDoc.h"
-#include "suite/plotbase/DraxelMDIFrame.h"
 
 namespace {
-// Rows of a copied table when nobody says otherwise.
-constexpr int kDefaultRowCount = 42;
-// The main frame's option that holds the table row count.
-const char kTableRowOption[] = "TableRowCount";
-
-// A depth rounded to the sampling step. A step too small to give a whole
-// number of ten-thousandths leaves the depth as it is.
-double RoundToStep(double depth, double step) {
-  const std::int64_t s = static_cast<std::int64_t>(step * 10000 + 0.5);
-  if (s <= 0) return depth;
-  const std::int64_t d = static_cast<std::int64_t>((depth + step / 2) * 10000);
-  return static_cast<double>(d / s * s) * 0.0001;
-}
-
-int TableRowSetting() {
-  auto* frame = dynamic_cast<CDraxelMDIFrame*>(AfxGetMainWnd());
-  return frame ? frame->GetOptionsInt(kTableRowOption, kDefaultRowCount) : kDefaultRowCount;
-}
-
 template <typename T>
 T FieldValue(const BYTE* field, int length) {
   T value{};
@@ -102,8 +80,8 @@ void CVokDrawObj::CopyRange(double& top, double& bottom) const {
   CRect r = clip->GetRect();
   r.NormalizeRect();
   auto* self = const_cast<CVokDrawObj*>(this);
-  top = std::max(RoundToStep(self->YCoorToDepth(r.top), m_Step), m_TopDepth);
-  bottom = std::min(RoundToStep(self->YCoorToDepth(r.bottom), m_Step), m_BottomDepth);
+  top = std::max(CTableText::RoundToStep(self->YCoorToDepth(r.top), m_Step), m_TopDepth);
+  bottom = std::min(CTableText::RoundToStep(self->YCoorToDepth(r.bottom), m_Step), m_BottomDepth);
 }
 
 int CVokDrawObj::GetDataArray(CStringArray& rows, double, double, double&) {
@@ -145,14 +123,10 @@ void CVokDrawObj::ObjectDataCopy() {
   double top = 0, bottom = 0;
   CopyRange(top, bottom);
   double interval = 0;
-  int rowCount = kDefaultRowCount;
+  int rowCount = CDataTablePropDlg::kDefaultRowCount;
   if (IsCurve()) {
     CDataTablePropDlg dialog(0);
-    dialog.m_StartDepth = top;
-    dialog.m_EndDepth = bottom;
-    dialog.m_nRowCount = TableRowSetting();
-    CResourceHandleScope resources(AfxGetModuleResourceHandle());
-    if (dialog.DoModal() != IDOK) return;
+    if (!dialog.Ask(top, bottom)) return;
     top = dialog.m_StartDepth;
     bottom = dialog.m_EndDepth;
     rowCount = dialog.m_nRowCount;

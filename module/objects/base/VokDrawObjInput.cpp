@@ -1,6 +1,6 @@
 #include <climits>
-#include <cstdlib>
 
+#include "module/objects/base/EdgeReach.h"
 #include "module/objects/base/FocusCopy.h"
 #include "module/objects/base/StatusPanes.h"
 #include "module/objects/base/VokDrawObj.h"
@@ -14,17 +14,16 @@
 #include "suite/plotbase/PlotBaseIds.h"
 
 namespace {
-// Handles lie within this many units of an edge.
-constexpr int kEdgeReach = 3;
+using corvane::edges::Between;
+using corvane::edges::EdgeAllowed;
+using corvane::edges::Near;
+
 // The band above the body that moves an object whose head is hidden.
 constexpr int kHiddenHeadBand = 5;
 // The head's lowest units are left to the track.
 constexpr int kHeadFoot = 5;
 // A size handle never makes an object narrower than this.
 constexpr int kMinDragWidth = 10;
-
-bool Near(int value, int edge) { return std::abs(value - edge) <= kEdgeReach; }
-bool Between(int value, int low, int high) { return value >= low && value <= high; }
 
 CTrackObj* AsTrack(CDrawObj* obj) { return dynamic_cast<CTrackObj*>(obj); }
 }  // namespace
@@ -74,11 +73,6 @@ CPoint CVokDrawObj::GetHandlePoint(int handle) {
   const CRect topRow(m_HeadRect.left, top, m_HeadRect.right, top);
   return BoxHandlePoint(handle, m_Rect, m_HeadRect.top + m_HeadRect.Height() / 2, topRow, CPoint(handle, handle));
 }
-
-namespace {
-// An edge moved by d, taken only while it stays inside the limits.
-bool EdgeAllowed(int moved, int d, int low, int high) { return d > 0 ? moved <= high : moved >= low; }
-}  // namespace
 
 void CVokDrawObj::MoveHandle(CDraxelView*, int handle, const CPoint& delta) {
   if (delta.x == 0 && delta.y == 0) return;

@@ -1,6 +1,6 @@
 #include <climits>
-#include <cstdlib>
 
+#include "module/objects/base/EdgeReach.h"
 #include "module/objects/base/FocusCopy.h"
 #include "module/objects/base/StatusPanes.h"
 #include "module/objects/base/VokDrawObj.h"
@@ -15,8 +15,10 @@
 #include "suite/plotbase/PlotBaseIds.h"
 
 namespace {
-// Handles lie within this many units of an edge.
-constexpr int kEdgeReach = 3;
+using corvane::edges::Between;
+using corvane::edges::EdgeAllowed;
+using corvane::edges::Near;
+
 // Without a title the track is moved by a band this far above its body.
 constexpr int kHiddenTitleBandFar = 10;
 constexpr int kHiddenTitleBandNear = 5;
@@ -27,16 +29,10 @@ constexpr int kFlatAreaReach = 40;
 // The point of a vertical head that must lie in the head band.
 constexpr int kVerticalHeadProbe = 10;
 
-bool Near(int value, int edge) { return std::abs(value - edge) <= kEdgeReach; }
-bool Between(int value, int low, int high) { return value >= low && value <= high; }
-
 CRect Reachable(CRect area) {
   if (area.Height() == 0) area.InflateRect(0, kFlatAreaReach);
   return area;
 }
-
-// An edge moved by d, taken only while it stays inside the limits.
-bool EdgeAllowed(int moved, int d, int low, int high) { return d > 0 ? moved <= high : moved >= low; }
 }  // namespace
 
 // ---- hit codes, handles and cursors -------------------------------------------------

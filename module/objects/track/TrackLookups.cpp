@@ -1,25 +1,21 @@
 // Look-ups over the track's child curves and the track's data commands:
 // the children's tables side by side, copied as one table.
 #include <algorithm>
-#include <cstdint>
 
 #include "module/annotations/zones/DepthZoneObj.h"
 #include "module/curves/CurveObj.h"
 #include "module/objects/tableedit/DataTablePropDlg.h"
 #include "module/objects/tableedit/TableText.h"
 #include "module/objects/track/TrackChildren.h"
-#include "module/res/ModuleResources.h"
 #include "platform/ui/Cursor.h"
-#include "platform/ui/WinApp.h"
 #include "suite/plotbase/ClipRectObj.h"
 #include "suite/plotbase/DraxelDoc.h"
-#include "suite/plotbase/DraxelMDIFrame.h"
 
 using namespace track_children;
 
 namespace {
-constexpr int kDefaultRowCount = 42;
-const char kTableRowOption[] = "TableRowCount";
+// A copied range starts and ends on a multiple of 0.125.
+constexpr double kCopyStep = 0.125;
 
 std::vector<CCurveObj*> Curves(const CQndObList& list) {
   std::vector<CCurveObj*> found;
@@ -29,17 +25,6 @@ std::vector<CCurveObj*> Curves(const CQndObList& list) {
     if (curve && LaidOut(curve)) found.push_back(curve);
   }
   return found;
-}
-
-// A depth on the nearest multiple of 0.125, in whole ten-thousandths.
-double ToEighth(double depth) {
-  const std::int64_t d = static_cast<std::int64_t>((depth + 0.0625) * 10000) / 1250;
-  return static_cast<double>(d * 1250) * 0.0001;
-}
-
-int TableRowSetting() {
-  auto* frame = dynamic_cast<CDraxelMDIFrame*>(AfxGetMainWnd());
-  return frame ? frame->GetOptionsInt(kTableRowOption, kDefaultRowCount) : kDefaultRowCount;
 }
 
 int TabCount(const CString& row) {
@@ -146,17 +131,11 @@ void CTrackObj::ObjectDataCopy() {
   double bottom = m_BottomDepth;
   if (CClipRectObj* clip = m_pDocument ? m_pDocument->GetClipRectObject() : nullptr) {
     const CRect r = clip->GetRect();
-    top = std::max(ToEighth(YCoorToDepth(r.top)), m_TopDepth);
-    bottom = std::min(ToEighth(YCoorToDepth(r.bottom)), m_BottomDepth);
+    top = std::max(CTableText::RoundToStep(YCoorToDepth(r.top), kCopyStep), m_TopDepth);
+    bottom = std::min(CTableText::RoundToStep(YCoorToDepth(r.bottom), kCopyStep), m_BottomDepth);
   }
   CDataTablePropDlg dialog(0);
-  dialog.m_StartDepth = top;
-  dialog.m_EndDepth = bottom;
-  dialog.m_nRowCount = TableRowSetting();
-  {
-    CResourceHandleScope resources(AfxGetModuleResourceHandle());
-    if (dialog.DoModal() != IDOK) return;
-  }
+  if (!dialog.Ask(top, bottom)) return;
   double step = corvane::ParseDouble(dialog.m_Interval.str());
   CStringArray rows;
   GetDataArray(rows, dialog.m_StartDepth, dialog.m_EndDepth, step);
