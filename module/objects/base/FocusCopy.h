@@ -19,6 +19,8 @@
 //                    where the children move along with the object;
 //   InitStatusBar:   corvane::status::StartGesture(*this, StatusBar(), startText, name) (StatusPanes.h).
 // The owner deletes a copy left over in its destructor.
+#include <memory>
+
 #include "platform/core/Rect.h"
 #include "platform/core/WinTypes.h"
 
@@ -32,10 +34,10 @@ template <class Copy, class Slot, class SetUp>
 void Create(Slot*& slot, CDraxelView* view, SetUp&& setUp) {
   delete slot;
   slot = nullptr;
-  auto* copy = new Copy;
+  auto copy = std::make_unique<Copy>();
   setUp(*copy);
-  slot = copy;
-  copy->DrawFocus(view);
+  slot = copy.release();
+  slot->DrawFocus(view);
 }
 
 // Erases the copy from the view (XOR once more) and deletes it; nothing without one.

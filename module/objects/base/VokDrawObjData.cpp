@@ -1,6 +1,7 @@
 #include <cstring>
 #include <vector>
 
+#include "module/objects/base/DepthStep.h"
 #include "module/objects/tableedit/DataTablePropDlg.h"
 #include "module/objects/tableedit/TableDataEditDlg.h"
 #include "module/objects/tableedit/TableText.h"
@@ -80,8 +81,8 @@ void CVokDrawObj::CopyRange(double& top, double& bottom) const {
   CRect r = clip->GetRect();
   r.NormalizeRect();
   auto* self = const_cast<CVokDrawObj*>(this);
-  top = std::max(CTableText::RoundToStep(self->YCoorToDepth(r.top), m_Step), m_TopDepth);
-  bottom = std::min(CTableText::RoundToStep(self->YCoorToDepth(r.bottom), m_Step), m_BottomDepth);
+  top = std::max(corvane::depth_step::RoundToStep(self->YCoorToDepth(r.top), m_Step), m_TopDepth);
+  bottom = std::min(corvane::depth_step::RoundToStep(self->YCoorToDepth(r.bottom), m_Step), m_BottomDepth);
 }
 
 int CVokDrawObj::GetDataArray(CStringArray& rows, double, double, double&) {

@@ -20,8 +20,6 @@ constexpr COLORREF kFontBackground = 0xFFFFFF;
 }  // namespace
 
 int CVokDrawObj::Properties(CDraxelView* view) {
-  // One undo step for what the sheet changes; none while the object is being created.
-  CEditStep step(m_pDocument, IDS_UNDO_PROPERTIES);
   CResourceHandleScope resources(AfxGetModuleResourceHandle());
   CString title;
   AfxFormatString1(title, IDS_VOK_PROPERTIES_TITLE, m_AliasName);
@@ -47,9 +45,7 @@ int CVokDrawObj::Properties(CDraxelView* view) {
   fontPage.AddFont(IDS_HEAD_FONT_LABEL, m_AliasName, m_HeadFont, m_HeadTextColor, 1, kFontBackground);
   sheet.AddPage(&fontPage);
 
-  const double topBefore = m_TopDepth;
-  const double bottomBefore = m_BottomDepth;
-  const int directionBefore = m_nDrawDirect;
+  const SheetStart start = BeginSheet();
   if (sheet.DoModal() != IDOK) return 0;
 
   m_HeadTextColor = fontPage.GetColor(0);
@@ -58,13 +54,20 @@ int CVokDrawObj::Properties(CDraxelView* view) {
   // unchanged font-page text must not undo the data page's edit.
   if (fontPage.GetText(0) != aliasBefore) m_AliasName = fontPage.GetText(0);
   if (m_nDrawDirect == VOK_DRAW_HORIZONTAL) m_HeadFont.lfEscapement = 0;
-  CRect area = GetMaxRect();
+  ApplySheet(view, start, locationPage.GetRect(), GetMaxRect());
+  return 1;
+}
+
+CVokDrawObj::SheetStart CVokDrawObj::BeginSheet() const { return SheetStart{m_TopDepth, m_BottomDepth, m_nDrawDirect}; }
+
+void CVokDrawObj::ApplySheet(CDraxelView* view, const SheetStart& start, const CRect& placed, CRect area) {
+  // One undo step for what the sheet changed; none while the object is being created.
+  CEditStep step(m_pDocument, IDS_UNDO_PROPERTIES);
   // An object that its track lays out keeps the range as the data page wrote it.
-  if (m_nParentType != PARENT_TYPE_LAYOUT && ApplySheetDepthRange(*this, topBefore, bottomBefore)) {
+  if (m_nParentType != PARENT_TYPE_LAYOUT && ApplySheetDepthRange(*this, start.top, start.bottom)) {
     if (m_Rect.bottom > area.bottom) area.bottom = m_Rect.bottom;
   }
-  const CRect placed = locationPage.GetRect();
-  if (placed != m_Rect && m_nDrawDirect == directionBefore) {
+  if (placed != m_Rect && m_nDrawDirect == start.direction) {
     SetRect(CRect(placed.left, m_Rect.top, placed.right, m_Rect.bottom));
     NotifyParent(&CDrawObj::OnChildWidthChange, HINT_OBJECT_RESIZED);
     if (m_pDocument) m_pDocument->UpdateAllViews(nullptr);
@@ -72,7 +75,6 @@ int CVokDrawObj::Properties(CDraxelView* view) {
   MarkModified();
   InvalidateRect(area, view);
   if (m_nParentType != PARENT_TYPE_CREATING) step.Commit();
-  return 1;
 }
 
 void CVokDrawObj::OnSetDepth() {

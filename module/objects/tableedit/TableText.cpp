@@ -1,7 +1,5 @@
 #include "module/objects/tableedit/TableText.h"
 
-#include <cstdint>
-
 #include "platform/core/PathUtil.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/WinApp.h"
@@ -29,13 +27,6 @@ CString CTableText::Build(const char* name, int rowCount, int fixRows, const CSt
     text += rows[i];
   }
   return text;
-}
-
-double CTableText::RoundToStep(double depth, double step) {
-  const std::int64_t s = static_cast<std::int64_t>(step * 10000 + 0.5);
-  if (s <= 0) return depth;
-  const std::int64_t d = static_cast<std::int64_t>((depth + step / 2) * 10000);
-  return static_cast<double>(d / s * s) * 0.0001;
 }
 
 CString CTableText::SafeFileName(const char* name) {

@@ -18,9 +18,6 @@ class CTableText {
   // opens the list document in the data file's folder and names it after
   // the object. FALSE when the clipboard did not take the text.
   static BOOL Publish(const CString& text, const char* wellName, const char* objectName);
-  // A depth of a copied range on the nearest multiple of the step, in whole
-  // ten-thousandths; a step too small for that leaves the depth as it is.
-  static double RoundToStep(double depth, double step);
   // The object's name as one plain file-name component: separators and ".." cannot leave the folder.
   static CString SafeFileName(const char* name);
 };

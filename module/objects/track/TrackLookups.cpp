@@ -4,6 +4,7 @@
 
 #include "module/annotations/zones/DepthZoneObj.h"
 #include "module/curves/CurveObj.h"
+#include "module/objects/base/DepthStep.h"
 #include "module/objects/tableedit/DataTablePropDlg.h"
 #include "module/objects/tableedit/TableText.h"
 #include "module/objects/track/TrackChildren.h"
@@ -131,8 +132,8 @@ void CTrackObj::ObjectDataCopy() {
   double bottom = m_BottomDepth;
   if (CClipRectObj* clip = m_pDocument ? m_pDocument->GetClipRectObject() : nullptr) {
     const CRect r = clip->GetRect();
-    top = std::max(CTableText::RoundToStep(YCoorToDepth(r.top), kCopyStep), m_TopDepth);
-    bottom = std::min(CTableText::RoundToStep(YCoorToDepth(r.bottom), kCopyStep), m_BottomDepth);
+    top = std::max(corvane::depth_step::RoundToStep(YCoorToDepth(r.top), kCopyStep), m_TopDepth);
+    bottom = std::min(corvane::depth_step::RoundToStep(YCoorToDepth(r.bottom), kCopyStep), m_BottomDepth);
   }
   CDataTablePropDlg dialog(0);
   if (!dialog.Ask(top, bottom)) return;

@@ -2,37 +2,18 @@
 
 #include <memory>
 
-#include "platform/core/ResourceRegistry.h"
+#include "module/shell/app/CorvaneFrm.h"
+#include "module/shell/app/ModuleEntry.h"
 #include "platform/ui/MDIChildWnd.h"
-#include "platform/ui/MDIFrameWnd.h"
-#include "suite/chartframe/ZoneRange.h"
 #include "suite/datalib/fixture/VokFixture.h"
 
-namespace {
-CZoneHookDoc::ZoneToolCall Recorded(bool cross, const CString& file, const CString& target, CWordArray& ids,
-                                    CPtrArray& zones) {
-  CZoneHookDoc::ZoneToolCall call;
-  call.cross = cross;
-  call.file = file.str();
-  call.target = target.str();
-  for (INT_PTR i = 0; i < ids.GetSize(); ++i) call.ids.push_back(ids[i]);
-  for (INT_PTR i = 0; i < zones.GetSize(); ++i) {
-    const auto* range = static_cast<const ZONE_RANGE*>(zones[i]);
-    call.keys.push_back(range->m_Key.str());
-    call.ranges.emplace_back(range->m_Top, range->m_Bottom);
-  }
-  return call;
-}
-constexpr UINT kFrameId = 3610;
-}  // namespace
-
 int CZoneHookDoc::DoZoneCross(CString file, CString templateFile, CWordArray& ids, CPtrArray& zones) {
-  m_zoneTools.push_back(Recorded(true, file, templateFile, ids, zones));
+  m_zoneTools.push_back(RecordZoneTool(true, file, templateFile, ids, zones));
   return 1;
 }
 
 BOOL CZoneHookDoc::DoZoneScript(CString file, CString scriptFile, CWordArray& ids, CPtrArray& zones) {
-  m_zoneTools.push_back(Recorded(false, file, scriptFile, ids, zones));
+  m_zoneTools.push_back(RecordZoneTool(false, file, scriptFile, ids, zones));
   return TRUE;
 }
 
@@ -64,12 +45,10 @@ void ZonedWellTest::Select(std::vector<int> zones) {
 }
 
 WellFrames::WellFrames() {
-  ResourceRegistry::Instance().AddString(0, kFrameId, "\nPlot\nPlot\nPlot (*.cvf)\n.cvf\nPlot.Document\nPlot");
-  main = new CMDIFrameWnd;
-  EXPECT_TRUE(main->LoadFrame(kFrameId));
-  app.m_pMainWnd = main;
+  main = CorvaneModuleStart(app);
+  EXPECT_NE(main, nullptr);
   child = new CMDIChildWnd;
-  EXPECT_TRUE(child->LoadFrame(kFrameId, WS_CHILD | WS_OVERLAPPEDWINDOW, main));
+  EXPECT_TRUE(child->LoadFrame(IDR_CORVANE_DOC, WS_CHILD | WS_OVERLAPPEDWINDOW, main));
   child->MoveWindow(0, 0, 800, 600);
   main->ShowWindow(SW_SHOW);
   child->ShowWindow(SW_SHOW);
@@ -77,11 +56,9 @@ WellFrames::WellFrames() {
 }
 
 WellFrames::~WellFrames() {
-  app.m_pMainWnd = nullptr;
   child->DestroyWindow();
   delete child;
-  main->DestroyWindow();
-  delete main;
+  CorvaneModuleStop(app);
 }
 
 void CZoneHookDoc::OnZoneChanged(const char*, const char*, CWordArray& selected, CPtrArray&) {
@@ -113,5 +90,3 @@ CWellObj* WellTest::NewWell(const std::string& path, const CRect& rect) {
   doc.AddObj(well);
   return well;
 }
-
-std::vector<const RecordedOp*> OpsOf(const CRecordingDC& dc, DrawKind kind) { return dc.OpsOfKind(kind); }

@@ -12,9 +12,11 @@
 #include "module/shell/document/CorvaneDoc.h"
 #include "platform/core/MessageBox.h"
 #include "platform/gdi/RecordingDC.h"
-#include "suite/plotbase/DraxelApp.h"
+#include "module/shell/app/CorvaneApp.h"
+#include "tests/support/DrawingQueries.h"
 #include "tests/support/ModuleTestSetup.h"
 #include "tests/support/RecordImage.h"
+#include "tests/support/ZoneToolCalls.h"
 
 // A plot document that records the zone hook and the child notifications
 // (its well layout would move the wells the tests place).
@@ -28,13 +30,7 @@ class CZoneHookDoc : public CCorvaneDoc {
   int DoZoneCross(CString file, CString templateFile, CWordArray& ids, CPtrArray& zones) override;
   BOOL DoZoneScript(CString file, CString scriptFile, CWordArray& ids, CPtrArray& zones) override;
   // One zone tool asked of the document: what it was given.
-  struct ZoneToolCall {
-    bool cross = true;
-    std::string file, target;
-    std::vector<int> ids;
-    std::vector<std::string> keys;
-    std::vector<std::pair<double, double>> ranges;
-  };
+  using ZoneToolCall = RecordedZoneTool;
   std::vector<ZoneToolCall> m_zoneTools;
   std::vector<CDrawObj*> m_posChanges;
   int m_zoneHooks = 0;
@@ -74,18 +70,17 @@ class ZonedWellTest : public WellTest {
 };
 
 class CMDIChildWnd;
-class CMDIFrameWnd;
+class CCorvaneFrm;
 
-// A main frame with one active child frame, as the host has while a plot is open.
+// The module started through its entry, its main frame with one active
+// child frame, as the host has while a plot is open.
 class WellFrames {
  public:
   WellFrames();
   ~WellFrames();
   WellFrames(const WellFrames&) = delete;
   WellFrames& operator=(const WellFrames&) = delete;
-  CDraxelApp app;
-  CMDIFrameWnd* main = nullptr;
+  CCorvaneApp app;
+  CCorvaneFrm* main = nullptr;
   CMDIChildWnd* child = nullptr;
 };
-
-std::vector<const RecordedOp*> OpsOf(const CRecordingDC& dc, DrawKind kind);
