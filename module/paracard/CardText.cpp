@@ -11,6 +11,10 @@ constexpr size_t kWrapLength = 40;
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
+bool SameName(const CString& a, const char* b) { return corvane::EqualsNoCase(a.str(), b ? b : ""); }
+
+bool StartsWithDigit(const CString& line) { return !line.IsEmpty() && IsDigit(line[0]); }
+
 std::vector<CString> SplitItems(std::string_view text, const char* separators) {
   std::vector<CString> items;
   size_t start = 0;

@@ -9,6 +9,10 @@
 
 namespace corvane::card {
 
+// Names, curves and keywords of the card compare without regard to case.
+bool SameName(const CString& a, const char* b);
+bool StartsWithDigit(const CString& line);
+
 // The items of a text cut at any of the separators, empty items skipped.
 std::vector<CString> SplitItems(std::string_view text, const char* separators);
 // A decimal number and nothing else: sign, digits with at most one '.',

@@ -5,13 +5,14 @@
 #include <algorithm>
 
 #include "module/objects/well/WellObj.h"
+#include "module/paracard/CardText.h"
 #include "module/paracard/ParaCardIds.h"
 #include "platform/core/MessageBox.h"
 #include "suite/plotbase/DraxelDoc.h"
 
 namespace {
 
-bool EqualsNoCase(const CString& a, const char* b) { return corvane::EqualsNoCase(a.str(), b ? b : ""); }
+using corvane::card::SameName;
 
 // A name that stays inside the folder it is put in.
 bool IsPlainFileName(const CString& name) {
@@ -79,6 +80,7 @@ void CParaCard::Attach(CWellObj* well, const char* wellPath, const char* cardNam
   m_pWell = well;
   m_strWellPath = wellPath ? wellPath : "";
   m_strCardName = cardName ? cardName : "";
+  // Not SetModified: a kept text whose restore just failed must stay kept.
   m_bModified = FALSE;
   Clear();
   m_strCfgPath.Empty();
@@ -112,9 +114,10 @@ CString CParaCard::SiblingPath() const {
   if (!IsPlainFileName(m_strCardName)) return CString();
   const std::string& path = m_strWellPath.str();
   // The '.' of the data file's own name, never one of a folder's.
-  const size_t nameStart = path.find_last_of("/\\") == std::string::npos ? 0 : path.find_last_of("/\\") + 1;
+  const size_t separator = path.find_last_of("/\\");
   const size_t dot = path.rfind('.');
-  if (dot == std::string::npos || dot < nameStart) return CString(path + "." + m_strCardName.str());
+  if (dot == std::string::npos || (separator != std::string::npos && dot < separator))
+    return CString(path + "." + m_strCardName.str());
   return CString(path.substr(0, dot + 1) + m_strCardName.str());
 }
 
@@ -137,7 +140,7 @@ void CParaCard::RemoveLayer(int i) {
 
 int CParaCard::FindParaName(const char* name) const {
   for (INT_PTR i = 0; i < m_ParaNames.GetSize(); ++i)
-    if (EqualsNoCase(m_ParaNames[i], name)) return static_cast<int>(i);
+    if (SameName(m_ParaNames[i], name)) return static_cast<int>(i);
   return -1;
 }
 
@@ -151,7 +154,7 @@ const CString* CParaCard::FindLayerValue(int last, const char* name) const {
     const DEPTHZONE& z = *m_Layers[static_cast<size_t>(i)];
     // A name given twice in a layer: the later item wins, as in a merge.
     for (INT_PTR k = z.names.GetSize() - 1; k >= 0; --k)
-      if (EqualsNoCase(z.names[k], name)) return &z.values[k];
+      if (SameName(z.names[k], name)) return &z.values[k];
   }
   return nullptr;
 }
@@ -167,7 +170,7 @@ std::vector<std::pair<CString, CString>> CParaCard::MergeLayers(int last) const 
     const DEPTHZONE& z = *m_Layers[static_cast<size_t>(i)];
     for (INT_PTR k = 0; k < z.names.GetSize(); ++k) {
       auto same = std::find_if(merged.begin(), merged.end(),
-                               [&](const auto& item) { return EqualsNoCase(item.first, z.names[k]); });
+                               [&](const auto& item) { return SameName(item.first, z.names[k]); });
       if (same != merged.end()) same->second = z.values[k];
       else merged.emplace_back(z.names[k], z.values[k]);
     }
@@ -184,7 +187,7 @@ ParaGroup* CParaCard::GetGeneralGroup() const {
 ParaGroup* CParaCard::FindGroupOf(const char* name) const {
   for (const auto& group : m_Groups)
     for (INT_PTR k = 0; k < group->m_Paras.GetSize(); ++k)
-      if (EqualsNoCase(group->m_Paras[k], name)) return group.get();
+      if (SameName(group->m_Paras[k], name)) return group.get();
   return nullptr;
 }
 

@@ -10,13 +10,13 @@
 namespace {
 
 using corvane::card::ReadsAsNumber;
+using corvane::card::SameName;
+using corvane::card::StartsWithDigit;
 using corvane::card::SplitItems;
 
 enum class Section { None, InCurve, OutCurve, InpName, Para, Group };
 
 constexpr int kDefaultsPerLine = 10;
-
-bool EqualsNoCase(const CString& a, const char* b) { return corvane::EqualsNoCase(a.str(), b ? b : ""); }
 
 Section SectionOf(const CString& keyword) {
   struct Entry {
@@ -26,7 +26,7 @@ Section SectionOf(const CString& keyword) {
   for (const Entry& e : {Entry{"INCURVE", Section::InCurve}, Entry{"OUTCURVE", Section::OutCurve},
                          Entry{"INPNAME", Section::InpName}, Entry{"PARA", Section::Para},
                          Entry{"GROUP", Section::Group}})
-    if (EqualsNoCase(keyword, e.name)) return e.section;
+    if (SameName(keyword, e.name)) return e.section;
   return Section::None;
 }
 
@@ -67,8 +67,6 @@ CString NormalisedDefault(const CString& value) {
   return number.FindOneOf("0123456789") < 0 ? CString("0") : number;
 }
 
-bool StartsWithDigit(const CString& line) { return !line.IsEmpty() && line[0] >= '0' && line[0] <= '9'; }
-
 }  // namespace
 
 BOOL CParaCard::ReadLine(CString& line) {
@@ -87,7 +85,7 @@ BOOL CParaCard::ReadLine(CString& line) {
 BOOL CParaCard::ReadConfig() {
   if (!m_File.Open(m_strCfgPath, CFile::modeRead | CFile::typeText)) return FALSE;
   CString line;
-  if (!ReadLine(line) || !EqualsNoCase(line, "PARCARD_CFG")) {
+  if (!ReadLine(line) || !SameName(line, "PARCARD_CFG")) {
     m_File.Abort();
     AfxMessageBox(IDS_CARD_BAD_CONFIG, MB_ICONEXCLAMATION, m_strCfgPath);
     return FALSE;
@@ -209,7 +207,7 @@ std::unique_ptr<DEPTHZONE> CParaCard::ReadDefault() {
   auto layer = std::make_unique<DEPTHZONE>();
   if (!m_File.Open(m_strDefPath, CFile::modeRead | CFile::typeText)) return layer;
   CString line;
-  while (ReadLine(line) && !EqualsNoCase(line, "END")) {
+  while (ReadLine(line) && !SameName(line, "END")) {
     if (StartsWithDigit(line)) continue;  // the "0,9999" line
     for (const CString& item : SplitItems(line.str(), ", \t")) {
       const int equals = item.Find('=');
@@ -217,7 +215,7 @@ std::unique_ptr<DEPTHZONE> CParaCard::ReadDefault() {
       const CString name = item.Left(equals);
       if (!CheckParaName(name)) continue;
       INT_PTR k = 0;
-      while (k < layer->names.GetSize() && !EqualsNoCase(layer->names[k], name)) ++k;
+      while (k < layer->names.GetSize() && !SameName(layer->names[k], name)) ++k;
       if (k < layer->names.GetSize()) {
         layer->values[k] = item.Mid(equals + 1);
       } else {

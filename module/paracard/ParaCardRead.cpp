@@ -16,17 +16,15 @@
 namespace {
 
 using corvane::card::ParseNumber;
+using corvane::card::SameName;
+using corvane::card::StartsWithDigit;
 using corvane::card::SplitItems;
 
 // Counted bytes after which a line goes on as the next one.
 constexpr int kMaxLineCount = 255;
 constexpr int kMinLineCount = 3;
 
-bool StartsWithDigit(const CString& line) { return !line.IsEmpty() && line[0] >= '0' && line[0] <= '9'; }
-
 bool IsCommentMark(char c) { return std::strchr(";@$#%!/\\", c) != nullptr && c != '\0'; }
-
-bool EqualsNoCase(const CString& a, const char* b) { return corvane::EqualsNoCase(a.str(), b ? b : ""); }
 
 // Two numbers separated by commas, read as 32-bit floats.
 bool ParseDepthPair(const CString& line, double& top, double& bottom) {
@@ -129,7 +127,7 @@ BOOL CParaCard::GetCardLine(CString& line) {
     if (count < kMinLineCount) continue;
     if (!gathered.empty() && IsCommentMark(gathered[0])) continue;
     line = gathered;
-    return EqualsNoCase(line, "END") ? FALSE : TRUE;
+    return SameName(line, "END") ? FALSE : TRUE;
   }
 }
 
@@ -147,7 +145,7 @@ void CParaCard::ReadCardText() {
   for (;;) {
     if (!GetCardLine(line)) {
       // "END" closes a layer and reading goes on; the end of the text ends it all.
-      const bool atEnd = EqualsNoCase(line, "END");
+      const bool atEnd = SameName(line, "END");
       if (!layer) return;
       CloseLayer(layer);
       if (atEnd) continue;
@@ -214,13 +212,13 @@ void CParaCard::ReadRedirections(const CString& line) {
                      const CString& name, const CString& target) {
     if (names.IsEmpty()) {
       auto same = std::find_if(unconfigured.begin(), unconfigured.end(),
-                               [&](const auto& r) { return EqualsNoCase(r.first, name); });
+                               [&](const auto& r) { return SameName(r.first, name); });
       if (same != unconfigured.end()) same->second = target;
       else unconfigured.emplace_back(name, target);
       return;
     }
     for (INT_PTR i = 0; i < names.GetSize(); ++i)
-      if (EqualsNoCase(names[i], name)) redirs.SetAtGrow(i, target);
+      if (SameName(names[i], name)) redirs.SetAtGrow(i, target);
   };
   for (const CString& item : SplitItems(line.str(), ",")) {
     const int in = item.Find('<');
@@ -228,7 +226,7 @@ void CParaCard::ReadRedirections(const CString& line) {
       const CString name = item.Left(in);
       const CString value = item.Mid(in + 1);
       double rlev = 0;
-      if (EqualsNoCase(name, "RLEV")) {
+      if (SameName(name, "RLEV")) {
         // A value that is no number leaves RLEV as it was.
         if (ParseNumber(value.str(), rlev)) m_dRLEV = static_cast<float>(rlev);
       } else {

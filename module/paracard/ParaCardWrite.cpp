@@ -13,11 +13,11 @@
 
 namespace {
 
+using corvane::card::SameName;
+
 constexpr int kStreamType = 1;
 constexpr int kStreamInitialSize = 16384;
 constexpr int kStreamFlag = 1;
-
-bool EqualsNoCase(const CString& a, const CString& b) { return corvane::EqualsNoCase(a.str(), b.str()); }
 
 std::string DepthLine(const DEPTHZONE& layer) {
   return dtos(layer.top).str() + "," + dtos(layer.bottom).str() + "\r\n";
@@ -34,7 +34,7 @@ std::vector<std::string> RedirectionItems(const CStringArray& names, const CStri
                                           const std::vector<std::pair<CString, CString>>& unconfigured, char mark) {
   std::vector<std::string> items;
   auto add = [&](const CString& name, const CString& redir) {
-    if (!redir.IsEmpty() && !EqualsNoCase(redir, name)) items.push_back(name.str() + mark + redir.str());
+    if (!redir.IsEmpty() && !SameName(redir, name)) items.push_back(name.str() + mark + redir.str());
   };
   for (INT_PTR i = 0; i < names.GetSize(); ++i) add(names[i], i < redirs.GetSize() ? redirs[i] : CString());
   for (const auto& [name, redir] : unconfigured) add(name, redir);
@@ -82,7 +82,7 @@ void CParaCard::AppendLayer(std::string& text, int i) const {
     const bool earlier = i > 0 && FindLayerValue(i - 1, name) != nullptr;
     const bool configured = FindParaName(name) >= 0;
     if (earlier || configured) {
-      if (EqualsNoCase(layer.values[k], GetEffectiveValue(i - 1, name))) continue;
+      if (SameName(layer.values[k], GetEffectiveValue(i - 1, name))) continue;
     } else if (!m_ParaNames.IsEmpty()) {
       continue;  // a name the configuration does not know
     }

@@ -1,9 +1,9 @@
 #include "CardTestSupport.h"
 
 #include <fstream>
-#include <sstream>
 
 #include "platform/core/MessageBox.h"
+#include "platform/core/TextLines.h"
 #include "suite/datalib/VokIO.h"
 #include "suite/datalib/fixture/VokFixture.h"
 
@@ -55,10 +55,9 @@ std::optional<std::string> CardTest::Stream(const std::string& path, const char*
 }
 
 std::string CardTest::FileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::string text;
+  corvane::ReadWholeFile(path, text);
+  return text;
 }
 
 std::string CardTest::Layers(const CParaCard& card) {
