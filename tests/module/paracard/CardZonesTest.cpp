@@ -73,7 +73,8 @@ TEST_F(CardZonesTest, AnEditASaveAndAReopenGiveTheZonesBack) {
   well->GetZone(0)->names.Add("C");
   well->GetZone(0)->values.Add("7");
   boxes.QueueAnswer(IDYES);
-  EXPECT_TRUE(doc.SaveModified() || true);  // the document's own question follows the card's
+  EXPECT_TRUE(doc.SaveModified());
+  ASSERT_FALSE(boxes.Shown().empty());
   EXPECT_EQ(boxes.Shown().front().stringId, IDS_CARD_SAVE_QUESTION);
   EXPECT_FALSE(well->m_ParaCard.IsModified());
   // The plot opened again: a new well on the same file.
