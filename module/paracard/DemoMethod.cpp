@@ -5,7 +5,6 @@
 
 #include "module/paracard/ParaCard.h"
 #include "platform/core/PathUtil.h"
-#include "suite/datalib/fixture/DemoWell.h"
 
 namespace {
 
@@ -45,6 +44,8 @@ const char* const kGroups[][5] = {{"泥质", "GRMIN", "GRMAX", "CALSH", nullptr}
                                   {"孔隙度", "LITH", "DENMA", "DENF", nullptr}};
 
 }  // namespace
+
+const char kDemoMethodName[] = "demo";
 
 BOOL WriteDemoMethod(const char* folder) {
   CParaCard card;

@@ -5,5 +5,8 @@
 // shipped in the template folder "logplot".
 #include "platform/core/WinTypes.h"
 
+// The method's name, which names its files.
+extern const char kDemoMethodName[];
+
 // Writes both files into the folder (which must exist); TRUE when both were written.
 BOOL WriteDemoMethod(const char* folder);
