@@ -15,6 +15,8 @@ class CCurveObj : public CVokDrawObj {
   CCurveObj();
   ~CCurveObj() override;
 
+  BOOL IsCurve() const override { return TRUE; }
+
   // The display name (by which fills name curves).
   const CString& GetDisplayName() const { return GetObjAliasName(); }
   // Takes ownership; the fill's source becomes this curve. Its index.

@@ -170,6 +170,13 @@ class CDrawObj : public CCmdTarget {
   virtual BOOL OnToolTip(CDraxelView* view, CRect& rect, CString& text);
   virtual void OnKeyDown(CDraxelView* view, UINT key, UINT repeat, UINT flags);
 
+  // Kind queries: the module's wells, tracks and depth-indexed objects
+  // answer TRUE for their kind (a well is a track too), so the plot base
+  // treats them apart without knowing their classes.
+  virtual BOOL IsWell() const { return FALSE; }
+  virtual BOOL IsTrack() const { return FALSE; }
+  virtual BOOL IsVokObject() const { return FALSE; }
+
   // The base part (version, rectangle, names, codes, scale) and the child
   // list, children recreated by their class names; subclass fields follow.
   // The archive is a CQndArchive (the same type).

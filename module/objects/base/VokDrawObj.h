@@ -13,7 +13,6 @@
 #include <memory>
 
 #include "module/objects/base/FileListMenu.h"
-#include "module/objects/well/WellObj.h"
 #include "platform/core/GdiRecords.h"
 #include "platform/core/Rect.h"
 #include "platform/core/StringArray.h"
@@ -23,8 +22,8 @@
 
 class CCmdTarget;
 class CCmdUI;
-class CCorvaneDoc;
 class CTrackObj;
+class CWellObj;
 
 // Draw directions.
 constexpr int VOK_DRAW_VERTICAL = 0;
@@ -97,11 +96,15 @@ class CVokDrawObj : public CDrawObj {
   void InitStatusBar() override;
   void ShowStatus() override;
   // The first well met climbing from this object (a well is its own).
-  CWellObj* GetParentWell() override;
+  CDrawObj* GetParentWell() override;
+  BOOL IsVokObject() const override { return TRUE; }
+
+  // The same well as a well; nullptr outside one.
+  CWellObj* ParentWell();
+  // Whether the object is a curve (its data copy asks for the range first).
+  virtual BOOL IsCurve() const { return FALSE; }
 
   int GetDrawDirect() const { return m_nDrawDirect; }
-  // The plot document, when the object lies in one.
-  CCorvaneDoc* GetCorvaneDoc() const;
   // ---- command handlers (its message map, in VokDrawObjMenu.cpp)
   void OnObjectDataCopy();
   void OnUpdateObjectDataCopy(CCmdUI* pCmdUI);

@@ -2,9 +2,9 @@
 #include <cstring>
 #include <vector>
 
-#include "module/objects/base/DataTablePropDlg.h"
-#include "module/objects/base/TableDataEditDlg.h"
-#include "module/objects/base/TableText.h"
+#include "module/objects/tableedit/DataTablePropDlg.h"
+#include "module/objects/tableedit/TableDataEditDlg.h"
+#include "module/objects/tableedit/TableText.h"
 #include "module/objects/base/VokDrawObj.h"
 #include "module/res/ModuleResources.h"
 #include "platform/core/ResourceRegistry.h"
@@ -146,8 +146,7 @@ void CVokDrawObj::ObjectDataCopy() {
   CopyRange(top, bottom);
   double interval = 0;
   int rowCount = kDefaultRowCount;
-  const CRuntimeClass* curve = CRuntimeClass::FromName("CCurveObj");
-  if (curve && IsKindOf(curve)) {
+  if (IsCurve()) {
     CDataTablePropDlg dialog(0);
     dialog.m_StartDepth = top;
     dialog.m_EndDepth = bottom;

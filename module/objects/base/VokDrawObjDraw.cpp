@@ -1,9 +1,10 @@
 #include <algorithm>
 #include <memory>
 
+#include "module/objects/base/PlotContext.h"
 #include "module/objects/base/VokDrawObj.h"
 #include "module/objects/well/WellLines.h"
-#include "module/shell/document/CorvaneDoc.h"
+#include "module/objects/well/WellObj.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/SelectGuard.h"
 #include "platform/ui/WindowDC.h"
@@ -37,13 +38,13 @@ using corvane::well_lines::VerticalLine;
 bool CVokDrawObj::EditingEnabled() const { return !m_pDocument || m_pDocument->m_bEditEnable; }
 
 bool CVokDrawObj::TemplateEditing() const {
-  const CCorvaneDoc* doc = GetCorvaneDoc();
-  return !doc || doc->m_bEditTemplate;
+  const CPlotContext* plot = PlotContextOf(m_pDocument);
+  return !plot || plot->IsEditTemplate();
 }
 
 bool CVokDrawObj::SymmetricHead() const {
-  const CCorvaneDoc* doc = GetCorvaneDoc();
-  return doc && doc->m_bSymmetricHead == 1;
+  const CPlotContext* plot = PlotContextOf(m_pDocument);
+  return plot && plot->IsSymmetricHead();
 }
 
 CRect CVokDrawObj::PageRect() const {
@@ -68,7 +69,7 @@ void CVokDrawObj::Draw(CDraxelView* view, CDC* dc) {
   DrawClient(dc);
   if (SymmetricHead()) {
     const CRect saved = m_HeadRect;
-    CWellObj* well = GetParentWell();
+    CWellObj* well = ParentWell();
     const int dx = well ? well->GetOffsetX(m_BottomDepth) : 0;
     m_HeadRect.OffsetRect(dx, BottomHeadShift());
     DrawHead(dc);
@@ -96,7 +97,7 @@ void CVokDrawObj::DrawHead(CDC* dc) {
 
 void CVokDrawObj::DrawClient(CDC* dc) {
   if (!dc) return;
-  CWellObj* well = GetParentWell();
+  CWellObj* well = ParentWell();
   CRect area = m_Rect;
   if (well && well->m_bShowTrace) {
     const CRect page = PageRect();
@@ -124,7 +125,7 @@ void CVokDrawObj::DrawFrame(CDC* dc) {
   CPen pen;
   MakeHeadPen(pen, m_HeadPen);
   CSelectGuard<CPen> guard(*dc, &pen);
-  CWellObj* well = GetParentWell();
+  CWellObj* well = ParentWell();
   const CRect body = ToDrawing(m_pDocument, m_Rect);
   CRect clip;
   dc->GetClipBox(&clip);
@@ -163,7 +164,7 @@ void CVokDrawObj::DrawTracker(CDraxelView* view, CDC* dc, TrackerState state) {
 
 CRect CVokDrawObj::GetMaxRect() {
   CRect r(m_Rect.left, m_bShowHead ? m_HeadRect.top : m_Rect.top, m_Rect.right, m_Rect.bottom);
-  CWellObj* well = GetParentWell();
+  CWellObj* well = ParentWell();
   if (!well) return r;
   const int offset = well->GetOffsetX(well->m_BottomDepth);
   if (offset < 0) r.left += offset;

@@ -5,8 +5,8 @@
 
 #include "module/annotations/zones/DepthZoneObj.h"
 #include "module/curves/CurveObj.h"
-#include "module/objects/base/DataTablePropDlg.h"
-#include "module/objects/base/TableText.h"
+#include "module/objects/tableedit/DataTablePropDlg.h"
+#include "module/objects/tableedit/TableText.h"
 #include "module/objects/track/TrackChildren.h"
 #include "module/res/ModuleResources.h"
 #include "platform/ui/Cursor.h"

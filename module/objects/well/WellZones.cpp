@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "module/annotations/zones/ChangeDepthDlg.h"
+#include "module/objects/base/PlotContext.h"
 #include "module/objects/well/WellObj.h"
 #include "module/paracard/ParaCardBar.h"
 #include "module/res/ModuleResources.h"
-#include "module/shell/document/CorvaneDoc.h"
 #include "platform/core/PtrArray.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Pen.h"
@@ -106,10 +106,10 @@ void CWellObj::DrawZone(CDC* dc, const CRect& band, int zone) {
 
 void CWellObj::OnZonesChanged() {
   m_ParaCard.SetModified(TRUE);
-  if (CCorvaneDoc* doc = CorvaneDocument()) {
+  if (CPlotContext* plot = PlotContextOf(m_pDocument)) {
     CPtrArray zones;
     GetLayers(zones);
-    doc->OnZoneChanged(m_WellName, CardName(), m_SelZones, zones);
+    plot->OnZoneChanged(m_WellName, CardName(), m_SelZones, zones);
   }
   if (m_pParaBar) {
     m_pParaBar->ShowLayer(m_nCurZone);

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "module/objects/base/SiblingTool.h"
 #include "module/shell/document/CorvaneDoc.h"
 #include "module/shell/document/DocumentIds.h"
+#include "module/shell/services/SiblingTool.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/PathUtil.h"
 #include "platform/ui/DocTemplate.h"

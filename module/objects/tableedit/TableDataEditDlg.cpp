@@ -1,10 +1,10 @@
-#include "module/objects/base/TableDataEditDlg.h"
+#include "module/objects/tableedit/TableDataEditDlg.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "module/objects/base/TableDataEditField.h"
-#include "module/objects/base/TableDataEditIds.h"
+#include "module/objects/tableedit/TableDataEditField.h"
+#include "module/objects/tableedit/TableDataEditIds.h"
 #include "module/res/ResourceIds.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/Clipboard.h"

@@ -1,4 +1,4 @@
-#include "module/objects/track/SizeSetDlg.h"
+#include "module/objects/track/dialogs/SizeSetDlg.h"
 
 #include "platform/ui/DataExchange.h"
 

@@ -1,4 +1,4 @@
-#include "module/objects/track/TrackArrangle.h"
+#include "module/objects/track/dialogs/TrackArrangle.h"
 
 #include "platform/core/MessageBox.h"
 #include "module/objects/track/TrackObj.h"

@@ -1,10 +1,10 @@
 // The table editor's save: the whole table written from the grid.
 #include <vector>
 
-#include "module/objects/base/TableDataEditDlg.h"
-#include "module/objects/base/TableDataEditField.h"
-#include "module/objects/base/TableDataEditIds.h"
 #include "module/objects/base/VokDrawObj.h"
+#include "module/objects/tableedit/TableDataEditDlg.h"
+#include "module/objects/tableedit/TableDataEditField.h"
+#include "module/objects/tableedit/TableDataEditIds.h"
 #include "platform/core/MessageBox.h"
 #include "suite/datalib/VokIO.h"
 #include "suite/datalib/VokUpdateHub.h"

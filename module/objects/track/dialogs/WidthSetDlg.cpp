@@ -1,4 +1,4 @@
-#include "module/objects/track/WidthSetDlg.h"
+#include "module/objects/track/dialogs/WidthSetDlg.h"
 
 #include "module/objects/track/TrackResourceIds.h"
 

@@ -1,4 +1,4 @@
-#include "module/objects/base/TableText.h"
+#include "module/objects/tableedit/TableText.h"
 
 #include "platform/core/PathUtil.h"
 #include "platform/ui/Document.h"

@@ -1,4 +1,4 @@
-#include "module/objects/track/SetHeightDlg.h"
+#include "module/objects/track/dialogs/SetHeightDlg.h"
 
 #include "module/objects/track/TrackResourceIds.h"
 

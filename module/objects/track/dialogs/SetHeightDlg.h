@@ -1,7 +1,7 @@
 #pragma once
 // CSetHeightDlg (dialog 4610): a height in whole millimetres between a shown
 // minimum and maximum.
-#include "module/objects/track/SizeSetDlg.h"
+#include "module/objects/track/dialogs/SizeSetDlg.h"
 
 class CSetHeightDlg : public CSizeSetDlg {
  public:

@@ -1,10 +1,10 @@
-#include "module/objects/base/SiblingTool.h"
+#include "module/shell/services/SiblingTool.h"
 
 #include <unistd.h>
 
 #include <cstring>
 
-#include "module/objects/base/HostRequest.h"
+#include "module/shell/services/HostRequest.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/PathUtil.h"
 #include "platform/os/ProcessLauncher.h"

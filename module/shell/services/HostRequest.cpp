@@ -1,4 +1,4 @@
-#include "module/objects/base/HostRequest.h"
+#include "module/shell/services/HostRequest.h"
 
 #include <algorithm>
 #include <cstring>

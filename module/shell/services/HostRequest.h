@@ -1,8 +1,9 @@
 #pragma once
 // Requests to the host's main window (WM_USER + 2): a code and a method
-// record, sent synchronously. The plot document, the wells and the sibling
-// tool launch all go through here, and so do the two checks that decide
-// whether the document's processing method can run.
+// record, sent synchronously. The plot document (for itself and, through
+// the plot context, for its wells) and the sibling tool launch all go
+// through here, and so do the two checks that decide whether the
+// document's processing method can run.
 #include "platform/core/String.h"
 #include "platform/core/WinTypes.h"
 

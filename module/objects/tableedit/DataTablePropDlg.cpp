@@ -1,4 +1,4 @@
-#include "module/objects/base/DataTablePropDlg.h"
+#include "module/objects/tableedit/DataTablePropDlg.h"
 
 #include "module/res/ResourceIds.h"
 #include "platform/ui/ComboBox.h"

@@ -1,4 +1,4 @@
-#include "module/objects/base/TableDataEditField.h"
+#include "module/objects/tableedit/TableDataEditField.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,10 +1,10 @@
 // Dialog 4606 through the scripted runner: it starts from the track's
 // codes, an arrangement disables the alignment of the same sense, OK writes
 // the seven codes back and Cancel changes nothing.
-#include "TrackTestSupport.h"
-#include "module/objects/track/TrackArrangle.h"
 #include "module/objects/track/TrackResourceIds.h"
+#include "module/objects/track/dialogs/TrackArrangle.h"
 #include "platform/ui/headless/ScriptedDialogRunner.h"
+#include "tests/module/objects/track/TrackTestSupport.h"
 
 namespace {
 

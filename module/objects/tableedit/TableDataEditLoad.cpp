@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "module/objects/base/TableDataEditDlg.h"
-#include "module/objects/base/TableDataEditField.h"
-#include "module/objects/base/TableDataEditIds.h"
 #include "module/objects/base/VokDrawObj.h"
+#include "module/objects/tableedit/TableDataEditDlg.h"
+#include "module/objects/tableedit/TableDataEditField.h"
+#include "module/objects/tableedit/TableDataEditIds.h"
 #include "platform/core/MemoryException.h"
 #include "platform/ui/WindowStyles.h"
 #include "suite/datalib/VokIO.h"
