@@ -260,9 +260,9 @@ class CDrawObj : public CCmdTarget {
 };
 
 // Formatting and drawing helpers of the plot base.
-// A double as short decimal text: up to 6 decimals, trailing zeros and a
-// trailing point dropped ("500", "0.125", "-3.5").
-CString dtos(double value);
+// A double as short decimal text: up to 6 decimals (or as many as asked),
+// trailing zeros and a trailing point dropped ("500", "0.125", "-3.5").
+CString dtos(double value, int decimals = 6);
 // Draws text centred inside a rectangle (several lines when it holds line feeds).
 void PlotText(CDC* dc, const CString& text, const CRect& rect, const LOGFONT& font, COLORREF color);
 // Plot units (0.01 inch) to hundredths of a millimetre, each value rounded.

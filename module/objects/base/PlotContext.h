@@ -61,6 +61,8 @@ class CPlotContext {
   virtual void OnDepthZoneSelected(int layer, CString name, BOOL add) = 0;
   virtual void OnDepthZoneDeleted(CDepthZoneObj* zoneObj, int layer, CString name) = 0;
   virtual void ConnectDepthZone(int layer, CString name) = 0;
+  // Whether some zone of a layer is selected (zone commands need one).
+  virtual BOOL HasDepthZoneSelection() const = 0;
 
   // ---- zone tools (ids index the ZONE_RANGE records of zones)
   virtual int DoZoneParaEdit(const char* file, const char* cardName, CWordArray& selected, CPtrArray& zones) = 0;

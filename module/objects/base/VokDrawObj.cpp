@@ -80,6 +80,10 @@ void CVokDrawObj::InitVokObject() {
   m_bReload = 1;
   m_bNoData = 0;
   if (HasNoWellName(m_WellName)) return;
+  ReadDataFlags();
+}
+
+void CVokDrawObj::ReadDataFlags() {
   if (m_VokObjName.IsEmpty()) return;
   CVokIO file(m_WellName);
   if (!file.Open(VOK_OPEN_READ, 1024, 512, 0)) return;

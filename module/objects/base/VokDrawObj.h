@@ -159,6 +159,11 @@ class CVokDrawObj : public CDrawObj {
   bool SymmetricHead() const;
   // The page of the document (everything without one).
   CRect PageRect() const;
+  // A plot-unit rectangle as drawn: in page units while the well-base flag WNT is 0.
+  CRect ToDrawing(CRect r) const;
+  // Opens the data file for reading and sets the found and open flags
+  // (never clears them); nothing without an object name or when it does not open.
+  void ReadDataFlags();
   // Vertical distance from the head to its copy below the body.
   int BottomHeadShift() const;
   // Depth range of the copy: the clip rectangle's, rounded to the step, inside the body's range.

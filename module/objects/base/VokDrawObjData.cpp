@@ -2,6 +2,7 @@
 #include <cstring>
 #include <vector>
 
+#include "module/objects/base/DepthStep.h"
 #include "module/objects/tableedit/DataTablePropDlg.h"
 #include "module/objects/tableedit/TableDataEditDlg.h"
 #include "module/objects/tableedit/TableText.h"
@@ -21,15 +22,6 @@ namespace {
 constexpr int kDefaultRowCount = 42;
 // The main frame's option that holds the table row count.
 const char kTableRowOption[] = "TableRowCount";
-
-// A depth rounded to the sampling step. A step too small to give a whole
-// number of ten-thousandths leaves the depth as it is.
-double RoundToStep(double depth, double step) {
-  const std::int64_t s = static_cast<std::int64_t>(step * 10000 + 0.5);
-  if (s <= 0) return depth;
-  const std::int64_t d = static_cast<std::int64_t>((depth + step / 2) * 10000);
-  return static_cast<double>(d / s * s) * 0.0001;
-}
 
 int TableRowSetting() {
   auto* frame = dynamic_cast<CDraxelMDIFrame*>(AfxGetMainWnd());
@@ -102,8 +94,8 @@ void CVokDrawObj::CopyRange(double& top, double& bottom) const {
   CRect r = clip->GetRect();
   r.NormalizeRect();
   auto* self = const_cast<CVokDrawObj*>(this);
-  top = std::max(RoundToStep(self->YCoorToDepth(r.top), m_Step), m_TopDepth);
-  bottom = std::min(RoundToStep(self->YCoorToDepth(r.bottom), m_Step), m_BottomDepth);
+  top = std::max(corvane::depth_step::RoundToStep(self->YCoorToDepth(r.top), m_Step), m_TopDepth);
+  bottom = std::min(corvane::depth_step::RoundToStep(self->YCoorToDepth(r.bottom), m_Step), m_BottomDepth);
 }
 
 int CVokDrawObj::GetDataArray(CStringArray& rows, double, double, double&) {

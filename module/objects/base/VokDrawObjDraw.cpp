@@ -56,13 +56,10 @@ int CVokDrawObj::BottomHeadShift() const {
   return m_Rect.top + m_Rect.bottom - m_HeadRect.bottom - m_HeadRect.top;
 }
 
-namespace {
-// Page coordinates when the well-base flag asks for them.
-CRect ToDrawing(const CDraxelDoc* doc, CRect r) {
-  if (WNT == 0 && doc) doc->LPtoPP(&r);
+CRect CVokDrawObj::ToDrawing(CRect r) const {
+  if (WNT == 0 && m_pDocument) m_pDocument->LPtoPP(&r);
   return r;
 }
-}  // namespace
 
 void CVokDrawObj::Draw(CDraxelView* view, CDC* dc) {
   DrawHead(dc);
@@ -81,7 +78,7 @@ void CVokDrawObj::Draw(CDraxelView* view, CDC* dc) {
 
 void CVokDrawObj::DrawHead(CDC* dc) {
   if (!m_bShowHead || !dc) return;
-  const CRect head = ToDrawing(m_pDocument, m_HeadRect);
+  const CRect head = ToDrawing(m_HeadRect);
   if (!dc->RectVisible(head)) return;
   CBitmapBrush brush(m_HeadFill, dc);
   FillBox(head.left, head.top, head.right, head.bottom, &brush, dc);
@@ -104,9 +101,9 @@ void CVokDrawObj::DrawClient(CDC* dc) {
     area.left = page.left;
     area.right = page.right;
   }
-  if (!dc->RectVisible(ToDrawing(m_pDocument, area))) return;
+  if (!dc->RectVisible(ToDrawing(area))) return;
   if (m_nDrawDirect == VOK_DRAW_HORIZONTAL && m_nParentType == PARENT_TYPE_LAYOUT) return;
-  CRect fill = ToDrawing(m_pDocument, m_Rect);
+  CRect fill = ToDrawing(m_Rect);
   if (!dc->IsMetafile()) {
     CRect clip;
     dc->GetClipBox(&clip);
@@ -126,7 +123,7 @@ void CVokDrawObj::DrawFrame(CDC* dc) {
   MakeHeadPen(pen, m_HeadPen);
   CSelectGuard<CPen> guard(*dc, &pen);
   CWellObj* well = ParentWell();
-  const CRect body = ToDrawing(m_pDocument, m_Rect);
+  const CRect body = ToDrawing(m_Rect);
   CRect clip;
   dc->GetClipBox(&clip);
   clip.InflateRect(4, 4);
@@ -140,11 +137,11 @@ void CVokDrawObj::DrawFrame(CDC* dc) {
     VerticalLine(well, dc, body.right, top, bottom);
     HorizontalLine(well, dc, body.left, body.right, body.top);
   }
-  if (m_bShowHead) Outline(dc, ToDrawing(m_pDocument, m_HeadRect));
+  if (m_bShowHead) Outline(dc, ToDrawing(m_HeadRect));
   if (SymmetricHead()) {
     CRect bottomHead = m_HeadRect;
     bottomHead.OffsetRect(well ? well->GetOffsetX(m_BottomDepth) : 0, BottomHeadShift());
-    bottomHead = ToDrawing(m_pDocument, bottomHead);
+    bottomHead = ToDrawing(bottomHead);
     dc->MoveTo(bottomHead.left, bottomHead.top);
     dc->LineTo(bottomHead.left, bottomHead.bottom);
     dc->MoveTo(bottomHead.right, bottomHead.top);
@@ -201,8 +198,8 @@ void CVokDrawObj::DrawFocus(CDraxelView* view) {
     CPen pen(PS_DOT, 1, RGB(0, 0, 0));
     CSelectGuard<CPen> penGuard(*dc, &pen);
     CSelectGuard<CBrush> brushGuard(*dc, static_cast<CBrush*>(GetStockObject(NULL_BRUSH)));
-    if (m_bShowHead) dc->Rectangle(ToDrawing(m_pDocument, m_HeadRect));
-    dc->Rectangle(ToDrawing(m_pDocument, GetMaxRect()));
+    if (m_bShowHead) dc->Rectangle(ToDrawing(m_HeadRect));
+    dc->Rectangle(ToDrawing(GetMaxRect()));
   }
   dc->SetROP2(R2_COPYPEN);
 }

@@ -83,16 +83,8 @@ void CWellObj::CollectZoneRanges(CWordArray& ids, CPtrArray& zones) {
 }
 
 void CWellObj::RunZoneTool(bool cross, UINT id) {
-  const std::string* path = corvane::zone_tools::ChosenFile(cross ? m_CrossMenu : m_ScriptMenu, id);
-  CPlotContext* plot = PlotContextOf(m_pDocument);
-  if (!plot || !path) return;
-  CWordArray ids;
-  CPtrArray zones;
-  CollectZoneRanges(ids, zones);
-  // A template goes by its full path, a script by its file name alone.
-  if (cross) plot->DoZoneCross(m_WellName, CString(*path), ids, zones);
-  else plot->DoZoneScript(m_WellName, CString(corvane::FileName(*path)), ids, zones);
-  for (INT_PTR i = 0; i < zones.GetSize(); ++i) delete static_cast<ZONE_RANGE*>(zones[i]);
+  corvane::zone_tools::Run(m_pDocument, cross, cross ? m_CrossMenu : m_ScriptMenu, id, m_WellName,
+                           [this](CWordArray& ids, CPtrArray& zones) { CollectZoneRanges(ids, zones); });
 }
 
 void CWellObj::OnZoneCross(UINT id) { RunZoneTool(true, id); }

@@ -138,6 +138,7 @@ class CCorvaneDoc : public CSembrinDoc, public CUndo, public CPlotContext {
   void OnDepthZoneDeleted(CDepthZoneObj* zoneObj, int layer, CString name) override;
   // Selects that zone alone.
   void ConnectDepthZone(int layer, CString name) override;
+  BOOL HasDepthZoneSelection() const override;
 
   // ---- document services (CorvaneDocServices.cpp)
   // A data file, or one object in it, changed elsewhere: the objects bound

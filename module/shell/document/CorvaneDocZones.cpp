@@ -75,6 +75,8 @@ void CCorvaneDoc::OnDepthZoneDeleted(CDepthZoneObj*, int layer, CString name) { 
 
 void CCorvaneDoc::ConnectDepthZone(int layer, CString name) { OnDepthZoneSelected(layer, name, FALSE); }
 
+BOOL CCorvaneDoc::HasDepthZoneSelection() const { return m_nSelZoneLayer != -1 && m_SelZoneNames.GetSize() > 0; }
+
 // ---- zone tools -----------------------------------------------------------------------
 
 const ZONE_RANGE* CCorvaneDoc::ZoneAt(const CWordArray& ids, INT_PTR i, const CPtrArray& zones) {

@@ -1,5 +1,7 @@
 #include "module/shell/document/DefaultTemplates.h"
 
+#include "module/annotations/zones/DepthPointObj.h"
+#include "module/annotations/zones/DepthZoneObj.h"
 #include "module/objects/grid/GridObj.h"
 #include "module/objects/well/WellObj.h"
 #include "module/shell/document/CorvaneDoc.h"
@@ -14,6 +16,23 @@ struct TrackSpec {
 };
 // The usual first tracks of a log plot: correlation, resistivity, porosity.
 constexpr TrackSpec kTracks[] = {{"自然伽马", 150, 5}, {"电阻率", 150, 5}, {"孔隙度", 150, 5}};
+
+// A depth-indexed object laid out in the track, with a low head.
+void AddToTrack(CTrackObj* track, CVokDrawObj* obj, const char* name) {
+  constexpr int kHeadHeight = 20;
+  CRect head = track->GetHeadRect();
+  head.bottom = head.top + kHeadHeight;
+  obj->CreateObj(track->m_WellName, name, head, nullptr, track->GetDocument());
+  obj->OnChangeDepC(track->GetDepC(), 0);
+  obj->SetDepth(track->m_TopDepth, track->m_BottomDepth);
+  if (!track->AddObj(obj, PARENT_TYPE_LAYOUT)) delete obj;
+}
+
+// The correlation track carries the zones and the depth points a user marks.
+void AddZoneLists(CTrackObj* track) {
+  AddToTrack(track, new CDepthZoneObj, "层段");
+  AddToTrack(track, new CDepthPointObj, "深度点");
+}
 
 CWellObj* NewDefaultWell(CCorvaneDoc& doc) {
   const CRect page = doc.GetRect();
@@ -36,7 +55,11 @@ CWellObj* NewDefaultWell(CCorvaneDoc& doc) {
     if (CGridObj* grid = track->GetGridObj()) grid->m_nPartCount = spec.verticalLines;
     // Laid out as a user's new track is: its title and head go into the
     // well's head band, below the well's own title.
-    if (!well->AddObj(track, PARENT_TYPE_LAYOUT)) delete track;
+    if (!well->AddObj(track, PARENT_TYPE_LAYOUT)) {
+      delete track;
+    } else if (&spec == &kTracks[0]) {
+      AddZoneLists(track);
+    }
     left += spec.width;
   }
   return well;
