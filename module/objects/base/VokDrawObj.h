@@ -151,6 +151,19 @@ class CVokDrawObj : public CDrawObj {
   static constexpr int kHeadHeight = 40;
 
  protected:
+  // The property sheet's shared write-back. A subclass builds its own sheet
+  // (pages, font records), takes BeginSheet() before DoModal and, after OK
+  // and its own fields, calls ApplySheet: the depth range (unless the track
+  // lays the object out), the location page's rectangle, the repaint of
+  // area, the modified mark and check point 7082 unless being created.
+  struct SheetStart {
+    double top;
+    double bottom;
+    int direction;
+  };
+  SheetStart BeginSheet() const;
+  void ApplySheet(CDraxelView* view, const SheetStart& start, const CRect& placed, CRect area);
+
   // Whether the path names no data file of its own.
   static bool HasNoWellName(const char* path);
   // The document's editing flags (on without a plot document).
