@@ -4,19 +4,15 @@
 #include <cstdio>
 
 #include "module/paracard/DemoMethod.h"
-#include "module/res/ModuleResources.h"
+#include "module/shell/app/ModuleEntry.h"
 #include "module/shell/document/DefaultTemplates.h"
-#include "suite/drawres/res/DrawResResources.h"
-#include "suite/plotbase/PlotBaseIds.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s <template folder>\n", argv[0]);
     return 2;
   }
-  RegisterPlotBaseResources();
-  RegisterDrawResResources();
-  RegisterModuleResources();
+  CorvaneModuleRegisterResources();
   if (!WriteDefaultTemplates(argv[1]) || !WriteDemoMethod(argv[1])) {
     std::fprintf(stderr, "%s: the templates could not be written into %s\n", argv[0], argv[1]);
     return 1;

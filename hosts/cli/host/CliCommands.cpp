@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "hosts/cli/host/AtomicOutput.h"
 #include "hosts/cli/host/CliHost.h"
 #include "hosts/cli/host/CommandLine.h"
 #include "hosts/cli/host/ObjectListing.h"
 #include "hosts/cli/host/PlotAdjust.h"
-#include "hosts/cli/host/PlotExport.h"
+#include "hosts/common/AtomicOutput.h"
+#include "hosts/common/PlotExporter.h"
 #include "module/objects/well/WellObj.h"
 #include "module/shell/app/CorvaneApp.h"
 #include "module/shell/document/CorvaneDoc.h"
@@ -135,7 +135,7 @@ class CProgressLine {
   ~CProgressLine() {
     if (m_shown) m_err << '\n';
   }
-  CPagePrinter::Progress Callback() {
+  CPlotExporter::Progress Callback() {
     if (!m_on) return {};
     return [this](int done, int total) {
       if (total < 2) return;
@@ -274,7 +274,7 @@ bool CCliCommands::Export(CCorvaneDoc* doc, const ExportRequest& request) {
   {
     // The progress line ends before the result is told.
     CProgressLine progress(m_err, m_progress && request.format == ExportFormat::Pdf, request.path);
-    pages = CPlotExport::Export(CCliHost::ViewOf(doc), request, error, progress.Callback());
+    pages = CPlotExporter::Export(CCliHost::ViewOf(doc), request, error, progress.Callback());
   }
   if (pages == 0) {
     Fail(request.path + ": " + error);
@@ -308,17 +308,17 @@ int CCliCommands::Render(const std::vector<std::string>& args) {
   const std::optional<std::string> output = line.Value("output");
   ExportRequest request;
   if (const auto format = line.Value("format")) {
-    const auto named = CPlotExport::FormatNamed(*format);
+    const auto named = CPlotExporter::FormatNamed(*format);
     if (!named) return UsageError("render", "--format must be pdf, png or svg, not \"" + *format + "\"");
     request.format = *named;
   } else if (output) {
-    request.format = CPlotExport::FormatNamed(ExtensionOf(*output)).value_or(ExportFormat::Pdf);
+    request.format = CPlotExporter::FormatNamed(ExtensionOf(*output)).value_or(ExportFormat::Pdf);
   }
   if (page && request.format == ExportFormat::Pdf)
     return UsageError("render", "--page is for png and svg; a PDF holds every page");
   if (dpi && request.format == ExportFormat::Pdf)
     return UsageError("render", "--dpi is for png and svg; a PDF is drawn at true scale");
-  request.path = output.value_or(WithExtension(file, CPlotExport::Extension(request.format)));
+  request.path = output.value_or(WithExtension(file, CPlotExporter::Extension(request.format)));
   request.page = page.value_or(0);
   request.dpi = dpi.value_or(0);
 

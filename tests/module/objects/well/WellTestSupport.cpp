@@ -2,14 +2,10 @@
 
 #include <memory>
 
-#include "platform/core/ResourceRegistry.h"
+#include "module/shell/app/CorvaneFrm.h"
+#include "module/shell/app/ModuleEntry.h"
 #include "platform/ui/MDIChildWnd.h"
-#include "platform/ui/MDIFrameWnd.h"
 #include "suite/datalib/fixture/VokFixture.h"
-
-namespace {
-constexpr UINT kFrameId = 3610;
-}  // namespace
 
 int CZoneHookDoc::DoZoneCross(CString file, CString templateFile, CWordArray& ids, CPtrArray& zones) {
   m_zoneTools.push_back(RecordZoneTool(true, file, templateFile, ids, zones));
@@ -58,12 +54,10 @@ void ZonedWellTest::Select(std::vector<int> zones) {
 }
 
 WellFrames::WellFrames() {
-  ResourceRegistry::Instance().AddString(0, kFrameId, "\nPlot\nPlot\nPlot (*.cvf)\n.cvf\nPlot.Document\nPlot");
-  main = new CMDIFrameWnd;
-  EXPECT_TRUE(main->LoadFrame(kFrameId));
-  app.m_pMainWnd = main;
+  main = CorvaneModuleStart(app);
+  EXPECT_NE(main, nullptr);
   child = new CMDIChildWnd;
-  EXPECT_TRUE(child->LoadFrame(kFrameId, WS_CHILD | WS_OVERLAPPEDWINDOW, main));
+  EXPECT_TRUE(child->LoadFrame(IDR_CORVANE_DOC, WS_CHILD | WS_OVERLAPPEDWINDOW, main));
   child->MoveWindow(0, 0, 800, 600);
   main->ShowWindow(SW_SHOW);
   child->ShowWindow(SW_SHOW);
@@ -71,11 +65,9 @@ WellFrames::WellFrames() {
 }
 
 WellFrames::~WellFrames() {
-  app.m_pMainWnd = nullptr;
   child->DestroyWindow();
   delete child;
-  main->DestroyWindow();
-  delete main;
+  CorvaneModuleStop(app);
 }
 
 void CZoneHookDoc::OnZoneChanged(const char*, const char*, CWordArray& selected, CPtrArray&) {
@@ -107,5 +99,3 @@ CWellObj* WellTest::NewWell(const std::string& path, const CRect& rect) {
   doc.AddObj(well);
   return well;
 }
-
-std::vector<const RecordedOp*> OpsOf(const CRecordingDC& dc, DrawKind kind) { return dc.OpsOfKind(kind); }

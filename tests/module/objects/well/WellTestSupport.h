@@ -12,7 +12,8 @@
 #include "module/shell/document/CorvaneDoc.h"
 #include "platform/core/MessageBox.h"
 #include "platform/gdi/RecordingDC.h"
-#include "suite/plotbase/DraxelApp.h"
+#include "module/shell/app/CorvaneApp.h"
+#include "tests/support/DrawingQueries.h"
 #include "tests/support/ModuleTestSetup.h"
 #include "tests/support/RecordImage.h"
 #include "tests/support/ZoneToolCalls.h"
@@ -71,18 +72,17 @@ class ZonedWellTest : public WellTest {
 };
 
 class CMDIChildWnd;
-class CMDIFrameWnd;
+class CCorvaneFrm;
 
-// A main frame with one active child frame, as the host has while a plot is open.
+// The module started through its entry, its main frame with one active
+// child frame, as the host has while a plot is open.
 class WellFrames {
  public:
   WellFrames();
   ~WellFrames();
   WellFrames(const WellFrames&) = delete;
   WellFrames& operator=(const WellFrames&) = delete;
-  CDraxelApp app;
-  CMDIFrameWnd* main = nullptr;
+  CCorvaneApp app;
+  CCorvaneFrm* main = nullptr;
   CMDIChildWnd* child = nullptr;
 };
-
-std::vector<const RecordedOp*> OpsOf(const CRecordingDC& dc, DrawKind kind);

@@ -1,7 +1,9 @@
 #pragma once
 // An output file written under a temporary name beside its target and
 // renamed onto it only when complete, so a failed or interrupted export
-// never leaves a half-written file (nor destroys an older one).
+// never leaves a half-written file (nor destroys an older one). Every file
+// the hosts write goes through here: the exporter's PDF, PNG and SVG files
+// and the command's demo well.
 #include <string>
 
 class CAtomicOutput {

@@ -1,4 +1,4 @@
-#include "hosts/cli/host/AtomicOutput.h"
+#include "hosts/common/AtomicOutput.h"
 
 #include <unistd.h>
 
