@@ -12,6 +12,7 @@
 #include "platform/core/PathUtil.h"
 #include "platform/core/TextLines.h"
 #include "suite/datalib/VokIO.h"
+#include "suite/wellbase/WellBase.h"
 
 namespace {
 
@@ -51,7 +52,9 @@ std::string ReadStreamText(CVokIO& file, int stream) {
 void CParaCard::ReadCard() {
   CVokIO file(m_strWellPath);
   if (!file.Open(VOK_OPEN_READ)) {
-    AfxMessageBox(m_strWellPath + "\nFile Open Error", MB_ICONEXCLAMATION);
+    // A missing file holds no card, as it holds no data for the other objects; a
+    // template's well passes through such a path while it loads.
+    if (FileExist(m_strWellPath)) AfxMessageBox(m_strWellPath + "\nFile Open Error", MB_ICONEXCLAMATION);
     return;
   }
   m_dRLEV = kUnsetRLEV;

@@ -108,7 +108,8 @@ TEST_F(CardConfigTest, WriteConfigByteForByteAndItReadsBack) {
 TEST_F(CardConfigTest, ACardWithoutItsGeneralGroupKeepsEveryGroup) {
   // A data file that did not open: the reader stopped before adding its group.
   WriteCfg(std::string(kSmallCfg) + "GROUP\r\n{\r\n\tWater,SW\r\n}\r\n");
-  CWellObj* well = NewWell(temp.File("missing.vok"));
+  std::ofstream(temp.File("damaged.vok"), std::ios::binary) << "no data file";
+  CWellObj* well = NewWell(temp.File("damaged.vok"));
   well->m_bShowDepth = 1;
   well->m_ParaCard.Attach(well, well->m_WellName, "PARA");
   ASSERT_EQ(Groups(well->m_ParaCard), "Rock:POR | Water:SW");

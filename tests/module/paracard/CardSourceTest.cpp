@@ -77,15 +77,23 @@ TEST_F(CardSourceTest, TheStreamElseTheSiblingFileElseTheDefaults) {
 
 TEST_F(CardSourceTest, AnUnopenedDataFileKeepsTheConfigurationAlone) {
   WriteCfg(kSmallCfg);
-  CWellObj* well = NewWell(temp.File("missing.vok"));
+  const std::string damaged = temp.File("damaged.vok");
+  std::ofstream(damaged, std::ios::binary) << "no data file";
+  CWellObj* well = NewWell(damaged);
   well->m_bShowDepth = 1;
   well->m_ParaCard.Attach(well, well->m_WellName, "PARA");
-  EXPECT_EQ(Messages(), (MessageList{{0, temp.File("missing.vok") + "\nFile Open Error"}}));
+  EXPECT_EQ(Messages(), (MessageList{{0, damaged + "\nFile Open Error"}}));
   ASSERT_FALSE(boxes.Shown().empty());
   EXPECT_EQ(boxes.Shown()[0].Icon(), MB_ICONEXCLAMATION);
   EXPECT_EQ(well->GetZoneCount(), 0);
   EXPECT_EQ(Groups(well->m_ParaCard), "Rock:POR");
   EXPECT_EQ(well->m_ParaCard.m_ParaNames.GetSize(), 3);
+  // A data file that is not there is no card, as it is no data for the other objects:
+  // nothing to tell (a template's well passes through such a path while it loads).
+  boxes.Clear();
+  well->m_ParaCard.Attach(well, temp.File("missing.vok").c_str(), "PARA");
+  EXPECT_TRUE(boxes.Shown().empty());
+  EXPECT_EQ(Groups(well->m_ParaCard), "Rock:POR");
 }
 
 TEST_F(CardSourceTest, AttachReadsTheMethodsFilesAndTheCardEvenWithoutATemplateFolder) {
