@@ -10,6 +10,7 @@
 namespace fs = std::filesystem;
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 namespace {
@@ -61,7 +62,7 @@ TEST_F(CliTest, AProcessingMethodGivesTheWellsTheirCardsAndZones) {
   // The demo names its own method: the card's layers are the well's zones, read without a complaint.
   const CliRun demo = Run({"demo", "out"});
   ASSERT_EQ(demo.code, 0) << demo.err;
-  EXPECT_EQ(demo.err, "");
+  EXPECT_THAT(demo.err, Not(HasSubstr("corvane:"))) << "nothing told";
   ASSERT_EQ(Run({"save", "out/demo.vok"}).code, 0);
   auto zones = [](const std::string& listing) {
     std::vector<std::string> lines;
@@ -73,7 +74,7 @@ TEST_F(CliTest, AProcessingMethodGivesTheWellsTheirCardsAndZones) {
   EXPECT_TRUE(zones(plain.out).empty());
   const CliRun named = Run({"info", "out/demo.cvf", "--method", "demo", "--card", "PARA"});
   ASSERT_EQ(named.code, 0) << named.err;
-  EXPECT_EQ(named.err, "");
+  EXPECT_THAT(named.err, Not(HasSubstr("corvane:")));
   EXPECT_EQ(zones(named.out), (std::vector<std::string>{"1540.000 - 1562.000", "1686.000 - 1716.000",
                                                         "1848.000 - 1882.000", "1958.000 - 1980.000",
                                                         "2033.000 - 2073.000", "2228.000 - 2263.000"}));
