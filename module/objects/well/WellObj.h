@@ -203,6 +203,9 @@ class CWellObj : public CTrackObj {
  public:
   // The template file dialog preset with a path; the chosen path, or empty.
   CString ChooseTemplate(bool forSaving, const CString& preset);
+  // The folder of the document's method templates (ending with a
+  // separator); empty when the template directory cannot be had.
+  CString TemplateFolder() const;
 
  private:
   // Hit test of the zones alone: code and zone, or -1.
@@ -222,7 +225,6 @@ class CWellObj : public CTrackObj {
   void OffsetLine(CDC* dc, tagLINE* line, int x1, int y1, int x2, int y2);
   // One LineDDA run per step, each piece vertical at the new point's X.
   static void RunPieces(const std::vector<CPoint>& points, tagLINE* line);
-  CString TemplateFolder() const;
   // A template record read into obj; false when it threw (it reported itself).
   bool ReadTemplateRecord(CObject& obj, const char* path);
 
