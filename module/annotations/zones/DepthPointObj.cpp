@@ -61,9 +61,11 @@ void CDepthPointObj::ReadZoneData() { ReadDataFlags(); }
 void CDepthPointObj::WriteZoneData() { SetUpdateVokObject(m_WellName, m_VokObjName, VOK_UPDATE_TABLE); }
 
 void CDepthPointObj::RemoveData() {
-  for (DEPTH_POINT* point : m_Points) delete point;
+  for (DEPTH_POINT* point : m_Points) FreePoint(point);
   m_Points.clear();
 }
+
+void CDepthPointObj::FreePoint(DEPTH_POINT* point) { delete point; }
 
 void CDepthPointObj::SetSelect(CDraxelView* view, BOOL select) {
   CVokDrawObj::SetSelect(view, select);
@@ -107,7 +109,7 @@ void CDepthPointObj::OnInsertZone() {
 
 void CDepthPointObj::OnDeleteZone() {
   auto remove = [this](int index) {
-    delete m_Points[static_cast<size_t>(index)];
+    FreePoint(m_Points[static_cast<size_t>(index)]);
     m_Points.erase(m_Points.begin() + index);
   };
   if (m_SelPointIndex.GetSize() == 0) {

@@ -22,6 +22,7 @@
 
 class CCmdTarget;
 class CCmdUI;
+class CPen;
 class CTrackObj;
 class CWellObj;
 
@@ -164,6 +165,8 @@ class CVokDrawObj : public CDrawObj {
   SheetStart BeginSheet() const;
   void ApplySheet(CDraxelView* view, const SheetStart& start, const CRect& placed, CRect area);
 
+  // A new object's head of that size at the corner, and an empty body under it.
+  void PlaceHead(const CPoint& corner, int width, int height);
   // Whether the path names no data file of its own.
   static bool HasNoWellName(const char* path);
   // The document's editing flags (on without a plot document).
@@ -179,6 +182,13 @@ class CVokDrawObj : public CDrawObj {
   void ReadDataFlags();
   // Vertical distance from the head to its copy below the body.
   int BottomHeadShift() const;
+  // Whether the frame is drawn: not for an unselected horizontal object its
+  // track lays out, nor with a head pen thinner than 1.
+  bool FrameShown() const;
+  // The head pen as every line of the object draws it: geometric, flat
+  // ends, a solid brush of its colour.
+  void CreateHeadPen(CPen& pen) const;
+  static void DrawOutline(CDC* dc, const CRect& r);
   // Depth range of the copy: the clip rectangle's, rounded to the step, inside the body's range.
   void CopyRange(double& top, double& bottom) const;
   // Rebuilds the cross-plot and script submenus into the menu's item ids.

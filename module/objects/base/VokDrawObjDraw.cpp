@@ -16,24 +16,28 @@
 #include "suite/wellbase/WellBase.h"
 
 namespace {
-// The head pen as every line of the object draws it: geometric, flat ends,
-// a solid brush of its colour.
-void MakeHeadPen(CPen& pen, const LOGPEN& logPen) {
+using corvane::well_lines::HorizontalLine;
+using corvane::well_lines::VerticalLine;
+}  // namespace
+
+void CVokDrawObj::CreateHeadPen(CPen& pen) const {
   LOGBRUSH brush;
   brush.lbStyle = BS_SOLID;
-  brush.lbColor = logPen.lopnColor;
-  pen.ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT | (logPen.lopnStyle & PS_STYLE_MASK),
-                   static_cast<DWORD>(logPen.lopnWidth.x), &brush);
+  brush.lbColor = m_HeadPen.lopnColor;
+  pen.ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT | (m_HeadPen.lopnStyle & PS_STYLE_MASK),
+                   static_cast<DWORD>(m_HeadPen.lopnWidth.x), &brush);
 }
 
-void Outline(CDC* dc, const CRect& r) {
+void CVokDrawObj::DrawOutline(CDC* dc, const CRect& r) {
   const CPoint corners[5] = {{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}, {r.left, r.top}};
   dc->Polyline(corners, 5);
 }
 
-using corvane::well_lines::HorizontalLine;
-using corvane::well_lines::VerticalLine;
-}  // namespace
+bool CVokDrawObj::FrameShown() const {
+  if (!m_bSelected && m_nDrawDirect == VOK_DRAW_HORIZONTAL && m_pParentObj && m_nParentType == PARENT_TYPE_LAYOUT)
+    return false;
+  return m_HeadPen.lopnWidth.x >= 1;
+}
 
 bool CVokDrawObj::EditingEnabled() const { return !m_pDocument || m_pDocument->m_bEditEnable; }
 
@@ -86,7 +90,7 @@ void CVokDrawObj::DrawHead(CDC* dc) {
   PlotText(dc, m_AliasName, head, m_HeadFont, m_HeadTextColor);
   if (m_nDrawDirect != VOK_DRAW_HORIZONTAL || m_HeadPen.lopnWidth.x < 1) return;
   CPen pen;
-  MakeHeadPen(pen, m_HeadPen);
+  CreateHeadPen(pen);
   CSelectGuard<CPen> guard(*dc, &pen);
   dc->MoveTo(head.left, head.bottom);
   dc->LineTo(head.right, head.bottom);
@@ -115,12 +119,9 @@ void CVokDrawObj::DrawClient(CDC* dc) {
 }
 
 void CVokDrawObj::DrawFrame(CDC* dc) {
-  if (!dc) return;
-  if (!m_bSelected && m_nDrawDirect == VOK_DRAW_HORIZONTAL && m_pParentObj && m_nParentType == PARENT_TYPE_LAYOUT)
-    return;
-  if (m_HeadPen.lopnWidth.x < 1) return;
+  if (!dc || !FrameShown()) return;
   CPen pen;
-  MakeHeadPen(pen, m_HeadPen);
+  CreateHeadPen(pen);
   CSelectGuard<CPen> guard(*dc, &pen);
   CWellObj* well = ParentWell();
   const CRect body = ToDrawing(m_Rect);
@@ -137,7 +138,7 @@ void CVokDrawObj::DrawFrame(CDC* dc) {
     VerticalLine(well, dc, body.right, top, bottom);
     HorizontalLine(well, dc, body.left, body.right, body.top);
   }
-  if (m_bShowHead) Outline(dc, ToDrawing(m_HeadRect));
+  if (m_bShowHead) DrawOutline(dc, ToDrawing(m_HeadRect));
   if (SymmetricHead()) {
     CRect bottomHead = m_HeadRect;
     bottomHead.OffsetRect(well ? well->GetOffsetX(m_BottomDepth) : 0, BottomHeadShift());
