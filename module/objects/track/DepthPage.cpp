@@ -59,7 +59,13 @@ CDepthPage::CDepthPage(CTrackObj* track)
     : CDepthPage(track->GetDepthScale(), [track](const DEPTH_SCALE& settings) { track->SetDepthScale(settings); }) {}
 
 CDepthPage::CDepthPage(const DEPTH_SCALE& settings, Store store)
-    : CPropertyPage(IDD_DEPTH_PAGE), m_Settings(settings), m_store(std::move(store)) {
+    : CPropertyPage(IDD_DEPTH_PAGE),
+      m_nLabelPos(settings.nLabelPos),
+      m_nDepthType(settings.nDepthType),
+      m_bRealDepth(settings.bRealDepth),
+      m_Settings(settings),
+      m_store(std::move(store)),
+      m_nLabelRadio(RadioOf(settings.nLabelPos)) {
   for (int i = 0; i < kLevels; ++i) {
     m_Color[i] = settings.TickPen[i].lopnColor;
     m_nWidth[i] = settings.TickPen[i].lopnWidth.x;
@@ -77,10 +83,6 @@ void CDepthPage::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL CDepthPage::OnInitDialog() {
-  m_nLabelPos = m_Settings.nLabelPos;
-  m_nLabelRadio = RadioOf(m_nLabelPos);
-  m_nDepthType = m_Settings.nDepthType;
-  m_bRealDepth = m_Settings.bRealDepth;
   CPropertyPage::OnInitDialog();
   if (auto* levels = dynamic_cast<CComboBox*>(GetDlgItem(static_cast<int>(IDC_DEPTH_LEVEL)))) {
     for (UINT id : {IDS_DEPTH_LEVEL_THIN, IDS_DEPTH_LEVEL_MEDIUM, IDS_DEPTH_LEVEL_THICK})
