@@ -1,7 +1,9 @@
 #include "module/shell/document/DefaultTemplates.h"
 
+#include "module/annotations/depthbar/DepthBarObj.h"
 #include "module/annotations/zones/DepthPointObj.h"
 #include "module/annotations/zones/DepthZoneObj.h"
+#include "module/annotations/zones/SwallCoreObj.h"
 #include "module/objects/grid/GridObj.h"
 #include "module/objects/well/WellObj.h"
 #include "module/shell/document/CorvaneDoc.h"
@@ -28,10 +30,17 @@ void AddToTrack(CTrackObj* track, CVokDrawObj* obj, const char* name) {
   if (!track->AddObj(obj, PARENT_TYPE_LAYOUT)) delete obj;
 }
 
-// The correlation track carries the zones and the depth points a user marks.
-void AddZoneLists(CTrackObj* track) {
-  AddToTrack(track, new CDepthZoneObj, "层段");
-  AddToTrack(track, new CDepthPointObj, "深度点");
+// The correlation track carries the zones and the depth points a user
+// marks and the well's sidewall cores; the resistivity track a depth bar,
+// so that depths can be read beside its curves.
+void AddAnnotations(CTrackObj* track, size_t index) {
+  if (index == 0) {
+    AddToTrack(track, new CDepthZoneObj, "层段");
+    AddToTrack(track, new CDepthPointObj, "深度点");
+    AddToTrack(track, new CSwallCoreObj, "");
+  } else if (index == 1) {
+    AddToTrack(track, new CDepthBarObj, "");
+  }
 }
 
 CWellObj* NewDefaultWell(CCorvaneDoc& doc) {
@@ -57,8 +66,8 @@ CWellObj* NewDefaultWell(CCorvaneDoc& doc) {
     // well's head band, below the well's own title.
     if (!well->AddObj(track, PARENT_TYPE_LAYOUT)) {
       delete track;
-    } else if (&spec == &kTracks[0]) {
-      AddZoneLists(track);
+    } else {
+      AddAnnotations(track, static_cast<size_t>(&spec - kTracks));
     }
     left += spec.width;
   }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "DocumentTestSupport.h"
+#include "module/annotations/depthbar/DepthBarObj.h"
+#include "module/annotations/zones/SwallCoreObj.h"
 #include "module/shell/document/DefaultTemplates.h"
 
 namespace {
@@ -79,6 +81,30 @@ TEST_F(ShippedTemplatesTest, FurtherWellFromTheWellTemplateStandsBesideTheFirstA
     SCOPED_TRACE(well->m_Title.str());
     ExpectBandsInPlace(well);
   }
+}
+
+TEST_F(ShippedTemplatesTest, TheCorrelationTrackShowsTheCoresAndTheResistivityTrackADepthBar) {
+  ASSERT_TRUE(WriteDefaultTemplates(folder.c_str()));
+  CCorvaneDoc* doc = Open(data);
+  ASSERT_NE(doc, nullptr);
+  ASSERT_EQ(doc->Wells().size(), 1u);
+  const std::vector<CTrackObj*> tracks = TracksOf(doc->Wells()[0]);
+  ASSERT_EQ(tracks.size(), 3u);
+  auto first = [](CTrackObj* track, const CRuntimeClass* cls) -> CVokDrawObj* {
+    POSITION pos = track->GetObjList().GetHeadPosition();
+    while (pos) {
+      CDrawObj* obj = track->GetObjList().GetNextObj(pos);
+      if (obj->IsKindOf(cls)) return static_cast<CVokDrawObj*>(obj);
+    }
+    return nullptr;
+  };
+  const CVokDrawObj* cores = first(tracks[0], RUNTIME_CLASS(CSwallCoreObj));
+  const CVokDrawObj* bar = first(tracks[1], RUNTIME_CLASS(CDepthBarObj));
+  ASSERT_NE(cores, nullptr);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(cores->m_WellName, data) << "bound to the well's data file";
+  EXPECT_EQ(bar->m_WellName, data);
+  EXPECT_GT(bar->GetRect().Height(), 0) << "over the well's depth range";
 }
 
 }  // namespace
