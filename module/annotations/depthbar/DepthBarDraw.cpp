@@ -22,18 +22,7 @@ CRect CDepthBarObj::BottomHead() const {
   return head;
 }
 
-void CDepthBarObj::Draw(CDraxelView* view, CDC* dc) {
-  DrawHead(dc);
-  DrawClient(dc);
-  if (SymmetricHead()) {
-    const CRect saved = m_HeadRect;
-    m_HeadRect = BottomHead();
-    DrawHead(dc);
-    m_HeadRect = saved;
-  }
-  DrawFrame(dc);
-  CDrawObj::Draw(view, dc);
-}
+void CDepthBarObj::Draw(CDraxelView* view, CDC* dc) { DrawParts(view, dc, 0); }
 
 void CDepthBarObj::DrawFrame(CDC* dc) {
   if (!dc || !FrameShown()) return;

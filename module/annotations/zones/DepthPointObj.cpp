@@ -99,8 +99,9 @@ void CDepthPointObj::GetInsertZoneData(DEPTH_POINT* point) {
   point->fDepth = static_cast<float>(corvane::depth_step::SnapToStep(YCoorToDepth(m_nClickY), m_Step));
 }
 
-void CDepthPointObj::OnInsertZone() {
-  auto point = std::make_unique<DEPTH_POINT>();
+void CDepthPointObj::OnInsertZone() { InsertPoint(std::make_unique<DEPTH_POINT>()); }
+
+void CDepthPointObj::InsertPoint(std::unique_ptr<DEPTH_POINT> point) {
   GetInsertZoneData(point.get());
   m_Points.push_back(point.release());
   CorrectOrder();

@@ -9,6 +9,7 @@
 //
 // Sources by concern: DepthPointObj.cpp (members, record, edits),
 // DepthPointInput.cpp (hit codes, gestures, menus, tool tips, status texts).
+#include <memory>
 #include <vector>
 
 #include "module/annotations/zones/PointDepth.h"
@@ -90,6 +91,9 @@ class CDepthPointObj : public CVokDrawObj {
   int PointY(int index) { return DepthToYCoor(Point(index)->fDepth); }
   // The displacement releasing a move would apply: whole steps from the first selected point.
   double MoveDelta();
+  // A new point (of the list's own record kind) at the right-click depth,
+  // sorted into its place, the selection carried along; then written.
+  void InsertPoint(std::unique_ptr<DEPTH_POINT> point);
   // Frees one point record; a subclass whose records are larger frees its own.
   virtual void FreePoint(DEPTH_POINT* point);
   // The code of a hit on point index: a move of the selection when it is

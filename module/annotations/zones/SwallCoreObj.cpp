@@ -4,9 +4,8 @@
 #include <memory>
 
 #include "module/annotations/zones/ZoneResourceIds.h"
-#include "module/objects/base/VokSheetPages.h"
 #include "module/res/ModuleResources.h"
-#include "module/res/ResourceIds.h"
+#include "module/objects/track/TrackResourceIds.h"
 #include "platform/core/Archive.h"
 #include "suite/drawres/CSPropertySheet.h"
 #include "suite/drawres/SymbolListPage.h"
@@ -54,13 +53,9 @@ void CSwallCoreObj::Serialize(CArchive& ar) {
 // ---- edits -------------------------------------------------------------------------------
 
 void CSwallCoreObj::OnInsertZone() {
-  auto core = std::make_unique<SWALL_CORE_POINT>();
-  GetInsertZoneData(core.get());
-  m_Points.push_back(core.release());
-  // The sort carries the selection along, so a later delete takes the cores chosen.
-  CorrectOrder();
   Invalidate();
-  WriteZoneData();
+  // The point list's insert: its sort carries the selection along, so a later delete takes the cores chosen.
+  InsertPoint(std::make_unique<SWALL_CORE_POINT>());
 }
 
 void CSwallCoreObj::OnEditPointData() {
@@ -83,16 +78,5 @@ void CSwallCoreObj::OnEditPointData() {
 }
 
 int CSwallCoreObj::Properties(CDraxelView* view) {
-  CResourceHandleScope resources(AfxGetModuleResourceHandle());
-  CCSPropertySheet sheet(IDS_CORE_SHEET_TITLE, nullptr);
-  CVokSheetPages pages(*this);
-  pages.AddLeading(sheet);
-  pages.AddHeadFont(IDS_HEAD_FONT_LABEL);
-  pages.AddTrailing(sheet);
-  const SheetStart start = BeginSheet();
-  if (sheet.DoModal() != IDOK) return 0;
-  // The head font keeps the escapement the font page gives it.
-  pages.TakeHeadFont();
-  ApplySheet(view, start, pages.Placed(), CRect(m_Rect.left, m_HeadRect.top, m_Rect.right, m_Rect.bottom));
-  return 1;
+  return RunBaseSheet(view, LoadModuleString(IDS_CORE_SHEET_TITLE), SheetRepaint::wholeObject);
 }

@@ -66,13 +66,16 @@ CRect CVokDrawObj::ToDrawing(CRect r) const {
 }
 
 void CVokDrawObj::Draw(CDraxelView* view, CDC* dc) {
+  CWellObj* well = ParentWell();
+  DrawParts(view, dc, well ? well->GetOffsetX(m_BottomDepth) : 0);
+}
+
+void CVokDrawObj::DrawParts(CDraxelView* view, CDC* dc, int bottomHeadDx) {
   DrawHead(dc);
   DrawClient(dc);
   if (SymmetricHead()) {
     const CRect saved = m_HeadRect;
-    CWellObj* well = ParentWell();
-    const int dx = well ? well->GetOffsetX(m_BottomDepth) : 0;
-    m_HeadRect.OffsetRect(dx, BottomHeadShift());
+    m_HeadRect.OffsetRect(bottomHeadDx, BottomHeadShift());
     DrawHead(dc);
     m_HeadRect = saved;
   }

@@ -12,6 +12,11 @@ int CVokDrawObj::Properties(CDraxelView* view) {
   CResourceHandleScope resources(AfxGetModuleResourceHandle());
   CString title;
   AfxFormatString1(title, IDS_VOK_PROPERTIES_TITLE, m_AliasName);
+  return RunBaseSheet(view, title, SheetRepaint::maxRect);
+}
+
+int CVokDrawObj::RunBaseSheet(CDraxelView* view, const CString& title, SheetRepaint repaint) {
+  CResourceHandleScope resources(AfxGetModuleResourceHandle());
   CCSPropertySheet sheet(title, nullptr);
   CVokSheetPages pages(*this);
   pages.AddLeading(sheet);
@@ -22,8 +27,14 @@ int CVokDrawObj::Properties(CDraxelView* view) {
   if (sheet.DoModal() != IDOK) return 0;
 
   pages.TakeHeadFont();
-  if (m_nDrawDirect == VOK_DRAW_HORIZONTAL) m_HeadFont.lfEscapement = 0;
-  ApplySheet(view, start, pages.Placed(), GetMaxRect());
+  CRect area = GetMaxRect();
+  if (repaint == SheetRepaint::wholeObject) {
+    // The head font keeps the escapement the font page gives it.
+    area = CRect(m_Rect.left, m_HeadRect.top, m_Rect.right, m_Rect.bottom);
+  } else if (m_nDrawDirect == VOK_DRAW_HORIZONTAL) {
+    m_HeadFont.lfEscapement = 0;
+  }
+  ApplySheet(view, start, pages.Placed(), area);
   return 1;
 }
 

@@ -16,17 +16,6 @@ namespace {
 
 class DepthBarDrawTest : public ZoneListTest {
  protected:
-  // A well drawn along a hole drifting east, on a file with the curves given.
-  CWellObj* BentWell(const std::string& path) {
-    doc->m_nViewScale = 1000;
-    auto* bent = new CWellObj;
-    bent->OnChangeDepC(kDepC, 0);
-    bent->CreateObj(path.c_str(), CRect(0, 20, 600, 40), nullptr, doc);
-    doc->AddObj(bent);
-    bent->m_bShowTrace = 1;
-    EXPECT_EQ(bent->InitWellTrace(), 1);
-    return bent;
-  }
   // A bar from 0 to 30 m in the well: its body from y 100 to 3100, x 300 to 400.
   CDepthBarObj* BarIn(CWellObj* owner, const std::string& path) {
     auto* bar = new CDepthBarObj;
@@ -54,7 +43,7 @@ class DepthBarDrawTest : public ZoneListTest {
 TEST_F(DepthBarDrawTest, TheHeadIsDrawnAgainBelowTheBodyWithoutASidewaysShift) {
   const std::string path = temp.File("Bent.vok");
   ASSERT_TRUE(CVokFixture(path).Curve("XE", "M", 0, 60, 0.5, [](double d) { return float(0.5 * d); }).Build());
-  CWellObj* bent = BentWell(path);
+  CWellObj* bent = AddBentWell(path, kDepC);
   CDepthBarObj* bar = BarIn(bent, path);
   ASSERT_NE(bent->GetOffsetX(30), bent->GetOffsetX(0)) << "the hole drifts";
   doc->m_bSymmetricHead = 1;
@@ -101,7 +90,7 @@ TEST_F(DepthBarDrawTest, TheScaleStandsAtTheBodysEdgesInVerticalDepthWhereTheFil
     if (c.tvd) fixture.Curve("TVD", "M", 0, 60, 0.5, [](double d) { return float(0.9 * d); });
     ASSERT_TRUE(fixture.Build());
     doc->m_nDepthUnit = c.feetPlot ? DEPTH_UNIT_FEET : DEPTH_UNIT_METRE;
-    CWellObj* bent = BentWell(path);
+    CWellObj* bent = AddBentWell(path, kDepC);
     CDepthBarObj* bar = BarIn(bent, path);
     bar->m_Step = 0.125;
     bar->m_DepthScale.nDepthType = DEPTH_TYPE_VERTICAL;

@@ -164,6 +164,17 @@ void ZoneListTest::Place(CVokDrawObj* list, double top, double bottom, double de
   list->SetSelect(nullptr, TRUE);
 }
 
+CWellObj* ZoneListTest::AddBentWell(const std::string& path, double depC) {
+  doc->m_nViewScale = 1000;
+  auto* bent = new CWellObj;
+  bent->OnChangeDepC(depC, 0);
+  bent->CreateObj(path.c_str(), CRect(0, 20, 600, 40), nullptr, doc);
+  doc->AddObj(bent);
+  bent->m_bShowTrace = 1;
+  EXPECT_EQ(bent->InitWellTrace(), 1);
+  return bent;
+}
+
 void ZoneListTest::AddZone(CDepthZoneObj* list, float top, float bottom) {
   list->m_Zones.push_back(new DEPTH_ZONE{static_cast<std::int32_t>(list->m_Zones.size() + 1), top, bottom});
 }

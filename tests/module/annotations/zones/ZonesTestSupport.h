@@ -102,6 +102,9 @@ class ZoneListTest : public ::testing::Test {
     Place(list, top, bottom, depC);
     return list;
   }
+  // A further well on the file, drawn along the hole its curve "XE" gives
+  // at a horizontal scale of 1:1000.
+  CWellObj* AddBentWell(const std::string& path, double depC);
   static void AddZone(CDepthZoneObj* list, float top, float bottom);
   static void AddPoint(CDepthPointObj* list, float depth);
   static std::vector<std::pair<float, float>> Zones(const CDepthZoneObj* list);
