@@ -27,7 +27,7 @@ void CDepthBarObj::Draw(CDraxelView* view, CDC* dc) { DrawParts(view, dc, 0); }
 void CDepthBarObj::DrawFrame(CDC* dc) {
   if (!dc || !FrameShown()) return;
   CPen pen;
-  CreateHeadPen(pen);
+  MakeFlatPen(pen, m_HeadPen);
   CSelectGuard<CPen> guard(*dc, &pen);
   const CRect body = ToDrawing(m_Rect);
   int top = body.top;

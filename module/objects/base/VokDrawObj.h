@@ -22,7 +22,6 @@
 
 class CCmdTarget;
 class CCmdUI;
-class CPen;
 class CTrackObj;
 class CWellObj;
 
@@ -194,9 +193,6 @@ class CVokDrawObj : public CDrawObj {
   // Whether the frame is drawn: not for an unselected horizontal object its
   // track lays out, nor with a head pen thinner than 1.
   bool FrameShown() const;
-  // The head pen as every line of the object draws it: geometric, flat
-  // ends, a solid brush of its colour.
-  void CreateHeadPen(CPen& pen) const;
   static void DrawOutline(CDC* dc, const CRect& r);
   // Depth range of the copy: the clip rectangle's, rounded to the step, inside the body's range.
   void CopyRange(double& top, double& bottom) const;
@@ -211,4 +207,6 @@ class CVokDrawObj : public CDrawObj {
   void ChangeTrack(CTrackObj* target);
   // After a size gesture: the parent (or the document) hears of a new head width or height.
   void ReportHeadSize(const CRect& oldHead);
+  // The shape a focus copy needs (FocusCopy.h): names, kind, direction, body and head.
+  void CopyShapeTo(CVokDrawObj& copy) const;
 };

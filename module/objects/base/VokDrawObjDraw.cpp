@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "module/objects/base/FocusCopy.h"
 #include "module/objects/base/PlotContext.h"
 #include "module/objects/base/VokDrawObj.h"
 #include "module/objects/well/WellLines.h"
@@ -19,14 +20,6 @@ namespace {
 using corvane::well_lines::HorizontalLine;
 using corvane::well_lines::VerticalLine;
 }  // namespace
-
-void CVokDrawObj::CreateHeadPen(CPen& pen) const {
-  LOGBRUSH brush;
-  brush.lbStyle = BS_SOLID;
-  brush.lbColor = m_HeadPen.lopnColor;
-  pen.ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT | (m_HeadPen.lopnStyle & PS_STYLE_MASK),
-                   static_cast<DWORD>(m_HeadPen.lopnWidth.x), &brush);
-}
 
 void CVokDrawObj::DrawOutline(CDC* dc, const CRect& r) {
   const CPoint corners[5] = {{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}, {r.left, r.top}};
@@ -93,7 +86,7 @@ void CVokDrawObj::DrawHead(CDC* dc) {
   PlotText(dc, m_AliasName, head, m_HeadFont, m_HeadTextColor);
   if (m_nDrawDirect != VOK_DRAW_HORIZONTAL || m_HeadPen.lopnWidth.x < 1) return;
   CPen pen;
-  CreateHeadPen(pen);
+  MakeFlatPen(pen, m_HeadPen);
   CSelectGuard<CPen> guard(*dc, &pen);
   dc->MoveTo(head.left, head.bottom);
   dc->LineTo(head.right, head.bottom);
@@ -124,7 +117,7 @@ void CVokDrawObj::DrawClient(CDC* dc) {
 void CVokDrawObj::DrawFrame(CDC* dc) {
   if (!dc || !FrameShown()) return;
   CPen pen;
-  CreateHeadPen(pen);
+  MakeFlatPen(pen, m_HeadPen);
   CSelectGuard<CPen> guard(*dc, &pen);
   CWellObj* well = ParentWell();
   const CRect body = ToDrawing(m_Rect);
@@ -208,10 +201,4 @@ void CVokDrawObj::DrawFocus(CDraxelView* view) {
   dc->SetROP2(R2_COPYPEN);
 }
 
-void CVokDrawObj::DrawFocusObj(CDraxelView* view) {
-  CVokDrawObj* shape = m_pFocusObj ? m_pFocusObj : this;
-  shape->DrawFocus(view);
-  if (m_SelectMode != SELECT_MOVE) return;
-  POSITION pos = m_ObjList.GetHeadPosition();
-  while (pos) m_ObjList.GetNextObj(pos)->DrawFocusObj(view);
-}
+void CVokDrawObj::DrawFocusObj(CDraxelView* view) { corvane::focus::DrawShapes(*this, m_pFocusObj, view); }
