@@ -52,6 +52,13 @@ class ShippedTemplatesTest : public DocumentTest {
       EXPECT_EQ(track->GetClientRect().top, well->GetClientRect().top);
     }
   }
+  // The tracks of the one well the shipped templates build for the data file.
+  std::vector<CTrackObj*> ShippedTracks() {
+    if (!WriteDefaultTemplates(folder.c_str())) return {};
+    CCorvaneDoc* doc = Open(data);
+    if (!doc || doc->Wells().size() != 1) return {};
+    return TracksOf(doc->Wells()[0]);
+  }
   std::string folder;
   std::string data;
 };
@@ -87,11 +94,7 @@ TEST_F(ShippedTemplatesTest, FurtherWellFromTheWellTemplateStandsBesideTheFirstA
 }
 
 TEST_F(ShippedTemplatesTest, TracksCarryTheUsualCurvesBoundToTheDataFile) {
-  ASSERT_TRUE(WriteDefaultTemplates(folder.c_str()));
-  CCorvaneDoc* doc = Open(data);
-  ASSERT_NE(doc, nullptr);
-  ASSERT_EQ(doc->Wells().size(), 1u);
-  const std::vector<CTrackObj*> tracks = TracksOf(doc->Wells()[0]);
+  const std::vector<CTrackObj*> tracks = ShippedTracks();
   ASSERT_EQ(tracks.size(), 3u);
   const std::vector<std::vector<std::string>> names = {{"GR", "SP", "CAL"}, {"RT", "RXO"}, {"DEN", "CNL", "AC"}};
   for (size_t t = 0; t < tracks.size(); ++t) {
@@ -134,11 +137,7 @@ TEST_F(ShippedTemplatesTest, TheShippedWellDrawsAsItsGolden) {
 }
 
 TEST_F(ShippedTemplatesTest, TheCorrelationTrackShowsTheCoresAndTheResistivityTrackADepthBar) {
-  ASSERT_TRUE(WriteDefaultTemplates(folder.c_str()));
-  CCorvaneDoc* doc = Open(data);
-  ASSERT_NE(doc, nullptr);
-  ASSERT_EQ(doc->Wells().size(), 1u);
-  const std::vector<CTrackObj*> tracks = TracksOf(doc->Wells()[0]);
+  const std::vector<CTrackObj*> tracks = ShippedTracks();
   ASSERT_EQ(tracks.size(), 3u);
   auto first = [](CTrackObj* track, const CRuntimeClass* cls) -> CVokDrawObj* {
     POSITION pos = track->GetObjList().GetHeadPosition();
