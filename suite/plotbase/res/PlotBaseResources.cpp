@@ -11,6 +11,7 @@ void RegisterPlotBaseResources() {
   registry.AddString(module, IDS_UNDO_PROPERTIES, "修改对象特性");
   registry.AddString(module, IDS_UNDO_ADD_OBJECT, "加入对象");
   registry.AddString(module, IDS_UNDO_DELETE, "删除对象");
+  registry.AddString(module, IDS_UNDO_MOUSE_EDIT, "移动或改变大小");
   registry.AddString(module, IDS_UNDO_WIDTH, "修改宽度");
   registry.AddString(module, IDS_UNDO_LAYOUT, "对象排列");
   registry.AddString(module, IDS_UNDO_ADD_WELL, "加入井对象");
