@@ -427,3 +427,19 @@ void DrawDepthScale(CDC* dc, const DEPTH_SCALE& scale, const DepthScaleArea& are
   if (!dc || !area.yToDepth || !area.depthToY) return;
   CDepthScalePainter(dc, scale, area).Paint();
 }
+
+void DrawDepthLabel(CDC* dc, const CString& text, const DEPTH_SCALE& scale, int left, int right, int y) {
+  if (!dc) return;
+  CFont font;
+  font.CreateFontIndirect(&scale.lfLabelFont);
+  CFont* oldFont = dc->SelectObject(&font);
+  TEXTMETRIC tm;
+  dc->GetTextMetrics(&tm);
+  dc->SetTextColor(scale.crLabelColor);
+  dc->SetBkMode(TRANSPARENT);
+  DepthScaleArea area;
+  area.left = left;
+  area.right = right;
+  DrawLabel(dc, text, scale, area, 0, y, tm.tmHeight);
+  dc->SelectObject(oldFont);
+}
