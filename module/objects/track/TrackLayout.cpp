@@ -152,9 +152,6 @@ void CTrackObj::Move(const CPoint& offset) {
 
 void CTrackObj::SetRect(const CRect& r) {
   if (r == m_Rect) return;
-  // The grid takes the new rectangle, and rebuilds its vertical lines for
-  // new sides; drawing places it on the client area again.
-  if (m_pGridObj) m_pGridObj->SetRect(r);
   const CRect old = m_Rect;
   const int dx = r.left - old.left;
   const int dy = r.top - old.top;
@@ -199,6 +196,10 @@ void CTrackObj::SetRect(const CRect& r) {
     SetClientRect(client);
   }
   m_Rect = r;
+  // The grid follows at once to where drawing puts it, rebuilding its
+  // vertical lines for new sides, so that what a plot stores does not hang
+  // on whether it was drawn since.
+  SyncGridRect();
 }
 
 void CTrackObj::SetClientRect(const CRect& c) {

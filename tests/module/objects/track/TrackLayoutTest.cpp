@@ -67,30 +67,34 @@ TEST_F(TrackLayout, SameWidthMoveCarriesChildrenAndAreas) {
   EXPECT_EQ(track->GetHoriVokRect(), expected);
 }
 
-TEST_F(TrackLayout, SetRectHandsTheGridTheTrackRectangleAndDrawingPutsItOnTheClientArea) {
+// The grid follows SetRect at once to the client area of the horizontal
+// heads, where drawing puts it, and rebuilds its lines for new sides; a plot
+// saved after a move stores the same grid whether it was drawn or not.
+TEST_F(TrackLayout, SetRectPutsTheGridWhereDrawingPutsIt) {
   CTrackObj* track = NewTrack();
   CGridObj* grid = track->GetGridObj();
-  // The same width moved down: the grid takes the new top and bottom, its lines stay.
+  auto drawn = [&] {
+    const CRect client = track->GetClientRect();
+    return CRect(track->GetHoriVokRect().left, client.top, track->GetHoriVokRect().right, client.bottom);
+  };
+  // The same width moved down: the grid goes with it, its lines stay.
   CRect moved = track->GetRect();
   moved.OffsetRect(0, 30);
   const std::vector<int> lines = grid->LinePositions();
   track->SetRect(moved);
-  EXPECT_EQ(grid->GetRect(), CRect(0, moved.top, 300, moved.bottom));
+  EXPECT_EQ(grid->GetRect(), drawn());
   EXPECT_EQ(grid->LinePositions(), lines);
   // New sides: the grid takes them and rebuilds its lines at once.
-  const CRect wider(20, moved.top, 420, moved.bottom);
-  track->SetRect(wider);
-  EXPECT_EQ(grid->GetRect(), wider);
+  track->SetRect(CRect(20, moved.top, 420, moved.bottom));
+  EXPECT_EQ(grid->GetRect(), drawn());
   ASSERT_FALSE(grid->LinePositions().empty());
-  EXPECT_EQ(grid->LinePositions().front(), -20);
-  EXPECT_EQ(grid->LinePositions().back(), -420);
-  // Drawing gives it the client area of the horizontal heads again.
+  EXPECT_EQ(grid->LinePositions().front(), -drawn().left);
+  EXPECT_EQ(grid->LinePositions().back(), -drawn().right);
+  // Drawing leaves it where it is.
+  const CRect before = grid->GetRect();
   CRecordingDC dc;
   track->Draw(nullptr, &dc);
-  const CRect client = track->GetClientRect();
-  EXPECT_EQ(grid->GetRect(), CRect(track->GetHoriVokRect().left, client.top, track->GetHoriVokRect().right,
-                                   client.bottom));
-  EXPECT_EQ(grid->LinePositions().back(), -track->GetHoriVokRect().right);
+  EXPECT_EQ(grid->GetRect(), before);
 }
 
 TEST_F(TrackLayout, DepthRangeAndScaleSetTheClientBottom) {
