@@ -135,6 +135,9 @@ class CResultObj : public CDepthZoneObj {
   COLORREF m_SavedLineColor = 0;
 
  private:
+  // The item and statistic switches, the averaging, the interval and the
+  // fill of a record of 3.04 or later.
+  void ReadTableSettings(CArchive& ar, const VersionTag& stored);
   // The body's column for a zone (plot units), by position and width.
   CRect ColumnRect(int top, int bottom) const;
   void DrawLabel(CDC* dc, const RESULT_DATA& zone, const CRect& column, int index);

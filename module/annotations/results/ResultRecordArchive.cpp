@@ -102,7 +102,12 @@ void CResultObj::Serialize(CArchive& ar) {
       m_ColTitles.Add(title);
     }
   }
-  if (!settings) return;
+  if (settings) ReadTableSettings(ar, stored);
+  // The record holds no zones: they come from the data file.
+  InitVokObject();
+}
+
+void CResultObj::ReadTableSettings(CArchive& ar, const VersionTag& stored) {
   for (int i = 0; i < kSwitches; ++i) {
     m_ItemShow[i] = static_cast<BYTE>(ReadInt(ar));
     m_StatShow[i] = static_cast<BYTE>(ReadInt(ar));

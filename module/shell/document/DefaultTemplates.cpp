@@ -1,5 +1,6 @@
 #include "module/shell/document/DefaultTemplates.h"
 
+#include "module/annotations/results/ResultObj.h"
 #include "module/annotations/zones/DepthPointObj.h"
 #include "module/annotations/zones/DepthZoneObj.h"
 #include "module/objects/grid/GridObj.h"
@@ -28,10 +29,12 @@ void AddToTrack(CTrackObj* track, CVokDrawObj* obj, const char* name) {
   if (!track->AddObj(obj, PARENT_TYPE_LAYOUT)) delete obj;
 }
 
-// The correlation track carries the zones and the depth points a user marks.
+// The correlation track carries the zones and the depth points a user marks,
+// and the interpretation results of the data file's result table.
 void AddZoneLists(CTrackObj* track) {
   AddToTrack(track, new CDepthZoneObj, "层段");
   AddToTrack(track, new CDepthPointObj, "深度点");
+  AddToTrack(track, new CResultObj, "解释结论");
 }
 
 CWellObj* NewDefaultWell(CCorvaneDoc& doc) {

@@ -141,6 +141,16 @@ TEST_F(ResultArchiveTest, StoringWritesEveryFieldAndReadsBackTheSame) {
   EXPECT_TRUE(copy.m_Zones.empty()) << "the record holds no zones";
 }
 
+TEST_F(ResultArchiveTest, ALoadedResultReadsItsZonesFromItsDataFile) {
+  WriteResultTable({Record(1, 10, 20, "A", 1), Record(2, 30, 40, "B", 4)});
+  CResultObj* result = AddResult(0, 100);
+  AddResultZone(result, 50, 60);
+  CResultObj copy;
+  LoadRecord(copy, StoreRecord(*result, *doc), *doc);
+  EXPECT_EQ(Zones(&copy), (std::vector<std::pair<float, float>>{{10, 20}, {30, 40}}));
+  EXPECT_EQ(copy.m_bNoData, 0);
+}
+
 TEST_F(ResultArchiveTest, ANewerTagStopsTheLoad) {
   CResultObj result;
   EXPECT_TRUE(LoadFails(result, OldRecord("3.06  ", OldFields{}), *doc));

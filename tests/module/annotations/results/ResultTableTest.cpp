@@ -10,6 +10,7 @@
 #include "suite/datalib/DefaultTableManager.h"
 #include "suite/datalib/VokFaults.h"
 #include "suite/datalib/VokIO.h"
+#include "suite/datalib/fixture/DemoWell.h"
 #include "suite/datalib/fixture/VokFixture.h"
 #include "suite/plotbase/PlotBaseIds.h"
 
@@ -309,6 +310,22 @@ TEST_F(ResultTableTest, InterlayersSplitAndDeleteKeepingTheirIdsInOrder) {
   RESULT_DATA back;
   corvane::result_record::ParseInterlines(ReadResultTable()[0].szInterline, back);
   EXPECT_EQ(Interlines(&back), Interlines(zone));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ResultTableTest, TheDemoWellCarriesItsInterpretation) {
+  ASSERT_TRUE(WriteDemoWell(dataFile));
+  CResultObj* result = BoundResult(1500, 2500);
+  ASSERT_EQ(result->m_Zones.size(), 9u);
+  EXPECT_EQ(result->m_bNoData, 0);
+  const RESULT_DATA* oil = result->ResultZone(2);
+  EXPECT_EQ(oil->Name(), CString("S2"));
+  EXPECT_EQ(oil->nResult, 1);
+  EXPECT_EQ(Interlines(oil), (std::vector<std::pair<float, float>>{{1693.5f, 1694.25f}, {1698.0f, 1698.5f}}));
+  EXPECT_EQ(result->m_CodeNames[static_cast<INT_PTR>(oil->nResult)], CString("油层"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DocumentTestSupport.h"
+#include "module/annotations/results/ResultObj.h"
 #include "module/shell/document/DefaultTemplates.h"
 
 namespace {
@@ -62,6 +63,11 @@ TEST_F(ShippedTemplatesTest, WellIsAsWideAsItsTracksWithItsTitleAboveTheirs) {
   EXPECT_EQ(well->GetRect().left, doc->GetRect().left);
   EXPECT_LT(well->GetRect().right, doc->GetRect().right) << "not stretched over the page";
   ExpectBandsInPlace(well);
+  // The correlation track shows the interpretation results of the data file.
+  int results = 0;
+  POSITION pos = TracksOf(well).front()->GetObjList().GetHeadPosition();
+  while (pos) results += dynamic_cast<CResultObj*>(TracksOf(well).front()->GetObjList().GetNextObj(pos)) ? 1 : 0;
+  EXPECT_EQ(results, 1);
 }
 
 TEST_F(ShippedTemplatesTest, FurtherWellFromTheWellTemplateStandsBesideTheFirstAndBothKeepTheirLayout) {
