@@ -40,6 +40,10 @@ int Scale(int extent, double fraction) {
   return static_cast<int>(std::clamp<double>(v, -kMostCoordinate, kMostCoordinate));
 }
 
+// A segment's edge, reckoned wide: a repeat height from the style file may
+// be far beyond any zone.
+int Edge(long long v) { return static_cast<int>(std::clamp<long long>(v, -kMostCoordinate, kMostCoordinate)); }
+
 class PatternPainter {
  public:
   PatternPainter(CDC* dc, CWellObj* well, const CRect& rect, CBitmapBrush& fill, CPen& marks, COLORREF symbolColour)
@@ -253,8 +257,8 @@ void PatternPainter::Style(const RESULT_STYLE& s, const LOGFONT& headFont) {
       bottom = b;
       return;
     }
-    top = t + index * k;
-    bottom = top + k;
+    top = Edge(t + static_cast<long long>(index) * k);
+    bottom = Edge(static_cast<long long>(top) + k);
     if (clampToRect) bottom = std::min(bottom, b);
   };
   // Polygons: each may shorten the segments once more, for all that follow.
@@ -284,8 +288,8 @@ void PatternPainter::Style(const RESULT_STYLE& s, const LOGFONT& headFont) {
     CSelectGuard<CPen> guard(*m_dc, &pen);
     const int q = k < 1 ? 1 : std::max(1, h / k);
     for (int seg = 0; seg < q; ++seg) {
-      const int top = k < 1 ? t : t + seg * h / q;
-      const int bottom = k < 1 ? b : t + (seg + 1) * h / q;
+      const int top = k < 1 ? t : Edge(t + static_cast<long long>(seg) * h / q);
+      const int bottom = k < 1 ? b : Edge(t + static_cast<long long>(seg + 1) * h / q);
       if (!RowVisible(top, bottom, 0)) continue;
       auto at = [&](int i) { return CPoint(l + Scale(w, s.dLineX[i]), top + Scale(bottom - top, s.dLineY[i])); };
       for (int i = 0; i + 1 < linePoints; i += 2) {

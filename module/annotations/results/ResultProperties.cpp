@@ -57,11 +57,7 @@ int CResultObj::Properties(CDraxelView* view) {
   const SheetStart start = BeginSheet();
   if (sheet.DoModal() != IDOK) return 0;
 
-  m_HeadTextColor = fontPage.GetColor(0);
-  m_HeadFont = fontPage.GetLogFont(0);
-  // The alias is edited on the data page and on the font page; an
-  // unchanged font-page text must not undo the data page's edit.
-  if (fontPage.GetText(0) != aliasBefore) m_AliasName = fontPage.GetText(0);
+  TakeHeadFont(fontPage, aliasBefore);
   m_LabelColor = fontPage.GetColor(1);
   m_LabelFont = fontPage.GetLogFont(1);
   m_nResultWidth = static_cast<short>(resultPage.m_nResultWidth);

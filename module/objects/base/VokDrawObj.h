@@ -22,6 +22,7 @@
 
 class CCmdTarget;
 class CCmdUI;
+class CMinFontPage;
 class CTrackObj;
 class CWellObj;
 
@@ -163,6 +164,9 @@ class CVokDrawObj : public CDrawObj {
   };
   SheetStart BeginSheet() const;
   void ApplySheet(CDraxelView* view, const SheetStart& start, const CRect& placed, CRect area);
+  // The head's record of the font page after OK (the first): colour, font
+  // and, when the page changed it, the alias text.
+  void TakeHeadFont(const CMinFontPage& page, const CString& aliasBefore);
 
   // Whether the path names no data file of its own.
   static bool HasNoWellName(const char* path);

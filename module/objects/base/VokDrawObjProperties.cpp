@@ -47,14 +47,18 @@ int CVokDrawObj::Properties(CDraxelView* view) {
   const SheetStart start = BeginSheet();
   if (sheet.DoModal() != IDOK) return 0;
 
-  m_HeadTextColor = fontPage.GetColor(0);
-  m_HeadFont = fontPage.GetLogFont(0);
-  // The alias is edited on the data page and on the font page; an
-  // unchanged font-page text must not undo the data page's edit.
-  if (fontPage.GetText(0) != aliasBefore) m_AliasName = fontPage.GetText(0);
+  TakeHeadFont(fontPage, aliasBefore);
   if (m_nDrawDirect == VOK_DRAW_HORIZONTAL) m_HeadFont.lfEscapement = 0;
   ApplySheet(view, start, locationPage.GetRect(), GetMaxRect());
   return 1;
+}
+
+void CVokDrawObj::TakeHeadFont(const CMinFontPage& page, const CString& aliasBefore) {
+  m_HeadTextColor = page.GetColor(0);
+  m_HeadFont = page.GetLogFont(0);
+  // The alias is edited on the data page and on the font page; an
+  // unchanged font-page text must not undo the data page's edit.
+  if (page.GetText(0) != aliasBefore) m_AliasName = page.GetText(0);
 }
 
 CVokDrawObj::SheetStart CVokDrawObj::BeginSheet() const { return SheetStart{m_TopDepth, m_BottomDepth, m_nDrawDirect}; }

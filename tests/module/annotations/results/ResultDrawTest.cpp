@@ -167,6 +167,14 @@ TEST_F(ResultDrawTest, StylesRepeatTheirSegmentsWithTheStickyHeight) {
   EXPECT_TRUE(WaterYs().empty());
 }
 
+TEST_F(ResultDrawTest, ARepeatHeightFarBeyondTheZoneIsOneSegment) {
+  ReadStyles("RESULT 5\nLTHICK 2 2147483647\nFILL 0 0 1 0 1 1\nLINE 0 0 1 1\nSYMBOL 0.5 0.5 gas\nEND\n");
+  result->DrawResult(&dc, CRect(300, 1000, 400, 1100), 5);
+  ASSERT_EQ(Ops(DrawKind::Polygon).size(), 1u);
+  EXPECT_EQ(Ops(DrawKind::Polygon)[0]->points, (std::vector<CPoint>{{300, 1000}, {400, 1000}, {400, 1100}, {300, 1000}}));
+  EXPECT_EQ(Ops(DrawKind::Ellipse).size(), 1u);
+}
+
 TEST_F(ResultDrawTest, LinePointsPairUpAndMarksGoByTheirText) {
   ReadStyles("RESULT 5\nLINE 0 0 1 0 0 0.5 1 0.5 0.5 1\nLCOLOR 0 0 128\n"
              "SYMBOL 0.5 0.2 Gas 0.5 0.8 WATER 0.2 0.5 油\nSSIZE 12\nRESULT 5\nLINE 0 0 1 1\nEND\n");
