@@ -4,6 +4,7 @@
 #include "module/annotations/results/ResultPage.h"
 #include "module/annotations/results/ResultResourceIds.h"
 #include "module/objects/base/VokBasePage.h"
+#include "module/objects/base/VokSheetPages.h"
 #include "module/objects/track/TrackObj.h"
 #include "module/objects/track/TrackResourceIds.h"
 #include "module/res/ModuleResources.h"
@@ -36,7 +37,9 @@ int CResultObj::Properties(CDraxelView* view) {
   resultPage.m_nShowOrder = !m_bShowOrder;
   CBitmapFillListPage fillPage;
   CLineListPage linePage;
-  CMinFontPage fontPage;
+  // The font page with the head's record as the object base keeps it.
+  CVokSheetPages basePages(*this);
+  CMinFontPage& fontPage = basePages.Fonts();
   const bool headToo = m_nParentType == PARENT_TYPE_CREATING || !horizontal;
   if (headToo) fillPage.AddFill(m_HeadFill, IDS_HEAD_FILL_LABEL);
   fillPage.AddFill(m_ResultFill, IDS_RESULT_FILL_LABEL);
@@ -44,8 +47,7 @@ int CResultObj::Properties(CDraxelView* view) {
   linePage.AddLine(m_ResultPen, IDS_HEAD_PEN_LABEL);
   linePage.AddLine(m_InterlinePen, IDS_INTERLINE_LABEL);
   linePage.AddLine(m_SymbolPen, IDS_LABEL_SYMBOL);
-  const CString aliasBefore = m_AliasName;
-  fontPage.AddFont(IDS_HEAD_FONT_LABEL, m_AliasName, m_HeadFont, m_HeadTextColor, 1, kFontBackground);
+  basePages.AddHeadFont(IDS_HEAD_FONT_LABEL);
   fontPage.AddFont(IDS_HEAD_FONT_LABEL, kLabelSample, m_LabelFont, m_LabelColor, 1, kFontBackground);
   sheet.AddPage(&dataPage);
   sheet.AddPage(&locationPage);
@@ -57,7 +59,7 @@ int CResultObj::Properties(CDraxelView* view) {
   const SheetStart start = BeginSheet();
   if (sheet.DoModal() != IDOK) return 0;
 
-  TakeHeadFont(fontPage, aliasBefore);
+  basePages.TakeHeadFont();
   m_LabelColor = fontPage.GetColor(1);
   m_LabelFont = fontPage.GetLogFont(1);
   m_nResultWidth = static_cast<short>(resultPage.m_nResultWidth);

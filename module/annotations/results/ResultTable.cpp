@@ -11,6 +11,7 @@
 #include "module/annotations/results/ResultObj.h"
 #include "module/annotations/results/ResultRecord.h"
 #include "module/annotations/results/ResultResourceIds.h"
+#include "module/annotations/zones/ZoneTable.h"
 #include "module/objects/base/VokTables.h"
 #include "module/objects/tableedit/TableDataEditIds.h"
 #include "platform/core/MessageBox.h"
@@ -103,7 +104,7 @@ bool CResultObj::WriteTable(CEditStep& step) {
   }
   step.BackupTable(m_WellName, m_VokObjName);
   bool created = false;
-  const int table = corvane::vok_tables::OpenOrCreateTable(file, m_VokObjName, kTableKind, created);
+  const int table = corvane::zone_table::OpenOrCreate(file, m_VokObjName, kTableKind, created);
   if (table <= 0) {
     AfxMessageBox(IDS_TABLE_SAVE_FAILED, MB_ICONEXCLAMATION);
     return false;

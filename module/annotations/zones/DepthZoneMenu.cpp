@@ -7,8 +7,8 @@
 #include "module/annotations/zones/ZoneLayering.h"
 #include "module/annotations/zones/ZoneNameDlg.h"
 #include "module/annotations/zones/ZoneResourceIds.h"
+#include "module/annotations/zones/ZoneTable.h"
 #include "module/objects/base/PlotContext.h"
-#include "module/objects/base/VokTables.h"
 #include "module/objects/base/ZoneToolFolders.h"
 #include "module/res/ModuleResources.h"
 #include "platform/core/MessageBox.h"
@@ -112,10 +112,11 @@ void CDepthZoneObj::OnSetZonename() {
   SetUpdateVokObject(m_WellName, dialog.m_TableName, VOK_UPDATE_TABLE);
 }
 
+
 bool CDepthZoneObj::NameZoneIntoTable(CVokIO& file, CEditStep& step, const CString& table, const CString& kind,
                                       const CString& layerName, int strata) {
   bool created = false;
-  const int handle = corvane::vok_tables::OpenOrCreateTable(file, table, kind, created);
+  const int handle = corvane::zone_table::OpenOrCreate(file, table, kind, created);
   if (handle <= 0) {
     AfxMessageBox(IDS_ZONE_TABLE_WRITE_FAILED, MB_ICONEXCLAMATION, table);
     return false;

@@ -4,20 +4,6 @@
 
 namespace corvane::vok_tables {
 
-int OpenOrCreateTable(CVokIO& file, const CString& table, const CString& kind, bool& created) {
-  int handle = file.OpenTable(table);
-  created = handle <= 0;
-  if (!created) return handle;
-  handle = file.CreateTable(0, table, 8192, 1);
-  if (handle <= 0 || EqualsNoCase(table.str(), kind.str())) return handle;
-  tagVOK_OBJECT_ENTRY entry{};
-  file.GetObjectEntry(handle, entry);
-  CopyToField(entry.kindName, sizeof entry.kindName, kind.str());
-  file.SetObjectEntry(handle, entry);
-  file.CloseTable(handle);
-  return file.OpenTable(table);
-}
-
 const tagVOK_DEFAULT_TABLE* FindDefinition(CVokIO& file, int handle, const CString& table) {
   const CDefaultTableManager& definitions = file.GetDefaultTableManager();
   const std::string name = TruncateUtf8(table.str(), VOK_NAME_MAX);

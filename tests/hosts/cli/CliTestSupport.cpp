@@ -1,59 +1,39 @@
 #include "CliTestSupport.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 
 #include "suite/datalib/fixture/VokFixture.h"
-
-extern char** environ;
+#include "tests/support/TestProcess.h"
 
 CliRun CliTest::Run(const std::vector<std::string>& args) { return RunProgram(CORVANE_CLI_PROGRAM, args); }
 
 CliRun CliTest::RunProgram(const std::string& program, const std::vector<std::string>& args) {
-  std::vector<std::string> argStore = {program};
-  argStore.insert(argStore.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& a : argStore) argv.push_back(a.data());
-  argv.push_back(nullptr);
-
-  // The caller's environment, with the settings store moved into the temp folder.
-  std::vector<std::string> envStore;
-  for (char** e = environ; *e; ++e)
-    if (std::string(*e).rfind("XDG_CONFIG_HOME=", 0) != 0) envStore.push_back(*e);
-  envStore.push_back("XDG_CONFIG_HOME=" + temp.Folder("config"));
-  std::vector<char*> envp;
-  for (std::string& e : envStore) envp.push_back(e.data());
-  envp.push_back(nullptr);
-
-  const std::string outPath = temp.File(".stdout"), errPath = temp.File(".stderr");
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addchdir_np(&actions, temp.Path().c_str());
-  pid_t pid = 0;
+  std::vector<std::string> argv = {program};
+  argv.insert(argv.end(), args.begin(), args.end());
+  TestProcess::Options options;
+  options.configHome = temp.Folder("config");
+  options.workingFolder = temp.Path();
+  options.outPath = temp.File(".stdout");
+  options.errPath = temp.File(".stderr");
   CliRun run;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) {
-    ADD_FAILURE() << "cannot start " << argv[0];
-    return run;
+  {
+    TestProcess process(argv, options);
+    if (!process.Started()) {
+      ADD_FAILURE() << "cannot start " << program;
+      return run;
+    }
+    if (!process.WaitForExit(std::chrono::seconds(240))) ADD_FAILURE() << program << " did not end";
+    run.code = process.ExitCode();
   }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.out = ReadAll(outPath);
-  run.err = ReadAll(errPath);
-  std::filesystem::remove(outPath);
-  std::filesystem::remove(errPath);
+  run.out = ReadAll(options.outPath);
+  run.err = ReadAll(options.errPath);
+  std::filesystem::remove(options.outPath);
+  std::filesystem::remove(options.errPath);
   return run;
 }
 
