@@ -1,6 +1,7 @@
 // A result on the recording DC: the built-in patterns' rows, letters and
 // ladders, styles with their repeating segments, labels by position,
 // interlayers, and nothing at all without data.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -271,6 +272,53 @@ TEST_F(ResultDrawTest, RowsAreDrawnOnlyWhereTheClipBoxIs) {
   const auto marks = clipped.OpsOfKind(DrawKind::PolyBezier);
   EXPECT_GE(marks.size(), 5u);
   EXPECT_LE(marks.size(), 7u);
+}
+
+}  // namespace
+
+namespace {
+
+class ResultFocusTest : public ResultDrawTest {
+ protected:
+  bool Drew(const std::string& text) const {
+    const std::vector<std::string> ops = ClientDrawing();
+    return std::any_of(ops.begin(), ops.end(), [&](const std::string& op) { return op.find(text) != std::string::npos; });
+  }
+};
+
+TEST_F(ResultFocusTest, APickUpShowsOnlyItsLine) {
+  result->m_nPickLeft = 2;
+  result->m_PickRect = CRect(0, 1000, 600, 2000);
+  result->m_PickPoint = CPoint(350, 1500);
+  result->m_bPickAll = 1;
+  result->DrawFocus(view);
+  EXPECT_TRUE(Drew("LineTo (0,1500)-(600,1500)")) << ::testing::PrintToString(ClientDrawing());
+  result->m_bPickAll = 0;
+  result->DrawFocus(view);
+  EXPECT_TRUE(Drew("LineTo (350,1000)-(350,2000)")) << ::testing::PrintToString(ClientDrawing());
+}
+
+TEST_F(ResultFocusTest, TheBandOfADraggedEdgeOrInterlayerRunsAcrossThePage) {
+  AddResultZone(result, 10, 20, {{12, 13}});
+  result->m_nCurZone = 0;
+  result->m_DragRect = CRect(300, 1300, 400, 1400);
+  const struct {
+    int handle;
+    int interline;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {ZONE_HIT_TOP, -1, {"LineTo (0,1300)-(2000,1300)", "LineTo (300,1400)-(400,1400)"}},
+      {ZONE_HIT_BOTTOM, -1, {"LineTo (300,1300)-(400,1300)", "LineTo (0,1400)-(2000,1400)"}},
+      {ZONE_HIT_BODY, 0, {"LineTo (0,1300)-(2000,1300)", "LineTo (0,1400)-(2000,1400)"}},
+  };
+  for (const auto& c : cases) {
+    CDrawObj::nDragHandle = c.handle;
+    result->m_nCurInterline = c.interline;
+    result->DrawFocus(view);
+    for (const std::string& line : c.lines) EXPECT_TRUE(Drew(line)) << c.handle << ": " << line;
+    EXPECT_TRUE(Drew("LineTo (300,1300)-(300,1400)")) << c.handle << ": the band's sides";
+  }
+  CDrawObj::ResetGesture();
 }
 
 }  // namespace
