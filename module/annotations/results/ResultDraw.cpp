@@ -41,18 +41,7 @@ CRect CResultObj::ColumnRect(int top, int bottom) const {
 
 void CResultObj::DrawClient(CDC* dc) {
   if (!dc || m_bNoData || m_Zones.empty()) return;
-  CWellObj* well = ParentWell();
-  const bool bent = well && well->m_bShowTrace;
-  const CRect page = PageRect();
-  // Along a bent hole the zones lean out of the body: the page's width is in view.
-  auto widened = [&](CRect r) {
-    if (bent) {
-      r.left = page.left;
-      r.right = page.right;
-    }
-    return ToDrawing(r);
-  };
-  const CRect area = widened(m_Rect);
+  const CRect area = AreaAlongHole(m_Rect);
   if (!dc->RectVisible(area)) return;
 
   CPen resultPen;
@@ -75,7 +64,7 @@ void CResultObj::DrawClient(CDC* dc) {
       const RESULT_DATA& zone = *ResultZone(i);
       dc->SelectObject(&resultPen);
       const CRect column = ColumnRect(TopY(i), BottomY(i));
-      if (!dc->RectVisible(widened(column))) continue;
+      if (!dc->RectVisible(AreaAlongHole(column))) continue;
       const CRect drawn = ToDrawing(column);
       CFont* before = dc->SelectObject(&labelFont);
       DrawLabel(dc, zone, drawn, i);
