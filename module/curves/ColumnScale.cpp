@@ -63,12 +63,14 @@ double ColumnScale::ValueAt(double x) const {
 bool MapHitSamples(const ColumnScale& scale, const float values[3], HitSamples& hits) {
   hits = HitSamples{};
   if (!scale.Maps()) return false;
-  hits.hitLeft = scale.MappedLeft();
+  const double left = scale.MappedLeft();
+  hits.hitLeft = left;
   hits.hitRight = scale.MappedRight();
   const double k = (scale.right - scale.left) / (hits.hitRight - hits.hitLeft);
   for (int j = 0; j < 3; ++j) {
     if (IsMissingValue(values[j])) continue;
-    const double x = std::clamp(k * (Mapped(scale, values[j]) - hits.hitLeft), -kReach, kReach);
+    // Every sample on the scale as drawn; only the middle one's folds shift it afterwards.
+    const double x = std::clamp(k * (Mapped(scale, values[j]) - left), -kReach, kReach);
     int X = Nearest(x) + scale.left;
     if (scale.secondScale == 0) {
       X = std::clamp(X, scale.left, scale.right);
