@@ -64,6 +64,8 @@ void CCurveObj::OnLButtonDown(CDraxelView* view, UINT flags, const CPoint& point
       return;
     }
     case CURVE_HIT_SEGMENT: {
+      // The status texts follow the mouse from here.
+      m_HitPoints[1] = point;
       m_SelectMode = SELECT_MOVE;
       InvalidateRect(SegmentArea(m_SelectRect), view);
       const CRect page = PageRect();
@@ -80,6 +82,7 @@ void CCurveObj::OnLButtonDown(CDraxelView* view, UINT flags, const CPoint& point
     case CURVE_HIT_SEGMENT_TOP:
     case CURVE_HIT_SEGMENT_BOTTOM: {
       const int handle = nDragHandle;
+      m_HitPoints[1] = point;
       CDrawObj::OnLButtonDown(view, flags, point);
       nDragHandle = handle;
       InitStatusBar();
