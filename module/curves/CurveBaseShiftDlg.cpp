@@ -16,6 +16,8 @@ CCurveBaseShiftDlg::CCurveBaseShiftDlg(CWnd* pParent) : CDialog(IDD_CURVE_BASE_S
 
 BOOL CCurveBaseShiftDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  // Filling the edits is no change of the user's: OK starts enabled.
+  if (CWnd* ok = GetDlgItem(IDOK)) ok->EnableWindow(TRUE);
   corvane::curves::ShowDepthFields(*this, m_bReadOnly);
   return TRUE;
 }
