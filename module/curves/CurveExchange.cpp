@@ -90,7 +90,10 @@ int CCurveObj::GetDataArray(CStringArray& rows, double top, double bottom, doubl
   if (!curve.IsOpen()) return 1;
   const double s = curve.Info().step;
   if (!(s > 0)) return 1;
-  top = std::max<double>(top, curve.Info().top);
+  const double t = curve.Info().top;
+  // On the curve's own grid, so that each row's depth is its sample's.
+  top = std::max<double>(top, t);
+  top = t + std::floor((top - t) / s + 0.5) * s;
   bottom = std::min<double>(bottom, curve.Info().bottom);
   // The interval is typed: a negative or unreadable one is the curve's own.
   if (!(step > 0) || !std::isfinite(step)) step = 0;
