@@ -117,8 +117,19 @@ void CurveEditTest::Drag(CDrawObj* obj, CPoint from, const std::vector<CPoint>& 
 }
 
 void CurveEditTest::ChooseSegment(CCurveObj* curve, double from, double to) {
-  const CPoint start(XOf(from - kTop), YOf(from));
+  // The line's first point is drawn a unit below the head; the press is at the depth itself.
+  const CPoint start(LinePoint(curve, from).x, YOf(from));
   Drag(curve, start, {CPoint(start.x, YOf(to))});
+}
+
+CPoint CurveEditTest::LinePoint(CCurveObj* curve, double depth) {
+  double top = depth, bottom = depth;
+  CPoint* points = nullptr;
+  const int count = curve->GetPoint(top, bottom, points);
+  for (int i = 0; i < count; ++i)
+    if (std::fabs(curve->DepthOfPoint(points + i) - depth) < 1e-6) return points[i];
+  ADD_FAILURE() << "no point of the line at " << depth;
+  return CPoint(XOf(depth - kTop), YOf(depth));
 }
 
 std::vector<float> CurveEditTest::Samples(const std::string& file, const char* name, double top, int count) {

@@ -45,6 +45,8 @@ class CurveEditTest : public PlotFixture {
   void Move(CDrawObj* obj, CPoint point, UINT flags = 0);
   void Release(CDrawObj* obj, CPoint point, UINT flags = 0);
   void Drag(CDrawObj* obj, CPoint from, const std::vector<CPoint>& moves, UINT flags = 0);
+  // The line's point at a depth, as drawn.
+  static CPoint LinePoint(CCurveObj* curve, double depth);
   // Chooses the segment from one depth to another by dragging along the line.
   void ChooseSegment(CCurveObj* curve, double from, double to);
 
