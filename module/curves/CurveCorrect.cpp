@@ -43,38 +43,47 @@ void CCurveObj::AcceptCorrection() {
   m_bCorrected = 1;
 }
 
-void CCurveObj::OnCurvePlus() {
-  if (!m_pSegValues || m_nSegValues <= 0) return;
+namespace {
+// Shows a correction dialog with the segment's depths read-only, the
+// module's resources in force; true on OK.
+template <class Dialog>
+bool AskCorrection(Dialog& dialog, double start, double end) {
   CResourceHandleScope resources(AfxGetModuleResourceHandle());
-  CCurvePlusDlg dialog;
-  PresetSegmentDepths(dialog.m_StartDepth, dialog.m_EndDepth);
+  dialog.m_StartDepth = start;
+  dialog.m_EndDepth = end;
   dialog.m_bReadOnly = 1;
-  if (dialog.DoModal() != IDOK) return;
-  corvane::curves::LinearCorrection(m_pSegValues.get(), m_nSegValues, dialog.m_fA, dialog.m_fB);
+  return dialog.DoModal() == IDOK;
+}
+}  // namespace
+
+template <class Dialog, class Apply>
+void CCurveObj::CorrectSegment(Apply apply) {
+  if (!m_pSegValues || m_nSegValues <= 0) return;
+  Dialog dialog;
+  double start = 0, end = 0;
+  PresetSegmentDepths(start, end);
+  if (!AskCorrection(dialog, start, end)) return;
+  apply(dialog, m_pSegValues.get(), m_nSegValues);
   AcceptCorrection();
+}
+
+void CCurveObj::OnCurvePlus() {
+  CorrectSegment<CCurvePlusDlg>([](CCurvePlusDlg& d, float* values, int count) {
+    corvane::curves::LinearCorrection(values, count, d.m_fA, d.m_fB);
+  });
 }
 
 void CCurveObj::OnCurveFilt() {
-  if (!m_pSegValues || m_nSegValues <= 0) return;
-  CResourceHandleScope resources(AfxGetModuleResourceHandle());
-  CCurveFiltDlg dialog;
-  PresetSegmentDepths(dialog.m_StartDepth, dialog.m_EndDepth);
-  dialog.m_bReadOnly = 1;
-  if (dialog.DoModal() != IDOK) return;
-  corvane::curves::FilterValues(m_pSegValues.get(), m_nSegValues, dialog.m_nMethod, dialog.m_nWindow);
-  AcceptCorrection();
+  CorrectSegment<CCurveFiltDlg>([](CCurveFiltDlg& d, float* values, int count) {
+    corvane::curves::FilterValues(values, count, d.m_nMethod, d.m_nWindow);
+  });
 }
 
 void CCurveObj::OnCurveBaseShift() {
-  if (!m_pSegValues || m_nSegValues <= 0) return;
-  CResourceHandleScope resources(AfxGetModuleResourceHandle());
-  CCurveBaseShiftDlg dialog;
-  PresetSegmentDepths(dialog.m_StartDepth, dialog.m_EndDepth);
-  dialog.m_bReadOnly = 1;
-  if (dialog.DoModal() != IDOK) return;
-  corvane::curves::BaselineCorrection(m_pSegValues.get(), m_nSegValues, dialog.m_StartDepth, dialog.m_EndDepth,
-                                      m_Step, dialog.m_TopOffset, dialog.m_BottomOffset);
-  AcceptCorrection();
+  CorrectSegment<CCurveBaseShiftDlg>([this](CCurveBaseShiftDlg& d, float* values, int count) {
+    corvane::curves::BaselineCorrection(values, count, d.m_StartDepth, d.m_EndDepth, m_Step, d.m_TopOffset,
+                                        d.m_BottomOffset);
+  });
 }
 
 void CCurveObj::OnCurveEdit() {

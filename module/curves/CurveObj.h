@@ -297,6 +297,10 @@ class CCurveObj : public CVokDrawObj {
   void AcceptCorrection();
   // The correction dialogs' depth fields, from the segment.
   void PresetSegmentDepths(double& start, double& end) const;
+  // Runs a correction dialog over the working values; apply(dialog, values,
+  // count) corrects them after OK, then they are accepted.
+  template <class Dialog, class Apply>
+  void CorrectSegment(Apply apply);
   // The frame's option that draws a dragged curve.
   static bool ShowDragCurve();
 

@@ -1,6 +1,9 @@
 // Resources of the curve: its sheet's title, labels and pages, the cursor
 // of its segments, the segment's menu, the correction dialogs, the sample
 // grid and the status texts of its gestures.
+#include <utility>
+#include <vector>
+
 #include "module/curves/CurveIds.h"
 #include "module/res/DialogControls.h"
 #include "module/res/MenuItems.h"
@@ -69,36 +72,39 @@ void AddDepthRange(DialogTemplate& t, const char* box, int top) {
   t.controls.push_back(Edit(IDC_CURVE_END_DEPTH, CRect(56, top + 28, 140, top + 42)));
 }
 
-DialogTemplate MoveDialog() {
-  DialogTemplate t = Dialog("平移曲线", CRect(0, 0, 220, 110));
-  t.controls = {
-      Label("移动距离(米)：", CRect(14, 12, 70, 24)),
-      Edit(IDC_CURVE_MOVE_DISTANCE, CRect(72, 10, 140, 24)),
-      Label("向下移动为+, 向上移动为-", CRect(14, 28, 150, 40)),
-  };
-  AddDepthRange(t, "深度", 48);
+// A correction dialog: its own controls above the depth range, OK and Cancel at the right.
+DialogTemplate CorrectionDialog(const char* caption, int height, std::vector<DialogControlTemplate> controls,
+                                const char* rangeBox, int rangeTop) {
+  DialogTemplate t = Dialog(caption, CRect(0, 0, 220, height));
+  t.controls = std::move(controls);
+  AddDepthRange(t, rangeBox, rangeTop);
   AddButtons(t, 160);
   return t;
 }
 
+DialogTemplate MoveDialog() {
+  return CorrectionDialog("平移曲线", 110,
+                          {
+                              Label("移动距离(米)：", CRect(14, 12, 70, 24)),
+                              Edit(IDC_CURVE_MOVE_DISTANCE, CRect(72, 10, 140, 24)),
+                              Label("向下移动为+, 向上移动为-", CRect(14, 28, 150, 40)),
+                          },
+                          "深度", 48);
+}
+
 DialogTemplate PlusDialog() {
-  DialogTemplate t = Dialog("曲线校正", CRect(0, 0, 220, 130));
-  t.controls = {
+  return CorrectionDialog("曲线校正", 130, {
       GroupBox("校正方法", CRect(7, 4, 150, 68)),
       Label("计算公式：Y = a * X + b", CRect(14, 16, 140, 28)),
       Label("乘法因子：", CRect(14, 32, 60, 44)),
       Edit(IDC_CURVE_PLUS_A, CRect(62, 30, 140, 44)),
       Label("加法因子：", CRect(14, 50, 60, 62)),
       Edit(IDC_CURVE_PLUS_B, CRect(62, 48, 140, 62)),
-  };
-  AddDepthRange(t, "范围", 74);
-  AddButtons(t, 160);
-  return t;
+  }, "范围", 74);
 }
 
 DialogTemplate FiltDialog() {
-  DialogTemplate t = Dialog("平滑滤波", CRect(0, 0, 220, 140));
-  t.controls = {
+  return CorrectionDialog("平滑滤波", 140, {
       GroupBox("滤波方法", CRect(7, 4, 150, 78)),
       Radio("平滑(&S)", IDC_CURVE_FILT_SMOOTH, CRect(14, 16, 70, 28), true),
       Radio("均值(&A)", IDC_CURVE_FILT_MEAN, CRect(14, 30, 70, 42), false),
@@ -107,25 +113,18 @@ DialogTemplate FiltDialog() {
       Edit(IDC_CURVE_FILT_WINDOW, CRect(62, 58, 110, 72), ES_NUMBER | WS_GROUP),
       Control("msctls_updown32", "Spin1", IDC_CURVE_FILT_SPIN, UDS_SETBUDDYINT | UDS_AUTOBUDDY | UDS_ALIGNRIGHT,
               CRect(110, 58, 120, 72)),
-  };
-  AddDepthRange(t, "范围", 84);
-  AddButtons(t, 160);
-  return t;
+  }, "范围", 84);
 }
 
 DialogTemplate BaseShiftDialog() {
-  DialogTemplate t = Dialog("曲线偏移校正", CRect(0, 0, 220, 140));
-  t.controls = {
+  return CorrectionDialog("曲线偏移校正", 140, {
       GroupBox("偏移值", CRect(7, 4, 150, 78)),
       Label("顶部偏移：", CRect(14, 16, 60, 28)),
       Edit(IDC_CURVE_TOP_OFFSET, CRect(62, 14, 140, 28)),
       Label("底部偏移：", CRect(14, 34, 60, 46)),
       Edit(IDC_CURVE_BOTTOM_OFFSET, CRect(62, 32, 140, 46)),
       Label("向左偏移为+, 向右偏移为-", CRect(14, 54, 145, 66)),
-  };
-  AddDepthRange(t, "范围", 84);
-  AddButtons(t, 160);
-  return t;
+  }, "范围", 84);
 }
 
 DialogTemplate DataEditDialog() {

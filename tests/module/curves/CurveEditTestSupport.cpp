@@ -158,6 +158,13 @@ std::vector<float> CurveEditTest::Working(const CCurveObj* curve) {
   return std::vector<float>(curve->m_pSegValues.get(), curve->m_pSegValues.get() + curve->m_nSegValues);
 }
 
+SelectedCurveTest::SelectedCurveTest() {
+  file = DataFile("W.vok");
+  track = AddTrack(file);
+  curve = AddCurve(track, "GR");
+  Select(curve);
+}
+
 std::vector<float> Ramp(int count, float first, float step) {
   std::vector<float> values;
   for (int i = 0; i < count; ++i) values.push_back(first + step * static_cast<float>(i));

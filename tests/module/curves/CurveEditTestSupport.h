@@ -68,5 +68,14 @@ class CurveEditTest : public PlotFixture {
   int m_hub = -1;
 };
 
+// The fixture with one curve GR on W.vok in its track, selected.
+class SelectedCurveTest : public CurveEditTest {
+ protected:
+  SelectedCurveTest();
+  std::string file;
+  CTrackObj* track = nullptr;
+  CCurveObj* curve = nullptr;
+};
+
 // count values from first, step apart.
 std::vector<float> Ramp(int count, float first, float step);

@@ -18,13 +18,8 @@
 
 namespace {
 
-class CurveExchangeTest : public CurveEditTest {
+class CurveExchangeTest : public SelectedCurveTest {
  protected:
-  CurveExchangeTest() {
-    file = DataFile("W.vok");
-    curve = AddCurve(AddTrack(file), "GR");
-    Select(curve);
-  }
   std::vector<std::string> Rows(double top, double bottom, double& step) {
     CStringArray rows;
     EXPECT_EQ(curve->GetDataArray(rows, top, bottom, step), 1);
@@ -38,8 +33,6 @@ class CurveExchangeTest : public CurveEditTest {
     ASSERT_EQ(curve->m_nSegValues, 10);
     CDrawObj::nDragHandle = CURVE_HIT_SEGMENT;
   }
-  std::string file;
-  CCurveObj* curve = nullptr;
 };
 
 TEST_F(CurveExchangeTest, DataRowsTakeTheSampleAtEachRowsDepth) {

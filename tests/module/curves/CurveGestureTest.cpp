@@ -9,18 +9,7 @@
 
 namespace {
 
-class CurveGestureTest : public CurveEditTest {
- protected:
-  CurveGestureTest() {
-    file = DataFile("W.vok");
-    track = AddTrack(file);
-    curve = AddCurve(track, "GR");
-    Select(curve);
-  }
-  std::string file;
-  CTrackObj* track = nullptr;
-  CCurveObj* curve = nullptr;
-};
+using CurveGestureTest = SelectedCurveTest;
 
 TEST_F(CurveGestureTest, DraggingAlongTheLineChoosesASegmentAndReadsItsValues) {
   ChooseSegment(curve, 1000, 1010);

@@ -12,22 +12,13 @@
 
 namespace {
 
-class CurveStatusTest : public CurveEditTest {
+class CurveStatusTest : public SelectedCurveTest {
  protected:
-  CurveStatusTest() {
-    file = DataFile("W.vok");
-    track = AddTrack(file);
-    curve = AddCurve(track, "GR");
-    Select(curve);
-  }
   CString TipAt(CPoint point) {
     CRect rect(point, point);
     CString text;
     return curve->OnToolTip(view, rect, text) ? text : CString("(none)");
   }
-  std::string file;
-  CTrackObj* track = nullptr;
-  CCurveObj* curve = nullptr;
 };
 
 TEST_F(CurveStatusTest, HitCodesOfTheSegmentAndTheLine) {
