@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "module/objects/base/FocusCopy.h"
 #include "module/objects/base/PlotContext.h"
 #include "module/objects/base/VokDrawObj.h"
 #include "module/objects/well/WellLines.h"
@@ -16,24 +17,20 @@
 #include "suite/wellbase/WellBase.h"
 
 namespace {
-// The head pen as every line of the object draws it: geometric, flat ends,
-// a solid brush of its colour.
-void MakeHeadPen(CPen& pen, const LOGPEN& logPen) {
-  LOGBRUSH brush;
-  brush.lbStyle = BS_SOLID;
-  brush.lbColor = logPen.lopnColor;
-  pen.ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT | (logPen.lopnStyle & PS_STYLE_MASK),
-                   static_cast<DWORD>(logPen.lopnWidth.x), &brush);
-}
+using corvane::well_lines::HorizontalLine;
+using corvane::well_lines::VerticalLine;
+}  // namespace
 
-void Outline(CDC* dc, const CRect& r) {
+void CVokDrawObj::DrawOutline(CDC* dc, const CRect& r) {
   const CPoint corners[5] = {{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}, {r.left, r.top}};
   dc->Polyline(corners, 5);
 }
 
-using corvane::well_lines::HorizontalLine;
-using corvane::well_lines::VerticalLine;
-}  // namespace
+bool CVokDrawObj::FrameShown() const {
+  if (!m_bSelected && m_nDrawDirect == VOK_DRAW_HORIZONTAL && m_pParentObj && m_nParentType == PARENT_TYPE_LAYOUT)
+    return false;
+  return m_HeadPen.lopnWidth.x >= 1;
+}
 
 bool CVokDrawObj::EditingEnabled() const { return !m_pDocument || m_pDocument->m_bEditEnable; }
 
@@ -62,13 +59,16 @@ CRect CVokDrawObj::ToDrawing(CRect r) const {
 }
 
 void CVokDrawObj::Draw(CDraxelView* view, CDC* dc) {
+  CWellObj* well = ParentWell();
+  DrawParts(view, dc, well ? well->GetOffsetX(m_BottomDepth) : 0);
+}
+
+void CVokDrawObj::DrawParts(CDraxelView* view, CDC* dc, int bottomHeadDx) {
   DrawHead(dc);
   DrawClient(dc);
   if (SymmetricHead()) {
     const CRect saved = m_HeadRect;
-    CWellObj* well = ParentWell();
-    const int dx = well ? well->GetOffsetX(m_BottomDepth) : 0;
-    m_HeadRect.OffsetRect(dx, BottomHeadShift());
+    m_HeadRect.OffsetRect(bottomHeadDx, BottomHeadShift());
     DrawHead(dc);
     m_HeadRect = saved;
   }
@@ -86,7 +86,7 @@ void CVokDrawObj::DrawHead(CDC* dc) {
   PlotText(dc, m_AliasName, head, m_HeadFont, m_HeadTextColor);
   if (m_nDrawDirect != VOK_DRAW_HORIZONTAL || m_HeadPen.lopnWidth.x < 1) return;
   CPen pen;
-  MakeHeadPen(pen, m_HeadPen);
+  MakeFlatPen(pen, m_HeadPen);
   CSelectGuard<CPen> guard(*dc, &pen);
   dc->MoveTo(head.left, head.bottom);
   dc->LineTo(head.right, head.bottom);
@@ -115,12 +115,9 @@ void CVokDrawObj::DrawClient(CDC* dc) {
 }
 
 void CVokDrawObj::DrawFrame(CDC* dc) {
-  if (!dc) return;
-  if (!m_bSelected && m_nDrawDirect == VOK_DRAW_HORIZONTAL && m_pParentObj && m_nParentType == PARENT_TYPE_LAYOUT)
-    return;
-  if (m_HeadPen.lopnWidth.x < 1) return;
+  if (!dc || !FrameShown()) return;
   CPen pen;
-  MakeHeadPen(pen, m_HeadPen);
+  MakeFlatPen(pen, m_HeadPen);
   CSelectGuard<CPen> guard(*dc, &pen);
   CWellObj* well = ParentWell();
   const CRect body = ToDrawing(m_Rect);
@@ -137,7 +134,7 @@ void CVokDrawObj::DrawFrame(CDC* dc) {
     VerticalLine(well, dc, body.right, top, bottom);
     HorizontalLine(well, dc, body.left, body.right, body.top);
   }
-  if (m_bShowHead) Outline(dc, ToDrawing(m_HeadRect));
+  if (m_bShowHead) DrawOutline(dc, ToDrawing(m_HeadRect));
   if (SymmetricHead()) {
     CRect bottomHead = m_HeadRect;
     bottomHead.OffsetRect(well ? well->GetOffsetX(m_BottomDepth) : 0, BottomHeadShift());
@@ -204,10 +201,4 @@ void CVokDrawObj::DrawFocus(CDraxelView* view) {
   dc->SetROP2(R2_COPYPEN);
 }
 
-void CVokDrawObj::DrawFocusObj(CDraxelView* view) {
-  CVokDrawObj* shape = m_pFocusObj ? m_pFocusObj : this;
-  shape->DrawFocus(view);
-  if (m_SelectMode != SELECT_MOVE) return;
-  POSITION pos = m_ObjList.GetHeadPosition();
-  while (pos) m_ObjList.GetNextObj(pos)->DrawFocusObj(view);
-}
+void CVokDrawObj::DrawFocusObj(CDraxelView* view) { corvane::focus::DrawShapes(*this, m_pFocusObj, view); }

@@ -233,6 +233,8 @@ class CTrackObj : public CDrawObj {
 
   // The depth column's settings as the one depth-scale rule takes them.
   DEPTH_SCALE GetDepthScale() const;
+  // The depth column takes the settings (its page's OK).
+  void SetDepthScale(const DEPTH_SCALE& scale);
   // Whether the track has a depth-indexed child drawn vertically.
   bool HasVerticalVok() const;
   bool HasVokChildren() const;

@@ -17,11 +17,20 @@ BOOL CZoneHookDoc::DoZoneScript(CString file, CString scriptFile, CWordArray& id
   return TRUE;
 }
 
+const char ZonedWellTest::kCard[] = "1010,1020\r\nA=1\r\n1020,1030\r\nA=2\r\n1040,1050\r\nB=3\r\nend\r\n";
+
 ZonedWellTest::ZonedWellTest() {
   doc.m_bEditTemplate = 0;
-  well = NewWell(GrFile());
+  const std::string path = temp.File("W1.vok");
+  EXPECT_TRUE(CVokFixture(path)
+                  .Curve("GR", "API", 1000, 1100, 0.125, [](double d) { return float(d - 1000); })
+                  .Stream("PARA", kCard)
+                  .Build());
+  well = NewWell(path);
   well->m_bShowDepth = 1;
-  for (auto [top, bottom] : {std::pair{1010.0, 1020.0}, {1020.0, 1030.0}, {1040.0, 1050.0}}) AddZone(top, bottom);
+  // The zones are the layers of the card in the file's stream.
+  well->m_ParaCard.Attach(well, well->m_WellName, "PARA");
+  EXPECT_EQ(well->GetZoneCount(), 3);
   well->SetSelect(nullptr, TRUE);
 }
 

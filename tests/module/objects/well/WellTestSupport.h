@@ -54,13 +54,15 @@ class WellTest : public ::testing::Test {
   CZoneHookDoc doc;
 };
 
-// A selected well with a depth column and three zones. Its file steps every
-// 0.125 m (the zone step); 1 m = 16 units and depth 1000 lies at y 100, so
-// the zones 1010-1020, 1020-1030 and 1040-1050 have their edges at y 260,
-// 420, 580, 740 and 900. The zone band is x 8 to 32.
+// A selected well with a depth column and three zones, read from the card
+// stream "PARA" of its file (kCard). Its file steps every 0.125 m (the zone
+// step); 1 m = 16 units and depth 1000 lies at y 100, so the zones
+// 1010-1020, 1020-1030 and 1040-1050 have their edges at y 260, 420, 580,
+// 740 and 900. The zone band is x 8 to 32.
 class ZonedWellTest : public WellTest {
  protected:
   ZonedWellTest();
+  static const char kCard[];
   void AddZone(double top, double bottom);
   std::vector<int> Selection() const;
   void Select(std::vector<int> zones);
