@@ -8,6 +8,9 @@
 #include "CurveEditTestSupport.h"
 #include "module/curves/CurveDataEditDlg.h"
 #include "module/curves/CurveIds.h"
+#include "module/curves/CurveMoveDlg.h"
+#include "module/res/ModuleResources.h"
+#include "platform/core/ResourceRegistry.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/headless/ScriptedDialogRunner.h"
 #include "suite/gridctrl/GridDefs.h"
@@ -151,6 +154,23 @@ TEST_F(CurveCorrectTest, TheDialogsOpenAtTheSegmentsDepthsRoundedToItsStep) {
   curve->m_SegBottom = 1011.07;
   Correct(ID_CURVE_PLUS, IDD_CURVE_PLUS, DialogScript().Cancel());
   EXPECT_EQ(std::stod(Shown(IDD_CURVE_PLUS, IDC_CURVE_END_DEPTH)->text), 1011.125);
+}
+
+TEST_F(CurveCorrectTest, TheShiftDialogKeepsItsDepthsEditable) {
+  CResourceHandleScope resources(AfxGetModuleResourceHandle());
+  CCurveMoveDlg dialog;
+  dialog.m_StartDepth = 1010;
+  dialog.m_EndDepth = 1011;
+  AfxScriptedDialogRunner().Script(IDD_CURVE_MOVE,
+                                   DialogScript().Text(IDC_CURVE_MOVE_DISTANCE, "-0.3").Text(IDC_CURVE_END_DEPTH, "1012").Ok());
+  ASSERT_EQ(dialog.DoModal(), IDOK);
+  const ShownDialog* shown = AfxScriptedDialogRunner().LastShown(IDD_CURVE_MOVE);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->caption, "平移曲线");
+  EXPECT_TRUE(shown->Control(IDC_CURVE_START_DEPTH)->enabled);
+  EXPECT_EQ(std::stod(shown->Control(IDC_CURVE_MOVE_DISTANCE)->text), 2.0) << "the default distance";
+  EXPECT_FLOAT_EQ(dialog.m_fDistance, -0.3f);
+  EXPECT_DOUBLE_EQ(dialog.m_EndDepth, 1012);
 }
 
 }  // namespace
