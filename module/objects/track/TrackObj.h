@@ -321,6 +321,8 @@ class CTrackObj : public CDrawObj {
   // Where the focus copy of a moved track would drop: another track, never
   // this one or one inside it; nullptr when none takes it.
   CTrackObj* DropTarget();
+  // The width of a sized edge; a parent laying tracks side by side makes room for it.
+  void SizeTo(const CRect& body);
   // The drop of a moved track into another one.
   void DropInto(CTrackObj* target);
 
