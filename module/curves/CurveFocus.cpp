@@ -8,6 +8,7 @@
 
 #include "module/curves/CurveIds.h"
 #include "module/curves/CurveObj.h"
+#include "module/objects/base/FocusCopy.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/SelectGuard.h"
 #include "platform/ui/WinApp.h"
@@ -45,51 +46,42 @@ void CCurveObj::DrawTracker(CDraxelView* view, CDC* dc, TrackerState state) {
 }
 
 void CCurveObj::CreateFocusObj(CDraxelView* view) {
-  delete m_pFocusObj;
-  m_pFocusObj = nullptr;
-  auto* copy = new CCurveObj;
-  copy->CreateObj(m_WellName, m_VokObjName, m_Rect, m_pParentObj, m_pDocument);
-  copy->m_VokObjName = m_VokObjName;
-  copy->m_Unit = m_Unit;
-  copy->m_nObjType = m_nObjType;
-  copy->m_Rect = m_Rect;
-  copy->m_HeadRect = m_HeadRect;
-  if (nDragHandle == CURVE_HIT_SEGMENT) {
-    // The head rides on the segment's top.
-    copy->m_HeadRect.OffsetRect(0, m_SelectRect.top - m_HeadRect.bottom);
-  }
-  copy->m_bShowHead = m_bShowHead;
-  copy->m_AliasName = m_AliasName;
-  copy->m_TopDepth = m_TopDepth;
-  copy->m_BottomDepth = m_BottomDepth;
-  copy->m_CurveOperation = m_CurveOperation;
-  copy->m_SecondScale = m_SecondScale;
-  copy->m_LeftValue = copy->m_DrawLeft = m_DrawLeft;
-  copy->m_RightValue = copy->m_DrawRight = m_DrawRight;
-  copy->m_ScaleType = m_ScaleType;
-  copy->m_DepC = m_DepC;
-  copy->m_HeadFont = m_HeadFont;
-  copy->m_ScaleFont = m_ScaleFont;
-  copy->m_UnitFont = m_UnitFont;
-  copy->m_ScaleHeadStyle = m_ScaleHeadStyle;
-  copy->m_SymbolPenColor = m_SymbolPenColor;
-  copy->m_SymbolFillColor = m_SymbolFillColor;
-  copy->m_SelectRect = m_SelectRect;
-  copy->m_pSegSource = m_pSegSource;
-  copy->m_SegSourceName = m_SegSourceName;
-  copy->m_SegStep = m_SegStep;
-  copy->m_SegTop = m_SegTop;
-  copy->m_SegBottom = m_SegBottom;
-  if (m_pSegValues && m_nSegValues > 0) {
-    copy->m_pSegValues = std::make_unique<float[]>(static_cast<size_t>(m_nSegValues));
-    std::copy_n(m_pSegValues.get(), m_nSegValues, copy->m_pSegValues.get());
-    copy->m_nSegValues = m_nSegValues;
-  }
-  copy->m_LineColor = kWhite - m_LineColor;
-  copy->m_HeadTextColor = kWhite - m_HeadTextColor;
-  copy->m_HitPoints[1] = m_Rect.TopLeft();
-  m_pFocusObj = copy;
-  copy->DrawFocus(view);
+  corvane::focus::Create<CCurveObj>(m_pFocusObj, view, [&](CCurveObj& copy) {
+    CopyShapeTo(copy);
+    if (nDragHandle == CURVE_HIT_SEGMENT) {
+      // The head rides on the segment's top.
+      copy.m_HeadRect.OffsetRect(0, m_SelectRect.top - m_HeadRect.bottom);
+    }
+    copy.m_Unit = m_Unit;
+    copy.m_TopDepth = m_TopDepth;
+    copy.m_BottomDepth = m_BottomDepth;
+    copy.m_CurveOperation = m_CurveOperation;
+    copy.m_SecondScale = m_SecondScale;
+    copy.m_LeftValue = copy.m_DrawLeft = m_DrawLeft;
+    copy.m_RightValue = copy.m_DrawRight = m_DrawRight;
+    copy.m_ScaleType = m_ScaleType;
+    copy.m_DepC = m_DepC;
+    copy.m_HeadFont = m_HeadFont;
+    copy.m_ScaleFont = m_ScaleFont;
+    copy.m_UnitFont = m_UnitFont;
+    copy.m_ScaleHeadStyle = m_ScaleHeadStyle;
+    copy.m_SymbolPenColor = m_SymbolPenColor;
+    copy.m_SymbolFillColor = m_SymbolFillColor;
+    copy.m_SelectRect = m_SelectRect;
+    copy.m_pSegSource = m_pSegSource;
+    copy.m_SegSourceName = m_SegSourceName;
+    copy.m_SegStep = m_SegStep;
+    copy.m_SegTop = m_SegTop;
+    copy.m_SegBottom = m_SegBottom;
+    if (m_pSegValues && m_nSegValues > 0) {
+      copy.m_pSegValues = std::make_unique<float[]>(static_cast<size_t>(m_nSegValues));
+      std::copy_n(m_pSegValues.get(), m_nSegValues, copy.m_pSegValues.get());
+      copy.m_nSegValues = m_nSegValues;
+    }
+    copy.m_LineColor = kWhite - m_LineColor;
+    copy.m_HeadTextColor = kWhite - m_HeadTextColor;
+    copy.m_HitPoints[1] = m_Rect.TopLeft();
+  });
 }
 
 bool CCurveObj::ShowDragCurve() {

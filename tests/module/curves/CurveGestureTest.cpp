@@ -143,4 +143,26 @@ TEST_F(CurveGestureTest, DoubleClickOpensTheSheetOnlyWhileEditing) {
   EXPECT_EQ(AfxScriptedDialogRunner().Shown().size(), 1u);
 }
 
+TEST_F(CurveGestureTest, TheViewPassesItsGesturesToTheSelectedCurve) {
+  auto client = [&](CPoint p) { return view->PlotToClient(CRect(p, p)).TopLeft(); };
+  const CPoint from = client(CPoint(LinePoint(curve, 1010).x, YOf(1010)));
+  const CPoint to = client(CPoint(LinePoint(curve, 1010).x, YOf(1020)));
+  view->OnLButtonDown(MK_LBUTTON, from);
+  view->OnMouseMove(MK_LBUTTON, to);
+  view->OnLButtonUp(0, to);
+  EXPECT_EQ(curve->m_SelectRect, CRect(100, view->ClientToPlot(from).y, 300, view->ClientToPlot(to).y));
+  EXPECT_GT(curve->m_nSegValues, 0);
+  EXPECT_FALSE(doc->CanUndo()) << "choosing a segment changes nothing to undo";
+  // Moved through the view onto the curve of another track.
+  CCurveObj* other = AddCurve(AddTrack(file, 400, 600), "GR");
+  const CPoint grab = client(CPoint(200, YOf(1015)));
+  const CPoint drop = client(CPoint(500, YOf(1015)));
+  view->OnLButtonDown(MK_LBUTTON, grab);
+  view->OnMouseMove(MK_LBUTTON, drop);
+  view->OnLButtonUp(0, drop);
+  EXPECT_TRUE(view->IsSelected(other));
+  EXPECT_EQ(other->m_SelectRect.left, 400);
+  EXPECT_GT(other->m_nSegValues, 0);
+}
+
 }  // namespace
