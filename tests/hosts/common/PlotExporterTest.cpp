@@ -90,9 +90,12 @@ TEST_F(PlotExporterTest, EveryPageShowsThePixelsOfTheWholePlotThere) {
   CPlotExporter::DrawPage(view, &whole, 0);
   for (int page = 1; page <= pages; ++page) {
     SCOPED_TRACE(page);
-    CImageDC printed(width, length, kDpi, DcKind::Printer);
-    CPlotExporter::DrawPage(view, &printed, page);
     const int top = (page - 1) * length;
+    CImageDC printed(width, length, kDpi, DcKind::Printer);
+    // Hatches and patterns that no object anchors start at the device's
+    // origin, as a printer's do: the page takes the whole image's phase.
+    printed.SetBrushOrg(0, -top);
+    CPlotExporter::DrawPage(view, &printed, page);
     int differing = 0;
     int inked = 0;
     for (int y = 0; y < length; ++y) {
