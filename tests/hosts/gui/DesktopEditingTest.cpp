@@ -7,17 +7,26 @@
 #include <string>
 #include <vector>
 
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
+#include <wx/notebook.h>
+#include <wx/time.h>
+#include <wx/timer.h>
 #include <wx/toolbar.h>
 
 #include "HostTestSupport.h"
 #include "hosts/common/ProgramFolders.h"
 #include "hosts/gui/host/CommandIds.h"
+#include "hosts/gui/host/GuiDialogRunner.h"
+#include "hosts/gui/host/SheetWindow.h"
 #include "hosts/gui/host/GuiWindowHost.h"
 #include "hosts/gui/host/WindowPeer.h"
 #include "hosts/gui/host/ScreenCapture.h"
 #include "hosts/gui/host/WindowCanvas.h"
+#include "module/curves/CurveObj.h"
 #include "module/objects/track/TrackObj.h"
 #include "module/objects/well/WellObj.h"
 #include "module/objects/well/WellResourceIds.h"
@@ -29,12 +38,78 @@
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/PopupMenuHost.h"
+#include "platform/ui/PropertySheet.h"
 #include "platform/ui/WindowDC.h"
 #include "suite/datalib/fixture/DemoWell.h"
+#include "suite/plotbase/DraxelView.h"
 #include "tests/support/TestTempDir.h"
 
 namespace hosttest {
 namespace {
+
+// Once a property sheet runs (inside its own modal loop), shows every page
+// and keeps it as a screenshot named after the object, then cancels it.
+// The sheet may run from a command the host's idle time delivers, where the
+// toolkit's queued calls wait for the idle time to end; a timer looks
+// instead, until the sheet shows or the time is up (then any dialog still
+// running is ended, so that the test fails instead of hanging).
+class SheetWatcher : public wxTimer {
+ public:
+  explicit SheetWatcher(std::string name) : m_name(std::move(name)), m_deadline(wxGetLocalTimeMillis() + 30000) {
+    Start(20);
+  }
+  const std::vector<std::string>& Pages() const { return m_pages; }
+
+  // Asks the window to paint and waits until it has, and the toolkit has
+  // finished that frame (its loop came back once more), so the display shows it.
+  static bool PaintedAnew(wxWindow* window) {
+    bool painted = false;
+    auto note = [&painted](wxPaintEvent& event) {
+      painted = true;
+      event.Skip();
+    };
+    window->Bind(wxEVT_PAINT, note);
+    window->Refresh();
+    int after = 0;
+    const bool shown = PumpUntil([&] { return painted && ++after > 2; });
+    window->Unbind(wxEVT_PAINT, note);
+    return shown;
+  }
+
+  void Notify() override {
+    CGuiDialogRunner* runner = CGuiDialogRunner::Instance();
+    auto* sheet = runner ? dynamic_cast<CSheetWindow*>(runner->Running()) : nullptr;
+    if (!sheet || !sheet->IsShownOnScreen()) {
+      if (wxGetLocalTimeMillis() < m_deadline) return;
+      Stop();
+      if (wxDialog* stuck = runner ? runner->Running() : nullptr) {
+        ADD_FAILURE() << "a dialog that is not the sheet: " << stuck->GetTitle();
+        stuck->EndModal(wxID_CANCEL);
+      }
+      return;
+    }
+    Stop();
+    for (size_t i = 0; i < sheet->Tabs()->GetPageCount(); ++i) {
+      sheet->Tabs()->SetSelection(i);
+      wxWindow* page = sheet->Tabs()->GetPage(i);
+      m_pages.push_back(sheet->Tabs()->GetPageText(i).utf8_string());
+      if (!PaintedAnew(page)) ADD_FAILURE() << "page " << i << " never painted";
+      CaptureWindow(sheet, false).SaveFile(
+          std::string(CORVANE_SCREENSHOT_DIR) + "/hosts-sheet-" + m_name + "-" + std::to_string(i + 1) + ".png",
+          wxBITMAP_TYPE_PNG);
+    }
+    wxButton* cancel = sheet->Button(PSBTN_CANCEL);
+    wxCommandEvent click(wxEVT_BUTTON, cancel->GetId());
+    click.SetEventObject(cancel);
+    cancel->ProcessWindowEvent(click);
+  }
+
+ private:
+  std::string m_name;
+  wxLongLong m_deadline;
+  std::vector<std::string> m_pages;
+};
 
 class DesktopEditingTest : public ::testing::Test {
  protected:
@@ -111,6 +186,12 @@ class DesktopEditingTest : public ::testing::Test {
     Pump(50);
   }
 
+  // A right click on the view's window: press and release, as the mouse gives them.
+  void RightClick(CCorvaneView* view, const CPoint& plot) {
+    Mouse(view, wxEVT_RIGHT_DOWN, plot, false);
+    Mouse(view, wxEVT_RIGHT_UP, plot, false);
+  }
+
   // A key with Control, as the frame's key hook receives it.
   void ControlKey(int code) {
     wxWindow* frame = host->Windows().FindPeer(app->m_pMainWnd)->Widget();
@@ -159,6 +240,69 @@ TEST_F(DesktopEditingTest, DraggingTheMiddleTracksEdgeSizesItAloneAndTheKeysUndo
   EXPECT_EQ(tracks[1]->GetRect(), sized) << "redone once";
   CaptureWindow(wxGetTopLevelParent(Canvas(view)), false).SaveFile(
       std::string(CORVANE_SCREENSHOT_DIR) + "/hosts-desktop-main-frame.png", wxBITMAP_TYPE_PNG);
+}
+
+// The items of a shown menu and its popups.
+std::vector<MenuItemInfo> AllItems(const ShownMenu& shown) {
+  std::vector<MenuItemInfo> items = shown.items;
+  for (const auto& popup : shown.popups) items.insert(items.end(), popup.begin(), popup.end());
+  return items;
+}
+
+bool EnabledIn(const ShownMenu& shown, UINT command) {
+  for (const MenuItemInfo& item : AllItems(shown))
+    if (item.id == command && !item.popup) return (item.flags & (MF_GRAYED | MF_DISABLED)) == 0;
+  ADD_FAILURE() << "no item " << command;
+  return false;
+}
+
+// The menus a right click shows are enabled by the update handlers the
+// menu bar runs, for the object under the mouse; choosing the property item
+// opens that object's sheet (each page kept as a screenshot).
+TEST_F(DesktopEditingTest, AContextMenuServesTheObjectUnderTheMouseAndItsPropertyItemOpensTheSheet) {
+  CCorvaneView* view = OpenDemo();
+  ASSERT_NE(view, nullptr);
+  auto tracks = Tracks();
+  ASSERT_EQ(tracks.size(), 3u);
+  CCurveObj* curve = nullptr;
+  POSITION pos = tracks[0]->GetObjList().GetHeadPosition();
+  while (pos && !curve) curve = dynamic_cast<CCurveObj*>(tracks[0]->GetObjList().GetNextObj(pos));
+  ASSERT_NE(curve, nullptr);
+  CWellObj* well = Document()->Wells()[0];
+  const struct {
+    const char* name;
+    CDrawObj* object;
+    CPoint at;
+  } cases[] = {{"curve", curve, curve->GetHeadRect().CenterPoint()},
+               {"track", tracks[1], tracks[1]->GetTitleRect().CenterPoint()},
+               {"well", well, CPoint(well->GetRect().CenterPoint().x, well->GetRect().top + 8)}};
+  IPopupMenuHost* screenMenus = &AfxPopupMenuHost();
+  CScriptedPopupMenu& menus = AfxScriptedPopupMenu();
+  AfxSetPopupMenuHost(&menus);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    menus.Clear();
+    menus.QueueChoice(ID_OBJECT_PROPERTIES);
+    SheetWatcher sheet(c.name);
+    RightClick(view, c.at);
+    ASSERT_EQ(menus.Shown().size(), 1u);
+    EXPECT_EQ(view->GetLastSelected(), c.object);
+    const ShownMenu& shown = menus.Shown()[0];
+    EXPECT_EQ(shown.chosen, ID_OBJECT_PROPERTIES);
+    EXPECT_TRUE(EnabledIn(shown, ID_OBJECT_PROPERTIES));
+    EXPECT_TRUE(EnabledIn(shown, ID_OBJECT_INFO));
+    EXPECT_TRUE(EnabledIn(shown, ID_EDIT_COPY));
+    // The chosen command reaches the object through the host's queue and opens its sheet.
+    EXPECT_TRUE(PumpUntil([&] { return !sheet.Pages().empty(); })) << "no property sheet showed";
+    PumpUntil([] { return CGuiDialogRunner::Instance()->Running() == nullptr; });
+    EXPECT_EQ(CGuiDialogRunner::Instance()->Running(), nullptr);
+  }
+  // Among its siblings the curve can go at least one way.
+  menus.Clear();
+  RightClick(view, cases[0].at);
+  ASSERT_EQ(menus.Shown().size(), 1u);
+  EXPECT_TRUE(EnabledIn(menus.Shown()[0], ID_OBJECT_TO_FRONT) || EnabledIn(menus.Shown()[0], ID_OBJECT_TO_BACK));
+  AfxSetPopupMenuHost(screenMenus);
 }
 
 TEST_F(DesktopEditingTest, ThePlotsMenusAreTheHostsMergedWithTheDocumentsAndShowTheirKeys) {
