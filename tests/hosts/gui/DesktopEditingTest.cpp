@@ -341,6 +341,40 @@ TEST_F(DesktopEditingTest, ThePlotsMenusAreTheHostsMergedWithTheDocumentsAndShow
   EXPECT_TRUE(recent->GetItemLabel().Contains("demo.cvf")) << recent->GetItemLabel();
 }
 
+// With the plot focused its window keeps the keys that make characters and
+// hands F10 and Alt with a letter on to the toolkit, which opens the menus;
+// the page keys scroll the plot.
+TEST_F(DesktopEditingTest, ThePlotLeavesTheMenuKeysToTheMenusAndItsPageKeysScroll) {
+  CCorvaneView* view = OpenDemo();
+  ASSERT_NE(view, nullptr);
+  wxWindow* canvas = Canvas(view);
+  canvas->SetFocus();
+  auto typed = [canvas](int code, wxChar unicode, bool alt) {
+    wxKeyEvent event(wxEVT_CHAR);
+    event.m_keyCode = code;
+    event.m_uniChar = unicode;
+    event.m_altDown = alt;
+    event.SetEventObject(canvas);
+    return canvas->ProcessWindowEvent(event);  // false: skipped, the toolkit goes on with it
+  };
+  EXPECT_FALSE(typed(WXK_F10, WXK_NONE, false));
+  EXPECT_FALSE(typed('f', 'f', true));
+  EXPECT_TRUE(typed('a', 'a', false));
+
+  view->SelectObj(nullptr, FALSE);
+  const CPoint top = view->GetScrollPosition();
+  auto pressed = [canvas](int code) {
+    wxKeyEvent event(wxEVT_KEY_DOWN);
+    event.m_keyCode = code;
+    event.SetEventObject(canvas);
+    canvas->ProcessWindowEvent(event);
+  };
+  pressed(WXK_PAGEDOWN);
+  EXPECT_GT(view->GetScrollPosition().y, top.y);
+  pressed(WXK_HOME);
+  EXPECT_EQ(view->GetScrollPosition().y, 0);
+}
+
 TEST_F(DesktopEditingTest, EveryToolbarButtonHasAPictureATipAndAPrompt) {
   ASSERT_NE(OpenDemo(), nullptr);
   auto* frame = dynamic_cast<wxFrame*>(host->Windows().FindPeer(app->m_pMainWnd)->Widget());

@@ -343,3 +343,39 @@ TEST_F(ViewTest, TheObjectInformationNamesKindNamePlaceAndSize) {
   EXPECT_NE(text.find("25.4, 50.8"), std::string::npos) << text;
   EXPECT_NE(text.find("25.4 x 12.7"), std::string::npos) << text;
 }
+
+// With the plot focused the page keys scroll, and so do the arrows while no
+// selected object takes them (they move an editable selection).
+TEST_F(ViewTest, TheScrollingKeysScrollAndTheArrowsMoveAnEditableSelection) {
+  view->MoveWindow(0, 0, 96, 96);  // one inch: plot units 0 to 100
+  doc->SetRect(CRect(0, 0, 800, 1200));
+  view->ResetScrollSizes();
+  auto key = [&](UINT vk) { view->SendMessage(WM_KEYDOWN, vk, MAKELPARAM(1, 0)); };
+  key(VK_NEXT);
+  const LONG page = view->GetScrollPosition().y;
+  EXPECT_GT(page, 0);
+  key(VK_END);
+  EXPECT_GT(view->GetScrollPosition().y, page);
+  key(VK_HOME);
+  EXPECT_EQ(view->GetScrollPosition().y, 0);
+  key(VK_DOWN);
+  const LONG line = view->GetScrollPosition().y;
+  EXPECT_GT(line, 0);
+  EXPECT_LT(line, page);
+  key(VK_RIGHT);
+  EXPECT_GT(view->GetScrollPosition().x, 0);
+  key(VK_PRIOR);
+  EXPECT_EQ(view->GetScrollPosition().y, 0);
+
+  auto* a = new CTextObj(CRect(10, 10, 30, 30), "a");
+  doc->AddObj(a);
+  view->SelectObj(a, FALSE);
+  const CPoint scrolled = view->GetScrollPosition();
+  key(VK_DOWN);
+  EXPECT_EQ(view->GetScrollPosition(), scrolled);
+  EXPECT_EQ(a->GetRect().top, 11) << "the selection moved instead";
+  doc->m_bEditEnable = 0;
+  key(VK_DOWN);
+  EXPECT_EQ(a->GetRect().top, 11);
+  EXPECT_GT(view->GetScrollPosition().y, scrolled.y);
+}
