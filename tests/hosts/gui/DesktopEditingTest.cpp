@@ -37,6 +37,7 @@
 #include "platform/core/ResourceRegistry.h"
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/FileDialogHost.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/PopupMenuHost.h"
 #include "platform/ui/PropertySheet.h"
@@ -373,6 +374,37 @@ TEST_F(DesktopEditingTest, ThePlotLeavesTheMenuKeysToTheMenusAndItsPageKeysScrol
   EXPECT_GT(view->GetScrollPosition().y, top.y);
   pressed(WXK_HOME);
   EXPECT_EQ(view->GetScrollPosition().y, 0);
+}
+
+// File > Open, chosen on the main frame's menu bar, asks for a file among
+// the plots and the well data files (both at once first) and opens the chosen one.
+TEST_F(DesktopEditingTest, FileOpenOnTheMenuAsksForAPlotOrWellDataFileAndOpensIt) {
+  auto* frame = dynamic_cast<wxFrame*>(host->Windows().FindPeer(app->m_pMainWnd)->Widget());
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(PumpUntil([frame] { return frame->GetMenuBar() && frame->GetMenuBar()->FindItem(ToolkitIdOf(ID_FILE_OPEN)); }));
+  CScriptedFileDialog files;
+  IFileDialogHost* screenFiles = &AfxFileDialogHost();
+  AfxSetFileDialogHost(&files);
+  files.QueueAnswer(demo);
+  wxCommandEvent open(wxEVT_MENU, ToolkitIdOf(ID_FILE_OPEN));
+  open.SetEventObject(frame);
+  frame->ProcessWindowEvent(open);
+  AfxSetFileDialogHost(screenFiles);
+  ASSERT_EQ(files.Shown().size(), 1u);
+  const FileDialogRequest& asked = files.Shown()[0];
+  EXPECT_TRUE(asked.open);
+  ASSERT_GE(asked.filters.size(), 4u);
+  EXPECT_EQ(asked.filters[0].second, "*.cvf;*.vok");
+  EXPECT_EQ(asked.filters[1].second, "*.cvf");
+  EXPECT_EQ(asked.filters[2].second, "*.vok");
+  EXPECT_EQ(asked.filters.back().second, "*");
+  CCorvaneDoc* doc = nullptr;
+  EXPECT_TRUE(PumpUntil([&] {
+    doc = Document();
+    return doc && !doc->Wells().empty();
+  }));
+  ASSERT_NE(doc, nullptr);
+  EXPECT_NE(doc->GetPathName().str().find("demo.cvf"), std::string::npos) << doc->GetPathName().str();
 }
 
 TEST_F(DesktopEditingTest, EveryToolbarButtonHasAPictureATipAndAPrompt) {
