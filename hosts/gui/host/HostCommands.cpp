@@ -10,7 +10,9 @@
 
 #include "hosts/common/PlotExporter.h"
 #include "hosts/gui/host/OpenProblem.h"
+#include "hosts/gui/host/GuiWindowHost.h"
 #include "hosts/gui/host/PrintPreviewDialog.h"
+#include "hosts/gui/host/WindowPeer.h"
 #include "module/objects/well/WellObj.h"
 #include "module/res/ResourceIds.h"
 #include "module/shell/document/CorvaneDoc.h"
@@ -163,7 +165,10 @@ void PrintView(CView* view) {
 
 void PreviewView(CView* view) {
   if (!view) return;
-  CPrintPreviewDialog preview(wxTheApp->GetTopWindow(), CPlotExporter::Preview(view));
+  // Over the main window the view lies in.
+  CWnd* main = AfxGetMainWnd();
+  CWindowPeer* peer = main && CGuiWindowHost::Instance() ? CGuiWindowHost::Instance()->FindPeer(main) : nullptr;
+  CPrintPreviewDialog preview(peer ? peer->Widget() : wxTheApp->GetTopWindow(), CPlotExporter::Preview(view));
   preview.ShowModal();
 }
 
