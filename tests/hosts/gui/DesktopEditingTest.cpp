@@ -21,6 +21,7 @@
 #include "hosts/common/ProgramFolders.h"
 #include "hosts/gui/host/CommandIds.h"
 #include "hosts/gui/host/GuiDialogRunner.h"
+#include "hosts/gui/host/PrintPreviewDialog.h"
 #include "hosts/gui/host/SheetWindow.h"
 #include "hosts/gui/host/GuiWindowHost.h"
 #include "hosts/gui/host/WindowPeer.h"
@@ -110,6 +111,38 @@ class SheetWatcher : public wxTimer {
   std::string m_name;
   wxLongLong m_deadline;
   std::vector<std::string> m_pages;
+};
+
+// Once the print preview runs its modal loop, keeps it as a screenshot
+// (with the frame it sits on) and closes it; a timer looks, as for sheets.
+class PreviewWatcher : public wxTimer {
+ public:
+  explicit PreviewWatcher(wxWindow* frame) : m_frame(frame), m_deadline(wxGetLocalTimeMillis() + 30000) { Start(20); }
+  bool Seen() const { return m_seen; }
+  wxRect Placed() const { return m_placed; }
+
+  void Notify() override {
+    CPrintPreviewDialog* preview = nullptr;
+    for (wxWindow* top : wxTopLevelWindows)
+      if (auto* found = dynamic_cast<CPrintPreviewDialog*>(top); found && found->IsModal()) preview = found;
+    if (!preview || !preview->IsShownOnScreen()) {
+      if (wxGetLocalTimeMillis() >= m_deadline) Stop();
+      return;
+    }
+    Stop();
+    m_seen = true;
+    m_placed = preview->GetScreenRect();
+    if (!SheetWatcher::PaintedAnew(preview)) ADD_FAILURE() << "the preview never painted";
+    CaptureScreen(m_frame->GetScreenRect()).SaveFile(std::string(CORVANE_SCREENSHOT_DIR) + "/hosts-print-preview.png",
+                                                     wxBITMAP_TYPE_PNG);
+    preview->EndModal(wxID_CLOSE);
+  }
+
+ private:
+  wxWindow* m_frame;
+  wxLongLong m_deadline;
+  bool m_seen = false;
+  wxRect m_placed;
 };
 
 class DesktopEditingTest : public ::testing::Test {
@@ -405,6 +438,26 @@ TEST_F(DesktopEditingTest, FileOpenOnTheMenuAsksForAPlotOrWellDataFileAndOpensIt
   }));
   ASSERT_NE(doc, nullptr);
   EXPECT_NE(doc->GetPathName().str().find("demo.cvf"), std::string::npos) << doc->GetPathName().str();
+}
+
+// Print preview, chosen on the plot's menu, opens over the main window and
+// centred on it (kept as a screenshot).
+TEST_F(DesktopEditingTest, PrintPreviewOpensCentredOnTheMainWindow) {
+  CCorvaneView* view = OpenDemo();
+  ASSERT_NE(view, nullptr);
+  wxWindow* main = host->Windows().FindPeer(app->m_pMainWnd)->Widget();
+  auto* child = dynamic_cast<wxFrame*>(host->Windows().FindPeer(view->GetParentFrame())->Widget());
+  ASSERT_NE(child, nullptr);
+  PreviewWatcher watcher(main);
+  wxCommandEvent preview(wxEVT_MENU, ToolkitIdOf(ID_FILE_PRINT_PREVIEW));
+  preview.SetEventObject(child);
+  child->ProcessWindowEvent(preview);
+  PumpUntil([&] { return watcher.Seen(); });
+  ASSERT_TRUE(watcher.Seen()) << "no preview showed";
+  const wxRect around = main->GetScreenRect(), placed = watcher.Placed();
+  EXPECT_TRUE(around.Contains(placed));
+  EXPECT_NEAR(placed.x + placed.width / 2, around.x + around.width / 2, 2);
+  EXPECT_NEAR(placed.y + placed.height / 2, around.y + around.height / 2, 2);
 }
 
 TEST_F(DesktopEditingTest, EveryToolbarButtonHasAPictureATipAndAPrompt) {
