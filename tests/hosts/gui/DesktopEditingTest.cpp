@@ -13,6 +13,7 @@
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
+#include <wx/statusbr.h>
 #include <wx/time.h>
 #include <wx/timer.h>
 #include <wx/toolbar.h>
@@ -40,6 +41,7 @@
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/FileDialogHost.h"
 #include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/StatusBar.h"
 #include "platform/ui/PopupMenuHost.h"
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/WindowDC.h"
@@ -458,6 +460,36 @@ TEST_F(DesktopEditingTest, PrintPreviewOpensCentredOnTheMainWindow) {
   EXPECT_TRUE(around.Contains(placed));
   EXPECT_NEAR(placed.x + placed.width / 2, around.x + around.width / 2, 2);
   EXPECT_NEAR(placed.y + placed.height / 2, around.y + around.height / 2, 2);
+}
+
+// The status bar shows a highlighted menu item's prompt, and a pane grows
+// to show the whole text a gesture puts in it.
+TEST_F(DesktopEditingTest, TheStatusBarShowsMenuPromptsAndWholeGestureTexts) {
+  ASSERT_NE(OpenDemo(), nullptr);
+  auto* frame = dynamic_cast<wxFrame*>(host->Windows().FindPeer(app->m_pMainWnd)->Widget());
+  auto* main = dynamic_cast<CFrameWnd*>(app->m_pMainWnd);
+  ASSERT_TRUE(frame && main && main->GetMessageBar());
+  CStatusBar* bar = main->GetMessageBar();
+  wxMenuEvent highlight(wxEVT_MENU_HIGHLIGHT, ToolkitIdOf(ID_FILE_OPEN));
+  highlight.SetEventObject(frame);
+  frame->ProcessWindowEvent(highlight);
+  CString prompt;
+  ASSERT_TRUE(prompt.LoadString(ID_FILE_OPEN));
+  EXPECT_EQ(prompt.str().substr(0, prompt.str().find('\n')), bar->GetPaneText(0).str());
+  wxMenuEvent closed(wxEVT_MENU_CLOSE, 0);
+  closed.SetEventObject(frame);
+  frame->ProcessWindowEvent(closed);
+  EXPECT_TRUE(bar->GetPaneText(0).IsEmpty());
+
+  ASSERT_GE(bar->GetCount(), 2);
+  const std::string text = "位置(mm): 1234.5, 6789.0  大小(mm): 123.4 x 5678.9";
+  bar->SetPaneText(1, text.c_str());
+  wxStatusBar* shown = frame->GetStatusBar();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(PumpUntil([&] { return shown->GetStatusText(1) == wxString::FromUTF8(text); }));
+  wxRect field;
+  ASSERT_TRUE(shown->GetFieldRect(1, field));
+  EXPECT_GE(field.width, shown->GetTextExtent(wxString::FromUTF8(text)).x);
 }
 
 TEST_F(DesktopEditingTest, EveryToolbarButtonHasAPictureATipAndAPrompt) {
