@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include <wx/dcclient.h>
 #include <wx/frame.h>
 
 #include "platform/ui/StatusBar.h"
@@ -30,7 +31,11 @@ void CStatusBarPeer::SyncFromModel() {
     int& widest = m_widths[static_cast<size_t>(i)];
     const wxString text = wxString::FromUTF8(bar->GetPaneText(i).str());
     // The field's border and the text's margins take some pixels of their own.
-    if (!text.empty()) widest = std::max(widest, GetTextExtent(text).x + 2 * GetBorderX() + 12);
+    if (!text.empty()) {
+      wxClientDC dc(this);
+      dc.SetFont(GetFont());
+      widest = std::max(widest, dc.GetTextExtent(text).x + 2 * GetBorderX() + 24);
+    }
     widths[static_cast<size_t>(i)] = (style & SBPS_STRETCH) ? -1 : std::max(width, widest);
   }
   if (GetFieldsCount() != count) SetFieldsCount(count);
