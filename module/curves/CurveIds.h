@@ -122,3 +122,35 @@ constexpr UINT IDS_CURVE_HAND_DRAWING = 7040; // "修改曲线%1": a hand-drawin
 constexpr UINT IDS_CURVE_VALUE = 7030;        // "曲线值: "
 // Moving the selected part of an object (also the point lists').
 constexpr UINT IDS_CURVE_SEGMENT_MOVE = 7079;
+
+// ---- the channel data editor (5613)
+constexpr UINT IDR_CURVE_EDIT_TOOLBAR = 5614;
+constexpr UINT IDC_CURVE_EDIT_TABS = 6809;
+constexpr UINT IDC_CURVE_EDIT_NAME = 6806;
+constexpr UINT IDC_CURVE_EDIT_ALIAS = 6853;
+constexpr UINT IDC_CURVE_EDIT_UNIT = 6810;
+constexpr UINT IDC_CURVE_EDIT_UNIT_ALIAS = 6811;
+constexpr UINT IDC_CURVE_EDIT_TYPE = 6807;
+constexpr UINT IDC_CURVE_EDIT_SAMPLES = 6812;
+constexpr UINT IDC_CURVE_EDIT_DIMENSIONS = 6808;
+constexpr UINT IDC_CURVE_EDIT_AXIS_NAME = 6533;
+constexpr UINT IDC_CURVE_EDIT_AXIS_UNIT = 6857;
+constexpr UINT IDC_CURVE_EDIT_START = 6814;
+constexpr UINT IDC_CURVE_EDIT_STEP = 6815;
+constexpr UINT IDC_CURVE_EDIT_MAXIMUM = 6816;
+constexpr UINT IDC_CURVE_EDIT_POINTS = 6818;
+constexpr UINT IDC_CURVE_EDIT_MAX_POINTS = 6817;
+constexpr UINT IDC_CURVE_EDIT_TOOLBAR_POS = 6771;
+constexpr UINT IDC_CURVE_EDIT_PREVIEW = 6804;
+constexpr UINT IDC_CURVE_EDIT_GRID = 6765;
+constexpr UINT IDC_CURVE_EDIT_SLIDER = 6819;
+constexpr UINT IDC_CURVE_EDIT_ZOOM_IN = 6820;
+constexpr UINT IDC_CURVE_EDIT_ZOOM_OUT = 6821;
+constexpr UINT IDC_CURVE_EDIT_DEPTH = 6813;
+constexpr UINT IDC_CURVE_EDIT_FIRST_DEPTH = 6553;
+constexpr UINT IDC_CURVE_EDIT_LAST_DEPTH = 6554;
+constexpr UINT IDS_CURVE_EDIT_TAB_2D = 7236;  // "二维"
+constexpr UINT IDS_CURVE_EDIT_TAB_3D = 7237;  // "三维"
+constexpr UINT IDS_CURVE_EDIT_TAB_4D = 7238;  // "四维"
+constexpr UINT IDS_CURVE_EDIT_SAVE_QUESTION = 7252;  // "保存当前修改吗?"
+constexpr UINT IDS_CURVE_EDIT_SAVE_FAILED = 7291;    // a save that wrote nothing

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "module/curves/CurveIds.h"
+#include "module/objects/tableedit/TableDataEditIds.h"
 #include "module/res/DialogControls.h"
 #include "module/res/MenuItems.h"
 #include "module/res/ModuleResources.h"
@@ -14,6 +15,8 @@
 #include "platform/gdi/PixelArt.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/FrameworkIds.h"
+#include "platform/ui/ToolbarResource.h"
 #include "platform/ui/WindowStyles.h"
 #include "suite/gridctrl/GridCtrl.h"
 
@@ -253,11 +256,50 @@ DialogTemplate DataEditDialog() {
   return t;
 }
 
-// The channel data editor's window; its controls come with the editor.
+// The channel data editor: the channel and the shown dimension at the top,
+// the tool bar, the grid beside its preview, the depth slider and edit.
 DialogTemplate ChannelEditDialog() {
-  DialogTemplate t = Dialog("曲线编辑", CRect(0, 0, 420, 280));
-  t.controls = {Control("Button", "退出", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, CRect(360, 256, 410, 270))};
+  DialogTemplate t = Dialog("曲线编辑", CRect(0, 0, 330, 330));
+  const DWORD readOnly = ES_READONLY;
+  auto field = [&](const char* label, UINT id, int x, int y, int w) {
+    t.controls.push_back(Label(label, CRect(x, y + 2, x + 44, y + 12)));
+    t.controls.push_back(Edit(id, CRect(x + 46, y, x + 46 + w, y + 12), readOnly));
+  };
+  t.controls.push_back(Control("SysTabControl32", "", IDC_CURVE_EDIT_TABS, WS_TABSTOP, CRect(4, 4, 326, 18)));
+  t.controls.push_back(GroupBox("基本信息", CRect(4, 20, 164, 102)));
+  field("曲线名", IDC_CURVE_EDIT_NAME, 8, 30, 110);
+  field("曲线别名", IDC_CURVE_EDIT_ALIAS, 8, 44, 110);
+  field("单位", IDC_CURVE_EDIT_UNIT, 8, 58, 36);
+  field("单位别名", IDC_CURVE_EDIT_UNIT_ALIAS, 86, 58, 28);
+  field("数据类型", IDC_CURVE_EDIT_TYPE, 8, 72, 110);
+  field("每深度样点数", IDC_CURVE_EDIT_SAMPLES, 8, 86, 36);
+  field("维数", IDC_CURVE_EDIT_DIMENSIONS, 86, 86, 28);
+  t.controls.push_back(GroupBox("维信息", CRect(168, 20, 326, 102)));
+  field("名称", IDC_CURVE_EDIT_AXIS_NAME, 172, 30, 36);
+  field("单位", IDC_CURVE_EDIT_AXIS_UNIT, 250, 30, 28);
+  field("初值", IDC_CURVE_EDIT_START, 172, 44, 36);
+  field("增量", IDC_CURVE_EDIT_STEP, 250, 44, 28);
+  field("最大值", IDC_CURVE_EDIT_MAXIMUM, 172, 58, 36);
+  field("点数", IDC_CURVE_EDIT_POINTS, 250, 58, 28);
+  field("最大点数", IDC_CURVE_EDIT_MAX_POINTS, 172, 72, 36);
+  t.controls.push_back(Control("Static", "", IDC_CURVE_EDIT_TOOLBAR_POS, 0, CRect(4, 106, 200, 120)));
+  t.controls.push_back(Control(GRIDCTRL_CLASSNAME, "", IDC_CURVE_EDIT_GRID, WS_BORDER | WS_TABSTOP,
+                               CRect(4, 124, 160, 290)));
+  t.controls.push_back(Control("Static", "", IDC_CURVE_EDIT_PREVIEW, SS_BLACKFRAME, CRect(164, 124, 300, 290)));
+  t.controls.push_back(PushButton("+", IDC_CURVE_EDIT_ZOOM_IN, CRect(304, 124, 322, 138)));
+  t.controls.push_back(PushButton("-", IDC_CURVE_EDIT_ZOOM_OUT, CRect(304, 142, 322, 156)));
+  t.controls.push_back(Control("Static", "Sdep", IDC_CURVE_EDIT_FIRST_DEPTH, 0, CRect(4, 296, 50, 306)));
+  t.controls.push_back(Control("msctls_trackbar32", "", IDC_CURVE_EDIT_SLIDER, WS_TABSTOP, CRect(52, 294, 200, 308)));
+  t.controls.push_back(Control("Static", "Edep", IDC_CURVE_EDIT_LAST_DEPTH, 0, CRect(202, 296, 248, 306)));
+  t.controls.push_back(Edit(IDC_CURVE_EDIT_DEPTH, CRect(4, 312, 80, 324)));
+  t.controls.push_back(Control("Button", "退出", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, CRect(270, 312, 320, 326)));
   return t;
+}
+
+ToolbarResource ChannelEditToolBar() {
+  return ToolbarResource{16, 15,
+                         {ID_TABLE_SAVE, 0, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, 0, ID_CURVE_BASE_SHIFT,
+                          ID_CURVE_MOVE, ID_CURVE_PLUS, ID_CURVE_FILT, 0, ID_CURVE_DATA_RESET}};
 }
 
 // The fill page's buttons: an arrow towards the chosen list (add) or back
@@ -324,6 +366,16 @@ void RegisterCurveResources(ResourceRegistry& registry, HINSTANCE module) {
   registry.Add(module, ResourceType::Dialog, IDD_CURVE_BASE_SHIFT, BaseShiftDialog());
   registry.Add(module, ResourceType::Dialog, IDD_CURVE_DATA_EDIT, DataEditDialog());
   registry.Add(module, ResourceType::Dialog, IDD_CURVE_EDIT, ChannelEditDialog());
+  registry.Add(module, ResourceType::Toolbar, IDR_CURVE_EDIT_TOOLBAR, ChannelEditToolBar());
+  registry.AddString(module, ID_CURVE_BASE_SHIFT, "曲线基线偏移校正\n曲线基线偏移校正");
+  registry.AddString(module, ID_CURVE_MOVE, "曲线移动\n曲线上下移动");
+  registry.AddString(module, ID_CURVE_PLUS, "曲线加法乘法校正\n曲线加法乘法校正");
+  registry.AddString(module, ID_CURVE_FILT, "曲线滤波校正\n曲线滤波校正");
+  registry.AddString(module, ID_CURVE_DATA_RESET, "恢复曲线校正\n恢复曲线校正");
+  registry.AddString(module, IDS_CURVE_EDIT_TAB_2D, "二维");
+  registry.AddString(module, IDS_CURVE_EDIT_TAB_3D, "三维");
+  registry.AddString(module, IDS_CURVE_EDIT_TAB_4D, "四维");
+  registry.AddString(module, IDS_CURVE_EDIT_SAVE_FAILED, "曲线数据没有保存: 数据文件或曲线不能写入.");
 }
 
 [[maybe_unused]] const CModuleResourceContributor contributor(RegisterCurveResources);
