@@ -462,6 +462,38 @@ TEST_F(CurveEditDlgTest, TheZoomButtonsChangeThePixelsPerRow) {
   EXPECT_EQ(outEnabled, (std::vector<bool>{true, true, true, false, true}));
 }
 
+TEST_F(CurveEditDlgTest, DraggingInThePreviewSelectsRows) {
+  CCurveEditDlg dialog(path.c_str());
+  std::vector<std::pair<int, int>> selections;
+  int draggingAfter = -1;
+  Run(dialog, "GR", {[&](CCurveEditDlg& d) {
+                       CRect frame;
+                       d.m_PreviewFrame.GetWindowRect(&frame);
+                       d.ScreenToClient(&frame);
+                       const int y0 = frame.top + d.m_Grid.GetFixedRowHeight();
+                       auto at = [&](int row) { return MAKELPARAM(frame.left + 5, y0 + (row - 1) * 5 + 2); };
+                       auto selected = [&] {
+                         const CCellRange range = d.m_Grid.GetSelectedCellRange();
+                         selections.push_back({range.GetMinRow(), range.GetMaxRow()});
+                         EXPECT_EQ(range.GetMinCol(), 0);
+                         EXPECT_EQ(range.GetMaxCol(), 1);
+                       };
+                       d.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at(4));
+                       selected();
+                       d.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, at(9));
+                       selected();
+                       d.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, at(2));
+                       selected();
+                       d.SendMessage(WM_LBUTTONUP, 0, at(2));
+                       draggingAfter = d.m_bDragging;
+                       // Outside the preview nothing is chosen.
+                       d.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(frame.right + 40, y0 + 20));
+                       selected();
+                     }});
+  EXPECT_EQ(selections, (std::vector<std::pair<int, int>>{{4, 4}, {4, 9}, {2, 4}, {2, 4}}));
+  EXPECT_EQ(draggingAfter, 0);
+}
+
 // ---- corrections ------------------------------------------------------------------------
 
 TEST(CurveEditShift, ValuesMoveBySamplesAndWhatFallsOutsideIsDropped) {
