@@ -351,10 +351,6 @@ void CCurveEditDlg::OnDataReset() {
 
 // ---- commands and their states ----------------------------------------------------------
 
-BOOL CCurveEditDlg::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
-  return CDialog::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
-}
-
 void CCurveEditDlg::OnUpdateSaveTable(CCmdUI* pCmdUI) { pCmdUI->Enable(m_bModified); }
 void CCurveEditDlg::OnUpdateDataReset(CCmdUI* pCmdUI) { pCmdUI->Enable(m_bModified); }
 void CCurveEditDlg::OnUpdateEditCopyOrCut(CCmdUI* pCmdUI) { pCmdUI->Enable(m_Grid.GetSelectedCount() > 0); }

@@ -250,6 +250,25 @@ TEST_F(CurveEditDlgTest, AFrameIsSavedAtTheDepthItWasReadFrom) {
   EXPECT_EQ(dialog.m_Grid.GetItemText(1, 1), " 500.0000");
 }
 
+TEST_F(CurveEditDlgTest, ASliderReleaseSavesTheFrameWhereItWasReadAndShowsTheNewOne) {
+  CCurveEditDlg dialog(path.c_str());
+  boxes.QueueAnswer(IDYES);
+  Run(dialog, "WV", {[](CCurveEditDlg& d) {
+                       EXPECT_EQ(d.m_DepthSlider.GetRangeMin(), 1000);
+                       EXPECT_EQ(d.m_DepthSlider.GetRangeMax(), 1010);
+                       EXPECT_EQ(d.m_DepthSlider.GetPageSize(), 1);
+                       EXPECT_TRUE(d.m_Grid.EditCellText(2, 1, "66"));
+                       d.m_DepthSlider.SetFocus();
+                       d.m_DepthSlider.Move(TB_THUMBPOSITION, 1007);
+                     }});
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(Frame(path, 1000)[1], 66);
+  EXPECT_EQ(Frame(path, 1007)[1], 701);
+  EXPECT_EQ(dialog.m_CurDepth, 1007);
+  EXPECT_EQ(dialog.m_Grid.GetItemText(2, 1), " 701.0000");
+  EXPECT_EQ(dialog.m_bModified, 0);
+}
+
 TEST_F(CurveEditDlgTest, NoOnADepthChangeDropsTheEditsFromMemory) {
   CCurveEditDlg dialog(path.c_str());
   boxes.QueueAnswer(IDNO);
