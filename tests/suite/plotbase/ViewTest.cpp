@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <vector>
 
@@ -378,4 +379,23 @@ TEST_F(ViewTest, TheScrollingKeysScrollAndTheArrowsMoveAnEditableSelection) {
   key(VK_DOWN);
   EXPECT_EQ(a->GetRect().top, 11);
   EXPECT_GT(view->GetScrollPosition().y, scrolled.y);
+}
+
+// Within each popup of the object menu no two items share a mnemonic.
+TEST_F(ViewTest, TheObjectMenusMnemonicsAreUniqueInEachPopup) {
+  CMenu menu;
+  ASSERT_TRUE(menu.LoadMenu(IDR_PLOT_OBJECT_MENU));
+  std::vector<const CMenu*> pending{&menu};
+  while (!pending.empty()) {
+    const CMenu* m = pending.back();
+    pending.pop_back();
+    std::map<char, std::string> seen;
+    for (const MenuItemInfo& item : m->Items()) {
+      if (item.popup) pending.push_back(CMenu::FromHandle(item.popup));
+      const size_t amp = item.text.find('&');
+      if (amp == std::string::npos || amp + 1 >= item.text.size()) continue;
+      const char key = static_cast<char>(std::toupper(static_cast<unsigned char>(item.text[amp + 1])));
+      EXPECT_TRUE(seen.emplace(key, item.text).second) << item.text << " and " << seen[key];
+    }
+  }
 }
