@@ -146,6 +146,8 @@ void RegisterResultResources(ResourceRegistry& registry, HINSTANCE module) {
   registry.AddString(module, IDS_STAT_WEIGHTED, "加权平均值");
   registry.AddString(module, IDS_RESULT_TABLE_NOT_RESULTS, "数据表%1不是解释结论表(每条记录544字节), 不能读写其中的层段。");
   registry.AddString(module, IDS_RESULT_INTERLINES_FULL, "该层的夹层已满: 数据表中再也放不下一个夹层, 夹层未添加。");
+  registry.AddString(module, IDS_ATTRIBUTE_NOT_STORED, "曲线值未能保存到数据表%1: 数据文件不能写入, 或数据表不能建立。");
+  registry.AddString(module, IDS_ATTRIBUTE_OTHER_LENGTH, "数据表%1的记录长度与曲线值字段的定义不符, 曲线值未保存。");
   registry.Add(module, ResourceType::Dialog, IDD_RESULT_PAGE, ResultPage());
   registry.Add(module, ResourceType::Dialog, IDD_RESULT_ZONE_PAGE, ResultZonePage());
   registry.Add(module, ResourceType::Dialog, IDD_DATA_LIST_PAGE, DataListPage());

@@ -11,10 +11,14 @@
 // ResultRecordArchive.cpp (the plot record), ResultTable.cpp (reading and
 // writing the table), ResultZones.cpp (zone and interlayer edits, the zone
 // sheet), ResultProperties.cpp (the object's sheet), ResultDraw.cpp (the
-// column, labels, interlayers, drag feedback) and ResultPatterns.cpp (one
-// zone's pattern).
+// column, labels, interlayers, drag feedback), ResultPatterns.cpp (one
+// zone's pattern), ResultTables.cpp (the zone data tables and their copies),
+// ResultCard.cpp (the processing card made from the zones) and
+// ResultPickup.cpp (the curves of the plot, picking their values).
 #include <cstdio>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "module/annotations/results/ResultData.h"
 #include "module/annotations/results/ResultStyle.h"
@@ -72,7 +76,26 @@ class CResultObj : public CDepthZoneObj {
   // Adds delta to the id of every interlayer of the current zone from index from on.
   void CorrectInterlingOrder(int from, int delta);
 
+  // ---- curves and picks
+  // Stores m_dPickValue as the curve's pick in the current zone and its "ATTRIBUTE" record.
+  void PickUp(CCurveObj* curve);
+  // 1 when the curve's channel opens in its data file.
+  int IsCurveExist(CCurveObj* curve);
+  // The object and its children, depth first, appended when they are curves
+  // that exist (and, with onlyPicked 1, whose value is picked).
+  void ListAllCurves(CDrawObj* object, CObList& list, int onlyPicked);
+  // ListAllCurves over every top-level object of the document, the list emptied first.
+  void ListDocumentCurves(CObList& curves, int onlyPicked);
+  // The zone's pick for a curve name (ignoring case); null when none.
+  static PICKUP_VALUE* PickedValue(const RESULT_DATA& zone, const CString& curveName);
+
   // ---- command handlers (the object's message map)
+  void OnCopyZoneData();
+  void OnCopyResultData();
+  void OnTableProperties();
+  void OnCreateinp();
+  void OnUpdateCopyResultData(CCmdUI* pCmdUI);
+  void OnUpdateCreateinp(CCmdUI* pCmdUI);
   void OnInsertInterling();
   void OnDeleteInterling();
   void OnSplitInterling();
@@ -101,6 +124,13 @@ class CResultObj : public CDepthZoneObj {
   // The table's kind, and its record layout's definition name.
   static constexpr const char* kTableKind = "OG_result";
   static constexpr UINT kAliasStringId = 7230;
+  // The cell of a zone value in every body line after the first: U+E126,
+  // the character GB18030 gives the two bytes 0xAD 0xAD.
+  static constexpr const char* kContinuationMark = "\xEE\x84\xA6";
+  // The statistics a curve hands the tables (its statistic switches).
+  static constexpr int kStatisticCount = 9;
+  // A zone data table's header lines.
+  static constexpr int kTableFixRows = 2;
 
   // ---- data, in declaration order
   LOGPEN m_ResultPen;                  // each column's outline and the pattern lines
@@ -133,6 +163,7 @@ class CResultObj : public CDepthZoneObj {
   short m_SavedLineWidth = 0;
   short m_SavedLineStyle = 0;
   COLORREF m_SavedLineColor = 0;
+  UINT m_nPickFailure = 0;             // the message of picks not stored, told once when the pick-up ends
 
  private:
   // The item and statistic switches, the averaging, the interval and the
@@ -150,4 +181,15 @@ class CResultObj : public CDepthZoneObj {
   // Whether the zone's interlayers fit its record with one more; tells the user when not.
   bool RoomForInterline(const RESULT_DATA& zone);
   void ReadAttributeNames();
+  // The table of zone index; failure takes the message of records not stored.
+  int MakeZoneData(UINT index, CStringArray& lines, UINT& failure);
+  // The format of the tables' numbers (m_strFormat when it is one).
+  CString TableFormat() const;
+  // The tables of the zones, one header pair, to the clipboard and the list document.
+  void CopyZoneTables(const std::vector<int>& zones);
+  // The document's card stream name.
+  CString CardName() const;
+  // The parameter lines of the method's defaults file, ending with ',' (empty without any).
+  static std::string DefaultsBlock(const CString& path);
+  std::string CardText(const std::string& block);
 };
