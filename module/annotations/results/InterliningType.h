@@ -1,8 +1,7 @@
 #pragma once
 // INTERLINING_TYPE: one interlayer of a result zone, a thin barren bed inside
-// the zone that does not count towards its effective thickness. Curves skip
-// the depths of a zone's interlayers (a pointer array of these) when they sum
-// up its values.
+// the zone that does not count towards its effective thickness. Curves read
+// arrays of pointers to these to leave interlayers out of their statistics.
 #include <cstdint>
 
 struct INTERLINING_TYPE {

@@ -6,7 +6,10 @@
 
 #include "ResultsTestSupport.h"
 #include "module/annotations/results/ResultResourceIds.h"
+#include "module/annotations/zones/ZoneResourceIds.h"
 #include "module/objects/tableedit/TableDataEditIds.h"
+#include "platform/ui/CmdUI.h"
+#include "platform/ui/headless/ScriptedDialogRunner.h"
 #include "suite/datalib/DefaultTableManager.h"
 #include "suite/datalib/VokFaults.h"
 #include "suite/datalib/VokIO.h"
@@ -310,6 +313,64 @@ TEST_F(ResultTableTest, InterlayersSplitAndDeleteKeepingTheirIdsInOrder) {
   RESULT_DATA back;
   corvane::result_record::ParseInterlines(ReadResultTable()[0].szInterline, back);
   EXPECT_EQ(Interlines(&back), Interlines(zone));
+}
+
+TEST_F(ResultTableTest, ATypedInterlayerDepthKeepsBetweenItsNeighbours) {
+  WriteResultTable({Record(1, 100, 110, "A", 0, " 101 102 acr 104 106 bcr 108 109 c")});
+  CResultObj* result = BoundResult();
+  result->m_nCurZone = 0;
+  const struct {
+    int interline;
+    double min, max;
+  } ranges[] = {{0, 100, 104}, {1, 102, 108}, {2, 106, 110}};
+  for (const auto& c : ranges) {
+    result->m_nCurInterline = c.interline;
+    AfxScriptedDialogRunner().Script(IDD_CHANGE_DEPTH, DialogScript().Cancel());
+    result->OnChangeInterling();
+    const ShownDialog* shown = AfxScriptedDialogRunner().LastShown(IDD_CHANGE_DEPTH);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(std::stod(shown->Control(IDC_CHANGE_DEPTH_MIN)->text), c.min) << c.interline;
+    EXPECT_EQ(std::stod(shown->Control(IDC_CHANGE_DEPTH_MAX)->text), c.max) << c.interline;
+  }
+  EXPECT_TRUE(AnnouncedTables().empty()) << "a cancelled dialog writes nothing";
+  result->m_nCurInterline = 1;
+  AfxScriptedDialogRunner().Script(IDD_CHANGE_DEPTH, DialogScript().Text(IDC_CHANGE_DEPTH_END, "107.5").Ok());
+  result->OnChangeInterling();
+  const RESULT_DATA* zone = result->ResultZone(0);
+  EXPECT_EQ(Interlines(zone), (std::vector<std::pair<float, float>>{{101, 102}, {104, 107.5f}, {108, 109}}));
+  EXPECT_EQ(AnnouncedTables().size(), 1u);
+  // Past the next interlayer the dialog refuses; the interlayer stays.
+  AfxScriptedDialogRunner().Script(IDD_CHANGE_DEPTH,
+                                   DialogScript().Text(IDC_CHANGE_DEPTH_END, "108.5").Ok().Cancel());
+  result->OnChangeInterling();
+  EXPECT_EQ(Interlines(zone)[1], std::make_pair(104.0f, 107.5f));
+  EXPECT_EQ(AnnouncedTables().size(), 1u);
+}
+
+TEST_F(ResultTableTest, InterlayerCommandsAreEnabledByTheSelection) {
+  WriteResultTable({Record(1, 100, 110, "A", 0, " 101 102 a"), Record(2, 110, 120, "B")});
+  CResultObj* result = BoundResult();
+  result->m_nCurZone = 0;
+  const struct {
+    int interline;
+    std::vector<int> selected;
+    bool insert, onInterline, zoneSheet;
+  } cases[] = {
+      {-1, {}, true, false, true},
+      {-1, {0}, true, false, true},
+      {-1, {0, 1}, false, false, false},
+      {0, {0}, false, true, true},
+      {5, {0}, false, false, true},  // no such interlayer
+  };
+  for (const auto& c : cases) {
+    result->m_nCurInterline = c.interline;
+    Select(result->m_SelZoneIndex, c.selected);
+    const std::string at = std::to_string(c.interline) + "/" + std::to_string(c.selected.size());
+    EXPECT_EQ(AfxQueryCommandState(result, ID_RESULT_INSERT_INTERLINE).enabled, c.insert) << at;
+    for (UINT id : {ID_RESULT_DELETE_INTERLINE, ID_RESULT_SPLIT_INTERLINE, ID_RESULT_CHANGE_INTERLINE})
+      EXPECT_EQ(AfxQueryCommandState(result, id).enabled, c.onInterline) << at << " " << id;
+    EXPECT_EQ(AfxQueryCommandState(result, ID_RESULT_ZONE_PROPERTIES).enabled, c.zoneSheet) << at;
+  }
 }
 
 }  // namespace
