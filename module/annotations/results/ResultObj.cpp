@@ -19,6 +19,12 @@ BEGIN_MESSAGE_MAP(CResultObj, CDepthZoneObj)
   ON_UPDATE_COMMAND_UI(ID_RESULT_CHANGE_INTERLINE, OnUpdateSplitInterling)
   ON_COMMAND(ID_RESULT_ZONE_PROPERTIES, OnZoneProperties)
   ON_UPDATE_COMMAND_UI(ID_RESULT_ZONE_PROPERTIES, OnUpdateZoneProcess)
+  ON_COMMAND(ID_RESULT_PICKUP_CURVE, OnPickupCurveData)
+  ON_UPDATE_COMMAND_UI(ID_RESULT_PICKUP_CURVE, OnUpdatePickupCurveData)
+  ON_COMMAND(ID_RESULT_PICKUP_CURVES, OnPickupCurvesData)
+  ON_UPDATE_COMMAND_UI(ID_RESULT_PICKUP_CURVES, OnUpdatePickupCurveData)
+  ON_UPDATE_COMMAND_UI(ID_ZONE_SET_NAME, OnUpdateZoneProcess)
+  ON_UPDATE_COMMAND_UI(ID_ZONE_SPLIT, OnUpdateSplitDepthZone)
   ON_COMMAND(ID_RESULT_COPY_ZONE_DATA, OnCopyZoneData)
   ON_COMMAND(ID_RESULT_COPY_RESULT_DATA, OnCopyResultData)
   ON_UPDATE_COMMAND_UI(ID_RESULT_COPY_RESULT_DATA, OnUpdateCopyResultData)
@@ -120,10 +126,6 @@ void CResultObj::ReadAttributeNames() {
     m_AttrNames.Add(CString(corvane::FromField(field.name, sizeof field.name).c_str()));
   }
 }
-
-// ---- the pick-up (its gestures are still to come) -----------------------------------------
-
-void CResultObj::PickupCurveData(int all) { m_bPickAll = all; }
 
 
 // ---- enabling -----------------------------------------------------------------------------

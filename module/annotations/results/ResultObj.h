@@ -61,6 +61,17 @@ class CResultObj : public CDepthZoneObj {
   void OnInsertZone() override;
   void RemoveData() override;
   void EditZoneData(CView* view) override;
+  int HitTest(CDraxelView* view, const CPoint& point) override;
+  void OnLButtonDown(CDraxelView* view, UINT flags, const CPoint& point) override;
+  void OnMouseMove(CDraxelView* view, UINT flags, const CPoint& point) override;
+  void OnLButtonUp(CDraxelView* view, UINT flags, const CPoint& point) override;
+  void OnRButtonDown(CDraxelView* view, UINT flags, const CPoint& point) override;
+  void OnKeyDown(CDraxelView* view, UINT key, UINT repeat, UINT flags) override;
+  void InitStatusBar() override;
+  void ShowStatus() override;
+  BOOL OnToolTip(CDraxelView* view, CRect& rect, CString& text) override;
+  // The layer name, else the index itself (the "ATTRIBUTE" records count from 1 instead).
+  void GetZoneName(int index, CString& name) override;
   // Result zones are freed as what they are.
   void OnDeleteZone() override;
 
@@ -90,6 +101,11 @@ class CResultObj : public CDepthZoneObj {
   static PICKUP_VALUE* PickedValue(const RESULT_DATA& zone, const CString& curveName);
 
   // ---- command handlers (the object's message map)
+  void OnPickupCurveData();
+  void OnPickupCurvesData();
+  void OnUpdatePickupCurveData(CCmdUI* pCmdUI);
+  // One zone at most, a current one, no interlayer selected.
+  void OnUpdateSplitDepthZone(CCmdUI* pCmdUI);
   void OnCopyZoneData();
   void OnCopyResultData();
   void OnTableProperties();
@@ -181,6 +197,28 @@ class CResultObj : public CDepthZoneObj {
   // Whether the zone's interlayers fit its record with one more; tells the user when not.
   bool RoomForInterline(const RESULT_DATA& zone);
   void ReadAttributeNames();
+  // Zone gestures with interlayers.
+  void SetDragLimits(int code, const CPoint& point) override;
+  void EndEdgeDrag() override;
+  void OnEdgeDragged(int index, bool top) override;
+  void MoveZone(int index, float delta) override;
+  // The pick-up's steps: the line moved, a click's value, the next curve, the end.
+  void MovePickLine(CDraxelView* view, UINT flags, const CPoint& point);
+  void TakePick(CDraxelView* view);
+  void NextPick(CDraxelView* view, const CPoint& point);
+  // Ends a pick-up (also early: Escape, the right button, a lost capture),
+  // keeping the picks made and telling once what could not be stored.
+  void EndPickup(CDraxelView* view);
+  static void HoldPick(RESULT_DATA& zone, const CString& curveName, double value);
+  void Highlight(CCurveObj* curve);
+  void RestoreHighlight();
+  void ClipToPickRange(CDraxelView* view, bool centre);
+  void RemoveClipRect(CDraxelView* view);
+  CRect PickArea() const;
+  CString PickDepthText();
+  static CString CurveAlias(const CCurveObj& curve);
+  // The value under X of a curve's scale (linear or logarithmic).
+  static double ValueAtX(const CCurveObj& curve, int x);
   // The table of zone index; failure takes the message of records not stored.
   int MakeZoneData(UINT index, CStringArray& lines, UINT& failure);
   // The format of the tables' numbers (m_strFormat when it is one).
