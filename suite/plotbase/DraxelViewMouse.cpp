@@ -62,6 +62,7 @@ void CDraxelView::OnLButtonDown(UINT nFlags, CPoint point) {
   if (!m_bTracking || !doc) return;
   const CPoint plot = ClientToPlot(point);
   if (m_pCaptureObj) {
+    CDrawObj::c_down = CDrawObj::c_last = plot;
     m_pCaptureObj->OnLButtonDown(this, nFlags, plot);
     return;
   }
@@ -95,6 +96,7 @@ void CDraxelView::OnMouseMove(UINT nFlags, CPoint point) {
   const CPoint plot = ClientToPlot(point);
   if (m_pCaptureObj) {
     m_pCaptureObj->OnMouseMove(this, nFlags, plot);
+    CDrawObj::c_last = plot;
     return;
   }
   if (!m_bCaptured) {

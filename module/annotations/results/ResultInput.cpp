@@ -144,7 +144,7 @@ void CResultObj::OnMouseMove(CDraxelView* view, UINT flags, const CPoint& point)
 
 void CResultObj::OnLButtonUp(CDraxelView* view, UINT flags, const CPoint& point) {
   if (m_nPickLeft > 0) {
-    NextPick(view, point);
+    NextPick(view);
     return;
   }
   if (m_bSelected && nDragHandle == ZONE_HIT_BODY && CurrentInterline()) {

@@ -100,6 +100,9 @@ class CResultObj : public CDepthZoneObj {
   // The zone's pick for a curve name (ignoring case); null when none.
   static PICKUP_VALUE* PickedValue(const RESULT_DATA& zone, const CString& curveName);
 
+  // The value under X of a curve's scale (linear or logarithmic).
+  static double ValueAtXForTest(const CCurveObj& curve, int x) { return ValueAtX(curve, x); }
+
   // ---- command handlers (the object's message map)
   void OnPickupCurveData();
   void OnPickupCurvesData();
@@ -205,10 +208,12 @@ class CResultObj : public CDepthZoneObj {
   // The pick-up's steps: the line moved, a click's value, the next curve, the end.
   void MovePickLine(CDraxelView* view, UINT flags, const CPoint& point);
   void TakePick(CDraxelView* view);
-  void NextPick(CDraxelView* view, const CPoint& point);
+  void NextPick(CDraxelView* view);
   // Ends a pick-up (also early: Escape, the right button, a lost capture),
   // keeping the picks made and telling once what could not be stored.
   void EndPickup(CDraxelView* view);
+  // The pick-up's end once the line is erased and the curve's look restored.
+  void FinishPickup(CDraxelView* view);
   static void HoldPick(RESULT_DATA& zone, const CString& curveName, double value);
   void Highlight(CCurveObj* curve);
   void RestoreHighlight();

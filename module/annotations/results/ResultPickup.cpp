@@ -160,6 +160,8 @@ void CResultObj::PickupCurveData(int all) {
     Highlight(static_cast<CCurveObj*>(m_PickCurves.GetHead()));
   }
   m_PickPoint = CPoint((m_xMin + m_xMax) / 2, (m_yMin + m_yMax) / 2);
+  // The pointer is set to the line: moves are counted from there.
+  c_last = m_PickPoint;
   view->DoScroll(m_PickPoint);
   InvalidateRect(m_PickRect);
   ClipToPickRange(view, true);
@@ -243,7 +245,7 @@ void CResultObj::HoldPick(RESULT_DATA& zone, const CString& curveName, double va
   pick->dValue = value;
 }
 
-void CResultObj::NextPick(CDraxelView* view, const CPoint& point) {
+void CResultObj::NextPick(CDraxelView* view) {
   DrawFocus(view);
   if (!m_bPickAll) {
     RestoreHighlight();
@@ -251,7 +253,9 @@ void CResultObj::NextPick(CDraxelView* view, const CPoint& point) {
     if (m_nPickLeft > 0) {
       POSITION pos = m_PickCurves.FindIndex(m_PickCurves.GetSize() - m_nPickLeft);
       Highlight(static_cast<CCurveObj*>(m_PickCurves.GetAt(pos)));
-      m_PickPoint.x = std::clamp(point.x, m_xMin, m_xMax);
+      // The line and the pointer both go to the middle of the next curve.
+      m_PickPoint.x = (m_xMin + m_xMax) / 2;
+      c_last = m_PickPoint;
       InvalidateRect(m_PickRect);
       DrawFocus(view);
       ShowStatus();
@@ -259,16 +263,18 @@ void CResultObj::NextPick(CDraxelView* view, const CPoint& point) {
       return;
     }
   }
-  EndPickup(view);
+  FinishPickup(view);
 }
 
 void CResultObj::EndPickup(CDraxelView* view) {
   if (m_nPickLeft <= 0) return;
-  if (m_nPickLeft > 0 && !m_bPickAll) {
-    // Ended early: the picked curve's look comes back, the rest get nothing.
-    DrawFocus(view);
-    RestoreHighlight();
-  }
+  // Ended early: the picked curve's look comes back, the rest get nothing.
+  DrawFocus(view);
+  if (!m_bPickAll) RestoreHighlight();
+  FinishPickup(view);
+}
+
+void CResultObj::FinishPickup(CDraxelView* view) {
   if (CToolTipCtrl* toolTip = view ? view->GetToolTip() : nullptr) toolTip->Activate(FALSE);
   m_PickCurves.RemoveAll();
   m_pPickCurve = nullptr;
