@@ -18,6 +18,7 @@
 #include "suite/datalib/DefaultTableManager.h"
 #include "suite/datalib/VokFaults.h"
 #include "suite/datalib/VokIO.h"
+#include "suite/datalib/fixture/DemoWell.h"
 #include "suite/datalib/fixture/VokFixture.h"
 #include "suite/plotbase/DraxelMDIChildWnd.h"
 #include "suite/plotbase/DraxelView.h"
@@ -321,6 +322,44 @@ TEST_F(ResultZoneDataTest, CopiesGiveOneHeaderPairAndOpenTheListDocument) {
   result->RemoveData();
   EXPECT_FALSE(AfxQueryCommandState(result, ID_RESULT_COPY_RESULT_DATA).enabled);
   EXPECT_TRUE(AfxQueryCommandState(result, ID_RESULT_COPY_ZONE_DATA).enabled);
+}
+
+TEST_F(ResultZoneDataTest, ALongerCurveColumnAddsLinesWithEmptyEarlierCells) {
+  // The first curve's step is coarser than the interval: its depth column is the shorter.
+  ASSERT_TRUE(CVokFixture(dataFile)
+                  .Curve("GR", "API", 0, 60, 1, [](double d) { return float(d); })
+                  .Curve("SP", "MV", 0, 60, 0.125, [](double d) { return float(2 * d); })
+                  .Build());
+  AddCurve("GR", "API");
+  AddCurve("SP", "MV");
+  for (int k : {0, 1, 2, 8}) result->m_StatShow[k] = 0;
+  result->m_StatShow[0] = 1;
+  for (int i : {0, 1, 2}) result->m_ItemShow[i] = 0;
+  result->m_dInterval = 0.5;
+  AddResultZone(result, 10, 13, {}, "A", 1);
+  const std::vector<std::string> lines = Lines(0);
+  ASSERT_EQ(lines.size(), 9u);
+  EXPECT_EQ(lines[3], Row({"极大值", "  11.000", "  21.375", M, M, M, M}));
+  EXPECT_EQ(lines[4], Row({"", "", "  22.375", M, M, M, M}));
+  EXPECT_EQ(lines[8], Row({"", "", "  25.375", M, M, M, M}));
+}
+
+TEST_F(ResultZoneDataTest, TheDemoWellsZonesCarryTheirPickedValues) {
+  ASSERT_TRUE(WriteDemoWell(dataFile));
+  result = AddResult(1500, 2500);
+  result->InitVokObject();
+  ASSERT_EQ(result->m_Zones.size(), 9u);
+  AddCurve("RT", "ohm.m", CCurveObj::kPickValueMethod);
+  const std::vector<StoredAttribute> before = Stored();
+  ASSERT_EQ(before.size(), 9u);
+  EXPECT_EQ(before[2].key, "S2");
+  const float rt = before[2].values[6];
+  EXPECT_GT(rt, 0);
+  CString expected;
+  expected.Format("%8.3f", static_cast<double>(rt));
+  const std::vector<std::string> lines = Lines(2);
+  EXPECT_EQ(lines.back(), Row({M, M, M, "曲线值", expected.str(), M, M, M, M}));
+  EXPECT_FLOAT_EQ(Stored()[2].values[6], std::stof(expected.str()));
 }
 
 }  // namespace
