@@ -1,5 +1,6 @@
 #include "module/shell/document/DefaultTemplates.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "module/annotations/depthbar/DepthBarObj.h"
@@ -113,6 +114,20 @@ void AddCrossoverFill(CTrackObj* track) {
   den->m_bFillInHead = 0;
 }
 
+// A track of logarithmic curves gets decade lines under their scale, so that
+// values are read off the grid as the curves are drawn; others get even parts.
+void SetGridScale(CGridObj& grid, const TrackSpec& spec) {
+  grid.m_nPartCount = spec.verticalLines;
+  const bool logarithmic = !spec.curves.empty() && std::all_of(spec.curves.begin(), spec.curves.end(), [](const CurveSpec& c) {
+    return c.scale == CURVE_SCALE_LOG;
+  });
+  if (!logarithmic) return;
+  grid.m_nScaleType = GRID_SCALE_LOG;
+  grid.m_LeftValue = spec.curves.front().left;
+  grid.m_RightValue = spec.curves.front().right;
+  grid.CreateVerLine();
+}
+
 CWellObj* NewDefaultWell(CCorvaneDoc& doc) {
   const CRect page = doc.GetRect();
   int width = CTrackObj::kDepthWidth;
@@ -131,7 +146,7 @@ CWellObj* NewDefaultWell(CCorvaneDoc& doc) {
     track->CreateObj(CRect(left, client.top, left + spec.width, client.bottom), nullptr, &doc, well->m_TopDepth,
                      well->m_BottomDepth);
     track->m_Title = spec.title;
-    if (CGridObj* grid = track->GetGridObj()) grid->m_nPartCount = spec.verticalLines;
+    if (CGridObj* grid = track->GetGridObj()) SetGridScale(*grid, spec);
     left += spec.width;
     // Laid out as a user's new track is: its title and head go into the
     // well's head band, below the well's own title.
