@@ -196,10 +196,8 @@ void CResultObj::MovePickLine(CDraxelView* view, UINT flags, const CPoint& point
     toolTip->UpdateTipText(tip, view, ID_PLOT_VIEW_TOOLTIP);
   }
   InvalidateRect(m_PickRect);
-  if (view && view->DoScroll(point)) {
-    DrawFocus(view);
-    DrawFocus(view);
-  }
+  // Scrolled before the line is drawn again, so the line lands where the view now shows it.
+  if (view) view->DoScroll(point);
   DrawFocus(view);
   ShowStatus();
   CDrawObj::OnMouseMove(view, flags, point);

@@ -14,6 +14,7 @@
 #include "platform/ui/Cursor.h"
 #include "platform/ui/PopupMenuHost.h"
 #include "platform/ui/WinMessages.h"
+#include "platform/ui/Wnd.h"
 #include "suite/datalib/VokFaults.h"
 #include "suite/datalib/VokIO.h"
 #include "suite/datalib/fixture/VokFixture.h"
@@ -322,6 +323,27 @@ TEST_F(ResultInputTest, PicksNotStoredAreToldOnceAndTheRightButtonEndsThePickup)
   EXPECT_EQ(view->GetCaptureObj(), nullptr);
   EXPECT_FALSE(cursor.clips.back().has_value());
   EXPECT_TRUE(AfxScriptedPopupMenu().Shown().empty());
+
+  // A capture taken away ends it at the next move.
+  result->PickupCurveData(0);
+  ASSERT_EQ(result->m_nPickLeft, 2);
+  ReleaseCapture();
+  MoveTo(CPoint(430, result->DepthToYCoor(11)));
+  EXPECT_EQ(result->m_nPickLeft, 0);
+  EXPECT_EQ(view->GetCaptureObj(), nullptr);
+  EXPECT_EQ(doc->GetClipRectObject(), nullptr);
+}
+
+TEST_F(ResultInputTest, TheHeadWhileEditingIsOffOpensTheDataMenu) {
+  CResultObj* result = AddResult(90, 130);
+  AddResultZone(result, 100, 110);
+  doc->m_bEditTemplate = 0;
+  result->nDragHandle = 0;
+  AfxScriptedPopupMenu().Clear();
+  ASSERT_EQ(result->HitTest(view, CPoint(350, 80)), ZONE_HIT_HEAD_VIEW);
+  result->OnRButtonDown(view, 0, CPoint(350, 80));
+  ASSERT_EQ(AfxScriptedPopupMenu().Shown().size(), 1u);
+  EXPECT_EQ(Texts(AfxScriptedPopupMenu().Shown()[0].items).front(), "复制(&C)\tCtrl+C");
 }
 
 }  // namespace
