@@ -50,8 +50,11 @@ CAttributeTable::Status CAttributeTable::Load() {
   const int count = std::max(file.GetTableRecordCount(table), 0);
   // Room for one more: a zone without a record gets one.
   m_Bytes.assign(static_cast<size_t>(count + 1) * static_cast<size_t>(RecordLength()), 0);
-  m_nRecords = count > 0 ? std::max(file.ReadTableRecord(table, 0, count, m_Bytes.data()), 0) : 0;
+  const int read = count > 0 ? file.ReadTableRecord(table, 0, count, m_Bytes.data()) : 0;
   file.CloseTable(table);
+  // Records not read would be lost by the rewrite.
+  if (read != count) return Status::NoTable;
+  m_nRecords = count;
   return Status::Ready;
 }
 

@@ -101,11 +101,13 @@ void CResultObj::EndEdgeDrag() {
 void CResultObj::OnEdgeDragged(int index, bool) {
   RESULT_DATA* zone = ResultZone(index);
   if (!zone) return;
+  // A snapped edge may pass the other one: clip to the span either way.
+  const float low = std::min(zone->fTop, zone->fBottom), high = std::max(zone->fTop, zone->fBottom);
   // From the last to the first, so that deleting one keeps the earlier indices.
   for (int i = zone->InterlineCount() - 1; i >= 0; --i) {
     INTERLINING_TYPE* il = zone->Interline(i);
-    il->fTop = std::clamp(il->fTop, zone->fTop, zone->fBottom);
-    il->fBottom = std::clamp(il->fBottom, zone->fTop, zone->fBottom);
+    il->fTop = std::clamp(il->fTop, low, high);
+    il->fBottom = std::clamp(il->fBottom, low, high);
     if (il->fTop == il->fBottom) {
       zone->DeleteInterline(i);
       for (int k = i; k < zone->InterlineCount(); ++k) zone->Interline(k)->nId -= 1;

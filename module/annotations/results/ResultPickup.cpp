@@ -69,6 +69,9 @@ constexpr WORD kPickLineWidth = 2;
 constexpr WORD kPickLineStyle = 1;
 constexpr COLORREF kPickLineColour = 0;
 
+// v kept between the two ends, whichever is the lower.
+int Within(int v, int a, int b) { return std::clamp(v, std::min(a, b), std::max(a, b)); }
+
 CDraxelView* ActivePlotView() {
   auto* main = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
   CFrameWnd* frame = main ? main->GetActiveFrame() : nullptr;
@@ -177,8 +180,8 @@ void CResultObj::MovePickLine(CDraxelView* view, UINT flags, const CPoint& point
     return;
   }
   DrawFocus(view);
-  m_PickPoint.x = std::clamp(m_PickPoint.x + point.x - c_last.x, m_xMin, m_xMax);
-  m_PickPoint.y = std::clamp(m_PickPoint.y + point.y - c_last.y, m_yMin, m_yMax);
+  m_PickPoint.x = Within(m_PickPoint.x + point.x - c_last.x, m_xMin, m_xMax);
+  m_PickPoint.y = Within(m_PickPoint.y + point.y - c_last.y, m_yMin, m_yMax);
   ClipToPickRange(view, false);
   CString tip;
   if (m_bPickAll) {
