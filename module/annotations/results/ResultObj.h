@@ -97,6 +97,9 @@ class CResultObj : public CDepthZoneObj {
   void ListAllCurves(CDrawObj* object, CObList& list, int onlyPicked);
   // ListAllCurves over every top-level object of the document, the list emptied first.
   void ListDocumentCurves(CObList& curves, int onlyPicked);
+  // The parameter lines of a method's defaults file, up to its "end" line,
+  // ending with ',' (empty without any): what every card layer carries.
+  static std::string DefaultsBlock(const CString& path);
   // The zone's pick for a curve name (ignoring case); null when none.
   static PICKUP_VALUE* PickedValue(const RESULT_DATA& zone, const CString& curveName);
 
@@ -232,7 +235,5 @@ class CResultObj : public CDepthZoneObj {
   void CopyZoneTables(const std::vector<int>& zones);
   // The document's card stream name.
   CString CardName() const;
-  // The parameter lines of the method's defaults file, ending with ',' (empty without any).
-  static std::string DefaultsBlock(const CString& path);
   std::string CardText(const std::string& block);
 };
