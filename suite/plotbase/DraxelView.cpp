@@ -37,6 +37,12 @@ BEGIN_MESSAGE_MAP(CDraxelView, CScrollView)
   ON_UPDATE_COMMAND_UI(ID_EDIT_PASTE, OnUpdateEditPaste)
   ON_COMMAND(ID_ASSIGN_PARENT, OnAssignParent)
   ON_UPDATE_COMMAND_UI(ID_ASSIGN_PARENT, OnUpdateAssignParent)
+  ON_COMMAND(ID_OBJECT_PROPERTIES, OnObjectProperties)
+  ON_UPDATE_COMMAND_UI(ID_OBJECT_PROPERTIES, OnUpdateSingleObject)
+  ON_COMMAND(ID_OBJECT_INFO, OnObjectInfo)
+  ON_UPDATE_COMMAND_UI(ID_OBJECT_INFO, OnUpdateSingleObject)
+  ON_COMMAND_RANGE(ID_OBJECT_TO_FRONT, ID_OBJECT_BACKWARD, OnObjectOrder)
+  ON_UPDATE_COMMAND_UI_RANGE(ID_OBJECT_TO_FRONT, ID_OBJECT_BACKWARD, OnUpdateObjectOrder)
 END_MESSAGE_MAP()
 
 CDraxelView::CDraxelView() = default;
@@ -166,6 +172,8 @@ void CDraxelView::ResetScrollSizes() {
 void CDraxelView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
   // A removed object must not stay selected.
   if (lHint == HINT_OBJECT_REMOVED && pHint) DeSelectObj(static_cast<CDrawObj*>(pHint));
+  // Nor may it hold the mouse.
+  if (lHint == HINT_OBJECT_REMOVED && pHint && pHint == m_pCaptureObj) SetCaptureObj(nullptr);
   CScrollView::OnUpdate(pSender, lHint, pHint);
 }
 

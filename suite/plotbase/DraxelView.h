@@ -15,9 +15,17 @@
 
 class CDraxelDoc;
 class CDrawObj;
+class CToolTipCtrl;
 
 // The parent-assignment mode command.
 constexpr UINT ID_ASSIGN_PARENT = 42521;
+// The selected object's commands of the object context menus.
+constexpr UINT ID_OBJECT_TO_FRONT = 42503;
+constexpr UINT ID_OBJECT_TO_BACK = 42504;
+constexpr UINT ID_OBJECT_FORWARD = 42505;
+constexpr UINT ID_OBJECT_BACKWARD = 42506;
+constexpr UINT ID_OBJECT_PROPERTIES = 42507;
+constexpr UINT ID_OBJECT_INFO = 42581;
 
 class CDraxelView : public CScrollView {
   DECLARE_DYNCREATE(CDraxelView)
@@ -98,6 +106,14 @@ class CDraxelView : public CScrollView {
   // The rectangle the rubber band spans (normalised).
   CRect GetRubberBand() const;
 
+  // An object that holds the mouse (a pick-up): every press, move, release,
+  // right press and key goes to it alone, whatever lies under the pointer.
+  // nullptr ends the hold and releases the capture.
+  void SetCaptureObj(CDrawObj* obj);
+  CDrawObj* GetCaptureObj() const { return m_pCaptureObj; }
+  // The view's tool tip (id 42693), where the view keeps one.
+  virtual CToolTipCtrl* GetToolTip() { return nullptr; }
+
   BOOL m_bTracking = TRUE;   // mouse presses and moves are handled
   int m_nAssignParent = 0;   // the parent-assignment mode
 
@@ -110,6 +126,11 @@ class CDraxelView : public CScrollView {
   afx_msg void OnUpdateEditPaste(CCmdUI* pCmdUI);
   afx_msg void OnAssignParent();
   afx_msg void OnUpdateAssignParent(CCmdUI* pCmdUI);
+  afx_msg void OnObjectProperties();
+  afx_msg void OnObjectInfo();
+  afx_msg void OnObjectOrder(UINT nID);
+  afx_msg void OnUpdateSingleObject(CCmdUI* pCmdUI);
+  afx_msg void OnUpdateObjectOrder(CCmdUI* pCmdUI);
   DECLARE_MESSAGE_MAP()
 
  protected:
@@ -119,6 +140,10 @@ class CDraxelView : public CScrollView {
   // After the button's release: an undo step for what the gesture changed.
   void EndGestureStep();
   void SelectInRubberBand(const CRect& band, BOOL add);
+  // The list that holds the object: its parent's children, or the document's top level.
+  CQndObList* ListHolding(CDrawObj* obj);
+  // The one selected object that the editing commands of the object menus act on.
+  CDrawObj* EditedObject() const;
   // Every object whose gesture handlers run now (the selection, in order).
   std::vector<CDrawObj*> SelectedObjects() const;
   // The selected object whose handle or edge lies at the point, the last
@@ -129,6 +154,7 @@ class CDraxelView : public CScrollView {
   CQndObList m_selection;
   CDrawObj* m_pCurrentObj = nullptr;
   BOOL m_bCaptured = FALSE;
+  CDrawObj* m_pCaptureObj = nullptr;  // not owned
   BOOL m_bModifiedBeforeGesture = FALSE;
   BOOL m_bGestureStep = FALSE;  // a press began an undo step
 

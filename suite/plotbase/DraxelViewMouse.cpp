@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/gdi/DC.h"
 #include "platform/gdi/SelectGuard.h"
 #include "platform/ui/Cursor.h"
@@ -48,10 +50,24 @@ CDrawObj* CDraxelView::SelectedHandleAt(const CPoint& plot) {
   return nullptr;
 }
 
+void CDraxelView::SetCaptureObj(CDrawObj* obj) {
+  m_pCaptureObj = obj;
+  if (obj) {
+    SetCapture();
+  } else if (CWnd::GetCapture() == this) {
+    ReleaseCapture();
+  }
+}
+
 void CDraxelView::OnLButtonDown(UINT nFlags, CPoint point) {
   CDraxelDoc* doc = GetDocument();
   if (!m_bTracking || !doc) return;
   const CPoint plot = ClientToPlot(point);
+  if (m_pCaptureObj) {
+    CDrawObj::c_down = CDrawObj::c_last = plot;
+    m_pCaptureObj->OnLButtonDown(this, nFlags, plot);
+    return;
+  }
   CDrawObj::ResetGesture();
   CDrawObj::c_down = CDrawObj::c_last = plot;
   // An edge of the selected object wins over the neighbour it borders.
@@ -80,6 +96,11 @@ void CDraxelView::OnMouseMove(UINT nFlags, CPoint point) {
   CDraxelDoc* doc = GetDocument();
   if (!doc) return;
   const CPoint plot = ClientToPlot(point);
+  if (m_pCaptureObj) {
+    m_pCaptureObj->OnMouseMove(this, nFlags, plot);
+    CDrawObj::c_last = plot;
+    return;
+  }
   if (!m_bCaptured) {
     if (m_bTracking) OnSetCursor(this, 0, 0);
     return;
@@ -95,6 +116,10 @@ void CDraxelView::OnMouseMove(UINT nFlags, CPoint point) {
 }
 
 void CDraxelView::OnLButtonUp(UINT nFlags, CPoint point) {
+  if (m_pCaptureObj) {
+    m_pCaptureObj->OnLButtonUp(this, nFlags, ClientToPlot(point));
+    return;
+  }
   if (!m_bCaptured) return;
   const CPoint plot = ClientToPlot(point);
   m_bCaptured = FALSE;
@@ -124,6 +149,7 @@ void CDraxelView::EndGestureStep() {
 void CDraxelView::OnLButtonDblClk(UINT nFlags, CPoint point) {
   CDraxelDoc* doc = GetDocument();
   if (!doc) return;
+  if (m_pCaptureObj) return;
   const CPoint plot = ClientToPlot(point);
   if (CDrawObj* hit = doc->ObjectAt(this, plot)) hit->OnLButtonDblClk(this, nFlags, plot);
 }
@@ -132,6 +158,10 @@ void CDraxelView::OnRButtonDown(UINT nFlags, CPoint point) {
   CDraxelDoc* doc = GetDocument();
   if (!doc) return;
   const CPoint plot = ClientToPlot(point);
+  if (m_pCaptureObj) {
+    m_pCaptureObj->OnRButtonDown(this, nFlags, plot);
+    return;
+  }
   CDrawObj::m_SelectMode = SELECT_NONE;
   CDrawObj* hit = doc->ObjectAt(this, plot);
   if (!hit) return;
@@ -139,7 +169,44 @@ void CDraxelView::OnRButtonDown(UINT nFlags, CPoint point) {
   hit->OnRButtonDown(this, nFlags, plot);
 }
 
+namespace {
+
+// The scroll bar and code a key scrolls by, when it is one of the scrolling keys.
+bool ScrollOfKey(UINT key, int& bar, UINT& code) {
+  switch (key) {
+    case VK_PRIOR: bar = SB_VERT; code = SB_PAGEUP; return true;
+    case VK_NEXT: bar = SB_VERT; code = SB_PAGEDOWN; return true;
+    case VK_HOME: bar = SB_VERT; code = SB_TOP; return true;
+    case VK_END: bar = SB_VERT; code = SB_BOTTOM; return true;
+    case VK_UP: bar = SB_VERT; code = SB_LINEUP; return true;
+    case VK_DOWN: bar = SB_VERT; code = SB_LINEDOWN; return true;
+    case VK_LEFT: bar = SB_HORZ; code = SB_LINEUP; return true;
+    case VK_RIGHT: bar = SB_HORZ; code = SB_LINEDOWN; return true;
+    default: return false;
+  }
+}
+
+bool IsArrow(UINT key) { return key == VK_UP || key == VK_DOWN || key == VK_LEFT || key == VK_RIGHT; }
+
+}  // namespace
+
 void CDraxelView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+  // An object that took the mouse takes the keys too.
+  if (m_pCaptureObj) {
+    m_pCaptureObj->OnKeyDown(this, nChar, nRepCnt, nFlags);
+    return;
+  }
+  // The arrows move the selected objects while they can be edited; with
+  // nothing to move they scroll, as the page keys always do.
+  CDraxelDoc* doc = GetDocument();
+  const bool objectsTakeArrows = !m_selection.IsEmpty() && doc && doc->m_bEditEnable;
+  int bar = SB_VERT;
+  UINT code = 0;
+  if (ScrollOfKey(nChar, bar, code) && !(IsArrow(nChar) && objectsTakeArrows)) {
+    const UINT message = bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL;
+    for (UINT i = 0; i < std::max(1u, nRepCnt); ++i) SendMessage(message, MAKEWPARAM(code, 0));
+    return;
+  }
   for (CDrawObj* obj : SelectedObjects()) obj->OnKeyDown(this, nChar, nRepCnt, nFlags);
 }
 
