@@ -255,7 +255,7 @@ void CParaCardBar::ShowLayer(int n) {
   m_nLayer = n;
   if (!m_pCard) return;
   // A card read again (its text saved, a result's card written) brings groups of its own.
-  if (!m_PropList.MatchesCardGroups()) FillPropList();
+  if (HasZoneBar() && !m_PropList.MatchesCardGroups()) FillPropList();
   std::vector<CBCGPProp*> props;
   for (int s = 0; s < m_PropList.GetPropertyCount(); ++s) {
     CBCGPProp* section = m_PropList.GetProperty(s);
