@@ -1,14 +1,14 @@
 // Resources of the processing parameter card and its pane: the messages,
-// the section titles of the property list, the pane's toolbar, icon and
-// editor keys, the list's context menu and the definition dialogs.
-#include <cstdint>
-
+// the section titles of the property list, the pane's toolbar with its
+// pictures, its icon and editor keys, the list's context menu and the
+// definition dialogs.
 #include "module/paracard/ParaCardIds.h"
 #include "module/res/DialogControls.h"
 #include "module/res/MenuItems.h"
 #include "module/res/ModuleResources.h"
 #include "platform/core/MessageBox.h"
 #include "platform/gdi/Bitmap.h"
+#include "platform/gdi/PixelArt.h"
 #include "platform/ui/Accelerator.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/FrameworkIds.h"
@@ -39,18 +39,48 @@ AcceleratorResource EditorKeys() {
                               {FVIRTKEY, VK_DELETE, ID_EDIT_CLEAR}}};
 }
 
-// A card with three value lines, 16 by 16.
-BitmapPixels PaneIcon() {
-  constexpr std::uint32_t paper = 0xFFFFF0, edge = 0x404060, line = 0x3060C0, clear = 0xC0C0C0;
-  BitmapPixels icon{16, 16, false, std::vector<std::uint32_t>(256, clear)};
-  for (int y = 1; y < 15; ++y)
-    for (int x = 2; x < 14; ++x) {
-      const bool border = x == 2 || x == 13 || y == 1 || y == 14;
-      const bool value = !border && x > 3 && x < 12 && (y == 4 || y == 7 || y == 10);
-      icon.pixels[static_cast<size_t>(y * 16 + x)] = border ? edge : value ? line : paper;
-    }
-  return icon;
-}
+// The pane's icon: a card with three value lines.
+const PixelRows kCardIcon = {
+    "................", "..kkkkkkkkkkkk..", "..kwwwwwwwwwwk..", "..kwbbbbbbbbwk..", "..kwwwwwwwwwwk..",
+    "..kwbbbbbwwwwk..", "..kwwwwwwwwwwk..", "..kwbbbbbbbwwk..", "..kwwwwwwwwwwk..", "..kwbbbbwwwwwk..",
+    "..kwwwwwwwwwwk..", "..kwbbbbbbwwwk..", "..kwwwwwwwwwwk..", "..kkkkkkkkkkkk..", "................",
+    "................"};
+// The toolbar's pictures, 16 by 16, in the order of its buttons.
+const PixelRows kByCategory = {
+    "................", "kkkkkkkkkkkkkkkk", "kGGGGGGGGGGGGGGk", "kkkkkkkkkkkkkkkk", "k..kwwwwwwwwwwwk",
+    "k..kwwwwwwwwwwwk", "kkkkkkkkkkkkkkkk", "kGGGGGGGGGGGGGGk", "kkkkkkkkkkkkkkkk", "k..kwwwwwwwwwwwk",
+    "k..kwwwwwwwwwwwk", "k..kwwwwwwwwwwwk", "kkkkkkkkkkkkkkkk", "................", "................",
+    "................"};
+const PixelRows kByName = {
+    "................", "..kk........b...", ".k..k.......b...", ".k..k.......b...", ".kkkk.......b...",
+    ".k..k.......b...", ".k..k.......b...", "............b...", ".kkkk.......b...", "....k.......b...",
+    "...k.......bbb..", "..k........bbb..", ".kkkk.......b...", "................", "................",
+    "................"};
+const PixelRows kNameOrAlias = {
+    "................", "................", "..kkkkkkkk......", ".kyyyyyyyyk.....", "kyyykyyyyyyk....",
+    "kyyyyyyyyyyyk...", ".kyyyyyyyyyyyk..", "..kyyyyyyyyyyyk.", "...kyyyyyyyyyk..", "....kyyyyyyyk...",
+    ".....kyyyyyk....", "......kkkkk.....", "................", "................", "................",
+    "................"};
+const PixelRows kSave = {
+    "kkkkkkkkkkkkkkk.", "kbkwwwwwwwwwkbk.", "kbkwwwwwwwwwkbk.", "kbkwwwwwwwwwkbk.", "kbkwwwwwwwwwkbk.",
+    "kbbkkkkkkkkkbbk.", "kbbbbbbbbbbbbbk.", "kbbkkkkkkkkkbbk.", "kbbkGGkwwwwkbbk.", "kbbkGGkwwwwkbbk.",
+    "kbbkGGkwwwwkbbk.", ".kkkkkkkkkkkkkk.", "................", "................", "................",
+    "................"};
+const PixelRows kSaveDefault = {
+    "kkkkkkkkkkkkk...", "kbkwwwwwwwkbk...", "kbkwwwwwwwkbk...", "kbkwwwwwwwkbk...", "kbbkkkkkkkbbk...",
+    "kbbbbbbbbbbbk...", "kbbkkkkkkkbbk...", "kbbkGkwwwkbbk...", "kbbkGkwwwkbbk...", ".kkkkkkkkkkk.y..",
+    "..........y.yyy.", "...........yyyyy", "...........yyy..", "..........y...y.", "................",
+    "................"};
+const PixelRows kProcessLayer = {
+    "................", "kkkkkkkkkk......", "kwwwwwwwwk......", "kkkkkkkkkk......", "kggggggggk..g...",
+    "kggggggggk..gg..", "kggggggggk..ggg.", "kggggggggk..gggg", "kggggggggk..ggg.", "kkkkkkkkkk..gg..",
+    "kwwwwwwwwk..g...", "kkkkkkkkkk......", "................", "................", "................",
+    "................"};
+const PixelRows kProcessAll = {
+    "................", "kkkkkkkkkk......", "koooooooook......", "kkkkkkkkkk......", "kggggggggk..g...",
+    "kkkkkkkkkk..gg..", "kbbbbbbbbk..ggg.", "kkkkkkkkkk..gggg", "kyyyyyyyyk..ggg.", "kkkkkkkkkk..gg..",
+    "krrrrrrrrk..g...", "kkkkkkkkkk......", "................", "................", "................",
+    "................"};
 
 MenuResource ListMenu() {
   MenuResource menu;
@@ -153,7 +183,10 @@ void RegisterParaCardResources(ResourceRegistry& registry, HINSTANCE module) {
 
   registry.Add(module, ResourceType::Toolbar, IDR_PARA_TOOLBAR, PaneToolBar());
   registry.Add(module, ResourceType::Accelerator, IDR_PARA_ACCELERATORS, EditorKeys());
-  registry.Add(module, ResourceType::Icon, IDI_PARA_PANE, PaneIcon());
+  registry.Add(module, ResourceType::Bitmap, IDR_PARA_TOOLBAR,
+               PixelArtStrip({&kByCategory, &kByName, &kNameOrAlias, &kSave, &kSaveDefault, &kProcessLayer,
+                              &kProcessAll}));
+  registry.Add(module, ResourceType::Icon, IDI_PARA_PANE, PixelArt(kCardIcon));
   registry.Add(module, ResourceType::Menu, IDR_PARA_LIST_MENU, ListMenu());
   registry.Add(module, ResourceType::Dialog, IDD_PARA_GROUP_NAME, GroupNameDialog());
   registry.Add(module, ResourceType::Dialog, IDD_ADD_PARA, AddParaDialog());
