@@ -45,10 +45,15 @@ std::vector<BYTE> BytesOf(UINT format, const wxString& text) {
   return bytes;
 }
 
+// Asking the clipboard waits for its owner and runs idle time meanwhile,
+// whose updates (is there something to paste?) would ask it again inside:
+// a question asked while another is open finds the clipboard closed, and
+// the next idle time asks again.
 class ClipboardScope {
  public:
-  ClipboardScope() : m_open(wxTheClipboard && wxTheClipboard->Open()) {}
+  ClipboardScope() : m_open(s_depth == 0 && wxTheClipboard && wxTheClipboard->Open()) { ++s_depth; }
   ~ClipboardScope() {
+    --s_depth;
     if (m_open) wxTheClipboard->Close();
   }
   ClipboardScope(const ClipboardScope&) = delete;
@@ -56,6 +61,7 @@ class ClipboardScope {
   bool IsOpen() const { return m_open; }
 
  private:
+  static inline int s_depth = 0;
   bool m_open;
 };
 
