@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <string>
 
+#include <wx/app.h>
 #include <wx/aui/framemanager.h>
+#include <wx/choicdlg.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
@@ -15,6 +17,7 @@
 #include "hosts/common/ProgramFolders.h"
 #include "hosts/gui/host/CommandIds.h"
 #include "hosts/gui/host/GuiWindowHost.h"
+#include "hosts/gui/host/HostApplication.h"
 #include "hosts/gui/host/PanePeer.h"
 #include "hosts/gui/host/PropGridPeer.h"
 #include "hosts/gui/host/ScreenCapture.h"
@@ -56,16 +59,27 @@ class ParaPaneTest : public ::testing::Test {
       auto* canvas = dynamic_cast<CWindowCanvas*>(Peer(View()));
       return canvas && canvas->IsShownOnScreen() && canvas->BackBuffer();
     }));
-    // The demo's method, whose card the demo well carries.
-    CMethodInfor method = Document()->GetMethodInfor();
-    method.m_MethodName = kDemoMethodName;
-    method.m_CardName = kDemoCardName;
-    Document()->OnMethodChange(method);
-    Document()->UpdateAllViews(nullptr);
+  }
+
+  // The demo's method chosen as a person chooses it: the document's method
+  // dialog, the only method taken.
+  void ChooseDemoMethod() {
+    wxTheApp->CallAfter([] {
+      PumpUntil([] {
+        for (wxWindow* top : wxTopLevelWindows)
+          if (auto* dialog = dynamic_cast<wxSingleChoiceDialog*>(top); dialog && dialog->IsModal()) {
+            // Its OK button, which takes the chosen entry.
+            wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+            ok.SetEventObject(dialog);
+            dialog->ProcessWindowEvent(ok);
+            return true;
+          }
+        return false;
+      });
+    });
+    app->OnCmdMsg(ID_HOST_CHOOSE_METHOD, CN_COMMAND, nullptr, nullptr);
     Pump(50);
-    ASSERT_FALSE(Document()->Wells().empty());
-    well = Document()->Wells()[0];
-    ASSERT_EQ(well->GetZoneCount(), 6);
+    well = Document()->Wells().empty() ? nullptr : Document()->Wells()[0];
   }
 
   void TearDown() override {
@@ -146,7 +160,18 @@ class ParaPaneTest : public ::testing::Test {
   CWellObj* well = nullptr;
 };
 
+TEST_F(ParaPaneTest, ChoosingTheMethodReadsTheCardTheWellsKeep) {
+  ChooseDemoMethod();
+  EXPECT_EQ(Document()->GetMethodInfor().m_MethodName, CString(kDemoMethodName));
+  // The demo well keeps its card in the stream the command line reads too, not one named after the method.
+  EXPECT_EQ(Document()->GetMethodInfor().m_CardName, CString(kDemoCardName));
+  ASSERT_NE(well, nullptr);
+  EXPECT_EQ(well->GetZoneCount(), 6);
+}
+
 TEST_F(ParaPaneTest, TheCardOpensInItsFrameAndTheGridsEntriesReachTheLayerAndAreSaved) {
+  ChooseDemoMethod();
+  ASSERT_EQ(well->GetZoneCount(), 6);
   CParaCardBar* pane = OpenPane();
   ASSERT_NE(pane, nullptr);
   CPanePeer* peer = PanePeer(pane);
@@ -211,6 +236,8 @@ TEST_F(ParaPaneTest, TheCardOpensInItsFrameAndTheGridsEntriesReachTheLayerAndAre
 }
 
 TEST_F(ParaPaneTest, TextModeShowsTheStreamItsKeysActOnceAndItsTextIsSaved) {
+  ChooseDemoMethod();
+  ASSERT_EQ(well->GetZoneCount(), 6);
   ASSERT_NE(OpenPane(), nullptr);
   well->OnCmdMsg(ID_METHOD_EDIT_INPUT, CN_COMMAND, nullptr, nullptr);
   CParaCardBar* pane = well->GetParaBar();
