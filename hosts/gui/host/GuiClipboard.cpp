@@ -45,15 +45,13 @@ std::vector<BYTE> BytesOf(UINT format, const wxString& text) {
   return bytes;
 }
 
-// Asking the clipboard waits for its owner and runs idle time meanwhile,
-// whose updates (is there something to paste?) would ask it again inside:
-// a question asked while another is open finds the clipboard closed, and
-// the next idle time asks again.
+// The toolkit waits for another program's answer in a loop of its own, where
+// idle time runs the update handlers, which ask the clipboard again: a
+// clipboard already open is busy, and a nested scope finds nothing.
 class ClipboardScope {
  public:
-  ClipboardScope() : m_open(s_depth == 0 && wxTheClipboard && wxTheClipboard->Open()) { ++s_depth; }
+  ClipboardScope() : m_open(wxTheClipboard && !wxTheClipboard->IsOpened() && wxTheClipboard->Open()) {}
   ~ClipboardScope() {
-    --s_depth;
     if (m_open) wxTheClipboard->Close();
   }
   ClipboardScope(const ClipboardScope&) = delete;
@@ -61,7 +59,6 @@ class ClipboardScope {
   bool IsOpen() const { return m_open; }
 
  private:
-  static inline int s_depth = 0;
   bool m_open;
 };
 

@@ -256,8 +256,12 @@ void CWindowCanvas::OnCharEvent(wxKeyEvent& event) {
   const int code = event.GetKeyCode();
   const wxChar unicode = event.GetUnicodeKey();
   const WPARAM ch = code > 0 && code < 32 ? static_cast<WPARAM>(code) : static_cast<WPARAM>(unicode);
-  if (ch == 0 || unicode == WXK_NONE) {
-    if (code <= 0 || code >= 32) return;
+  // Keys that make no character (F10) and Alt with a letter are the menus'
+  // (the toolkit's menu key and mnemonics), so they go on to the frame.
+  const bool menuKey = event.AltDown() && !event.ControlDown();
+  if (menuKey || ((ch == 0 || unicode == WXK_NONE) && (code <= 0 || code >= 32))) {
+    event.Skip();
+    return;
   }
   SendKeyMessage(WM_CHAR, ch, MAKELPARAM(1, 0));
 }
