@@ -211,8 +211,11 @@ class CWellObj : public CTrackObj {
   int ZoneCodeAt(int zone, int y);
   void DrawZones(CDC* dc);
   void DrawZone(CDC* dc, const CRect& band, int zone);
-  // The depths of the n trajectory steps between two Ys (the upper first).
-  std::vector<double> TraceDepths(int y1, int y2);
+  // The depths of the walk down the hole from y1 to y2 (y1 <= y2): the
+  // upper first, then one a trajectory step (one a plot unit where steps
+  // are closer) over the part the context shows, so the walk costs what is
+  // visible whatever the span and the step.
+  std::vector<double> TraceDepths(CDC* dc, int y1, int y2);
   // One LineDDA run per step, each piece vertical at the new point's X.
   static void RunPieces(const std::vector<CPoint>& points, tagLINE* line);
   CString TemplateFolder() const;
