@@ -203,6 +203,11 @@ bool CCliCommands::CheckInput(const std::string& path) {
     Fail(path + ": is a folder, not a file");
     return false;
   }
+  // A FIFO or a device would be read for ever, or not at all.
+  if (!fs::is_regular_file(path, ec)) {
+    Fail(path + ": is not a regular file");
+    return false;
+  }
   const std::string ext = ExtensionOf(path);
   if (ext == "vok") {
     CLogIO io(path.c_str());
@@ -212,6 +217,10 @@ bool CCliCommands::CheckInput(const std::string& path) {
     }
     io.Close();
     const std::string plot = PlotPathOf(path);
+    if (fs::exists(plot, ec) && !fs::is_regular_file(plot, ec)) {
+      Fail(plot + " (the plot of " + path + "): is not a regular file");
+      return false;
+    }
     if (fs::exists(plot, ec) && !HasPlotMagic(plot)) {
       Fail(plot + " (the plot of " + path + "): not a plot document, or it is damaged");
       return false;
@@ -232,9 +241,18 @@ bool CCliCommands::CheckInput(const std::string& path) {
 void CCliCommands::WarnOfMissingData(CCorvaneDoc& doc, const std::string& plot) {
   for (CWellObj* well : doc.Wells()) {
     const std::string data = well->m_WellName.str();
-    if (data.empty() || data == "########" || FileExist(data.c_str())) continue;
-    m_err << "corvane: warning: " << plot << ": the well data file " << data
-          << " is missing; its well is drawn without data\n";
+    if (data.empty() || data == "########") continue;
+    const char* problem = nullptr;
+    if (!FileExist(data.c_str())) {
+      problem = "is missing";
+    } else {
+      CLogIO io(data.c_str());
+      if (!io.Open(VOK_OPEN_READ)) problem = "is damaged, or not a well data file";
+      else io.Close();
+    }
+    if (problem)
+      m_err << "corvane: warning: " << plot << ": the well data file " << data << " " << problem
+            << "; its well is drawn without data\n";
   }
 }
 
@@ -312,7 +330,10 @@ int CCliCommands::Render(const std::vector<std::string>& args) {
     if (!named) return UsageError("render", "--format must be pdf, png or svg, not \"" + *format + "\"");
     request.format = *named;
   } else if (output) {
-    request.format = CPlotExport::FormatNamed(ExtensionOf(*output)).value_or(ExportFormat::Pdf);
+    const auto named = CPlotExport::FormatNamed(ExtensionOf(*output));
+    if (!named)
+      return UsageError("render", "the output " + *output + " is not named .pdf, .png or .svg; give its --format");
+    request.format = *named;
   }
   if (page && request.format == ExportFormat::Pdf)
     return UsageError("render", "--page is for png and svg; a PDF holds every page");
@@ -329,12 +350,12 @@ int CCliCommands::Render(const std::vector<std::string>& args) {
   CCliHost host(m_err);
   CCorvaneDoc* doc = OpenPlot(host, file);
   if (!doc) return kFailed;
-  if (top || bottom) {
-    std::string error;
-    if (!CPlotAdjust::SetDepthRange(*doc, top, bottom, error)) {
-      Fail(file + ": " + error);
-      return kFailed;
-    }
+  std::string error;
+  // The wells as they will be must fit a plot, before any of them changes.
+  if (!CPlotAdjust::Check(*doc, scale, top, bottom, error) ||
+      ((top || bottom) && !CPlotAdjust::SetDepthRange(*doc, top, bottom, error))) {
+    Fail(file + ": " + error);
+    return kFailed;
   }
   if (scale) CPlotAdjust::SetScale(*doc, *scale);
   host.Pump();

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 
 #include "hosts/cli/host/AtomicOutput.h"
+#include "hosts/cli/host/ReadableNumber.h"
 #include "platform/os/Printer.h"
 #include "platform/ui/View.h"
 #include "render/ImageDC.h"
@@ -21,6 +23,44 @@ CSize AreaOf(CView* view, int page) {
   return CSize(CPagePrinter::PageWidth(), CPagePrinter::PageLength());
 }
 
+// The PNG's pixels a side.
+CSize ImageSize(CView* view, const ExportRequest& request) {
+  const int dpi = request.dpi > 0 ? request.dpi : kDefaultImageDpi;
+  const CSize area = AreaOf(view, request.page);
+  const auto pixels = [dpi](LONG units) {
+    return static_cast<LONG>(std::min<long long>(static_cast<long long>(units) * dpi / 100, INT_MAX));
+  };
+  return CSize(pixels(area.cx), pixels(area.cy));
+}
+
+// An output whose pages or pixels no reader wants is refused before it is drawn.
+bool CheckSize(CView* view, const ExportRequest& request, std::string& error) {
+  const long long pages =
+      request.format == ExportFormat::Pdf ? CPagePrinter::PageCount(view)
+      : request.page == 0 ? (CPlotExport::WholePageSize(view).cy + CPagePrinter::PageLength() - 1LL) / CPagePrinter::PageLength()
+                          : 1;
+  if (pages > CPlotExport::kMaxPages) {
+    error = std::string(request.format == ExportFormat::Pdf ? "the PDF would have " : "the picture would be ") +
+            ReadableCount(pages) + (request.format == ExportFormat::Pdf ? " pages" : " pages long") + "; at most " +
+            ReadableCount(CPlotExport::kMaxPages) +
+            " are written (draw a shorter depth range with --top and --bottom, or at a larger --scale" +
+            (request.format == ExportFormat::Pdf ? ")" : ", or one page with --page)");
+    return false;
+  }
+  if (request.format != ExportFormat::Png) return true;
+  const CSize image = ImageSize(view, request);
+  const long long bytes = 4LL * image.cx * image.cy;
+  if (image.cx < 1 || image.cy < 1 || image.cx > CPlotExport::kMaxImageSide || image.cy > CPlotExport::kMaxImageSide ||
+      bytes > CPlotExport::kMaxImageBytes) {
+    error = "the image would be " + ReadableCount(image.cx) + " x " + ReadableCount(image.cy) + " pixels (" +
+            ReadableCount(bytes) + " bytes); at most " + ReadableCount(CPlotExport::kMaxImageSide) +
+            " pixels a side and " + ReadableCount(CPlotExport::kMaxImageBytes) +
+            " bytes are written (choose one page with --page, or a lower --dpi)";
+    return false;
+  }
+  return true;
+}
+
 bool CheckPage(CView* view, int page, std::string& error) {
   const int pages = CPagePrinter::PageCount(view);
   if (page < 0 || page > pages) {
@@ -33,25 +73,14 @@ bool CheckPage(CView* view, int page, std::string& error) {
 
 int ExportPng(CView* view, const ExportRequest& request, const std::string& temp, std::string& error) {
   const int dpi = request.dpi > 0 ? request.dpi : kDefaultImageDpi;
-  const CSize area = AreaOf(view, request.page);
-  const long long width = static_cast<long long>(area.cx) * dpi / 100;
-  const long long height = static_cast<long long>(area.cy) * dpi / 100;
-  if (width < 1 || height < 1 || width > CPlotExport::kMaxImageSide || height > CPlotExport::kMaxImageSide) {
-    error = "the image would be " + std::to_string(width) + " x " + std::to_string(height) +
-            " pixels; at most " + std::to_string(CPlotExport::kMaxImageSide) +
-            " a side can be written (choose one page with --page, or a lower --dpi)";
-    return 0;
-  }
-  CImageDC dc(static_cast<int>(width), static_cast<int>(height), dpi, DcKind::Printer);
+  const CSize image = ImageSize(view, request);
+  CImageDC dc(image.cx, image.cy, dpi, DcKind::Printer);
   if (!dc.IsOk()) {
     error = "the image could not be made";
     return 0;
   }
   CPagePrinter::DrawPage(view, &dc, request.page);
-  if (!dc.WritePng(temp)) {
-    error = "the image could not be written";
-    return 0;
-  }
+  if (!dc.WritePng(temp, &error)) return 0;
   return 1;
 }
 
@@ -105,7 +134,12 @@ int CPlotExport::Export(CView* view, const ExportRequest& request, std::string& 
     return 0;
   }
   if (request.format != ExportFormat::Pdf && !CheckPage(view, request.page, error)) return 0;
+  if (!CheckSize(view, request, error)) return 0;
   CAtomicOutput output(request.path);
+  if (!output.IsOk()) {
+    error = output.Error();
+    return 0;
+  }
   int pages = 0;
   switch (request.format) {
     case ExportFormat::Pdf: pages = CPagePrinter::PrintToPdf(view, output.TempPath(), &error, progress); break;

@@ -27,10 +27,15 @@ class CPlotExport {
   static const char* Extension(ExportFormat format);
   // The document page in plot units, from its origin.
   static CSize WholePageSize(CView* view);
-  // Pages written (1 for PNG and SVG); 0 on failure, with the reason in error.
+  // Pages written (1 for PNG and SVG); 0 on failure, with the reason in
+  // error. An export beyond the limits below is refused before anything is
+  // drawn, with a reason that names the figure.
   static int Export(CView* view, const ExportRequest& request, std::string& error,
                     const CPagePrinter::Progress& progress = {});
 
-  // Cairo's largest image side, in pixels.
+  // A PDF's pages, and the printed pages a whole-page SVG or PNG spans.
+  static constexpr int kMaxPages = 10000;
+  // An image's bytes in memory (4 a pixel), and Cairo's largest image side.
+  static constexpr long long kMaxImageBytes = 1LL << 31;
   static constexpr int kMaxImageSide = 32767;
 };

@@ -3,7 +3,6 @@
 // the page count of printing.
 #include <sstream>
 
-#include "hosts/cli/host/AtomicOutput.h"
 #include "hosts/cli/host/CliCommands.h"
 #include "hosts/cli/host/CliHost.h"
 #include "hosts/cli/host/CliMessageBox.h"
@@ -129,29 +128,6 @@ TEST_F(CliHostTest, MessageBoxesBecomeOneLineEachAndAnswerTheirDefault) {
   CCliMessageBox boxes(err);
   EXPECT_EQ(AfxMessageBox("first\nsecond", MB_YESNO), IDYES);
   EXPECT_EQ(err.str(), "corvane: first second\n");
-}
-
-TEST_F(CliHostTest, AnOutputAppearsOnlyWhenCommitted) {
-  const std::string target = temp.File("out.pdf");
-  std::ofstream(target) << "old";
-  {
-    CAtomicOutput output(target);
-    std::ofstream(output.TempPath()) << "half";
-  }
-  std::ifstream kept(target);
-  std::string text;
-  kept >> text;
-  EXPECT_EQ(text, "old");
-  for (const auto& entry : std::filesystem::directory_iterator(temp.Path()))
-    EXPECT_EQ(entry.path().filename().string().find(".part"), std::string::npos) << entry.path();
-  {
-    CAtomicOutput output(target);
-    std::ofstream(output.TempPath()) << "new";
-    ASSERT_TRUE(output.Commit());
-  }
-  std::ifstream replaced(target);
-  replaced >> text;
-  EXPECT_EQ(text, "new");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "CliTestSupport.h"
 
 #include <fcntl.h>
-#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +18,14 @@ extern char** environ;
 CliRun CliTest::Run(const std::vector<std::string>& args) { return RunProgram(CORVANE_CLI_PROGRAM, args); }
 
 CliRun CliTest::RunProgram(const std::string& program, const std::vector<std::string>& args) {
+  return Finish(Start(program, args, 0));
+}
+
+CliRun CliTest::RunWithFileSizeLimit(const std::vector<std::string>& args, long long maxFileBytes) {
+  return Finish(Start(CORVANE_CLI_PROGRAM, args, maxFileBytes));
+}
+
+pid_t CliTest::Start(const std::string& program, const std::vector<std::string>& args, long long maxFileBytes) {
   std::vector<std::string> argStore = {program};
   argStore.insert(argStore.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -33,23 +41,32 @@ CliRun CliTest::RunProgram(const std::string& program, const std::vector<std::st
   for (std::string& e : envStore) envp.push_back(e.data());
   envp.push_back(nullptr);
 
-  const std::string outPath = temp.File(".stdout"), errPath = temp.File(".stderr");
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addchdir_np(&actions, temp.Path().c_str());
-  pid_t pid = 0;
-  CliRun run;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) {
-    ADD_FAILURE() << "cannot start " << argv[0];
-    return run;
+  const std::string outPath = temp.File(".stdout"), errPath = temp.File(".stderr"), folder = temp.Path();
+  // Between fork and exec only calls a signal handler could make.
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (out < 0 || err < 0 || dup2(out, STDOUT_FILENO) < 0 || dup2(err, STDERR_FILENO) < 0 || chdir(folder.c_str()) != 0)
+      _exit(127);
+    // A limit on the size of every file the child writes, as a full disk sets one.
+    const rlimit limit{static_cast<rlim_t>(maxFileBytes), static_cast<rlim_t>(maxFileBytes)};
+    if (maxFileBytes > 0 && setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
   }
+  if (pid < 0) ADD_FAILURE() << "cannot start " << argv[0];
+  return pid;
+}
+
+CliRun CliTest::Finish(pid_t pid) {
+  CliRun run;
+  if (pid <= 0) return run;
   int status = 0;
   waitpid(pid, &status, 0);
   run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+  const std::string outPath = temp.File(".stdout"), errPath = temp.File(".stderr");
   run.out = ReadAll(outPath);
   run.err = ReadAll(errPath);
   std::filesystem::remove(outPath);

@@ -3,6 +3,7 @@
 // and reading back what it wrote.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/types.h>
 
 #include <string>
 #include <vector>
@@ -10,7 +11,8 @@
 #include "tests/support/TestTempDir.h"
 
 struct CliRun {
-  int code = -1;
+  int code = -1;   // -1 when the program did not exit by itself
+  int signal = 0;  // the signal that ended it, if one did
   std::string out;
   std::string err;
 };
@@ -27,6 +29,11 @@ class CliTest : public ::testing::Test {
   CliRun Run(const std::vector<std::string>& args);
   // The same with another copy of the program.
   CliRun RunProgram(const std::string& program, const std::vector<std::string>& args);
+  // The program under a limit on the size of every file it writes: writes past it fail, as on a full disk.
+  CliRun RunWithFileSizeLimit(const std::vector<std::string>& args, long long maxFileBytes);
+  // The program started (maxFileBytes 0: no limit), and waited for; one at a time.
+  pid_t Start(const std::string& program, const std::vector<std::string>& args, long long maxFileBytes);
+  CliRun Finish(pid_t pid);
   // A short well data file (GR from 1000 m to 1100 m) in the temp folder.
   std::string SmallWell(const std::string& name = "w.vok");
   std::string WriteFile(const std::string& name, const std::string& bytes);
