@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -142,6 +143,16 @@ void AddObjectsOfEachKind(CCorvaneDoc* doc) {
     grid->m_nSmallGridStyle = SMALL_GRID_LINE;
   }
   view->DeSelectObj(nullptr);
+}
+
+// The view as a small window shows it, scrolled to the plot's top and to its far end.
+void PaintScreen(CCorvaneView* view) {
+  for (const CPoint& at : {CPoint(0, 0), CPoint(INT_MAX / 2, INT_MAX / 2)}) {
+    view->ScrollToPosition(at);
+    CImageDC screen(160, 120, 96, DcKind::Screen);
+    view->OnPrepareDC(&screen);
+    view->OnDraw(&screen);
+  }
 }
 
 void Store(CCorvaneDoc* doc) {
@@ -287,6 +298,7 @@ void CFuzzHost::DrawStoreAndClose(CCorvaneDoc* doc) {
     PrintPage(view, 1);
     const int pages = CPagePrinter::PageCount(view);
     if (pages > 1) PrintPage(view, pages);
+    PaintScreen(view);
   }
   Store(doc);
   Close(doc);

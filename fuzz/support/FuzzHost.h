@@ -59,8 +59,8 @@ class CFuzzHost {
   // Opens a plot or data file; nullptr when it was refused.
   CCorvaneDoc* Open(const std::string& path);
   static CCorvaneView* ViewOf(CCorvaneDoc* doc);
-  // Prints the first and the last page onto small images, stores the plot
-  // into memory, closes it.
+  // Prints the first and the last page onto small images, paints the view
+  // at its top and its far end, stores the plot into memory, closes it.
   void DrawStoreAndClose(CCorvaneDoc* doc);
   void Close(CCorvaneDoc* doc);
   void Pump();
