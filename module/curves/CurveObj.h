@@ -1,12 +1,44 @@
 #pragma once
-// CCurveObj: one data-file curve in a track column. Its display name (the
-// alias) is the key by which fills and the track's look-ups find it. For
-// now only its fill list and the look-ups over it.
+// CCurveObj: one data-file curve in a track column. Its body draws the
+// samples between the column's left and right edge on a linear or
+// logarithmic scale, from a cache of the visible depth window; its head
+// shows the name, unit and scale, or a legend of its fills. The display name
+// (the alias) is the key by which fills and the track's look-ups find it.
+//
+// Sources by concern: CurveObj.cpp (fields, fill list, binding, cursors),
+// CurveRecord.cpp, CurveProperties.cpp, CurveData.cpp (cache and value
+// mapping), CurveSegment.cpp (the selected segment's values), CurveDraw.cpp
+// (the body), CurveFillDraw.cpp (fills) and CurveHead.cpp (the head).
 #include <memory>
 #include <vector>
 
 #include "module/curves/CurveFill.h"
+#include "module/curves/CurvePoints.h"
 #include "module/objects/base/VokDrawObj.h"
+
+class CFont;
+class CLinePen;
+class CTrackObj;
+struct tagLINE;
+
+// Scale types.
+constexpr WORD CURVE_SCALE_LINEAR = 0;
+constexpr WORD CURVE_SCALE_LOG = 1;
+// Curve operations.
+constexpr WORD CURVE_OP_NORMAL = 0;
+constexpr WORD CURVE_OP_ADD = 1;
+constexpr WORD CURVE_OP_SUBTRACT = 2;
+constexpr WORD CURVE_OP_ABSOLUTE = 3;
+constexpr WORD CURVE_OP_STEP = 4;
+// Scale-head styles.
+constexpr int CURVE_HEAD_NORMAL = 0;
+constexpr int CURVE_HEAD_MODERN = 1;
+constexpr int CURVE_HEAD_COMPACT = 2;
+// Hit code of the curve line (below 9 the base's).
+constexpr int CURVE_HIT_LINE = 9;
+constexpr int CURVE_HIT_SEGMENT = 11;
+constexpr int CURVE_HIT_SEGMENT_TOP = 12;
+constexpr int CURVE_HIT_SEGMENT_BOTTOM = 13;
 
 class CCurveObj : public CVokDrawObj {
   DECLARE_SERIAL(CCurveObj)
@@ -15,6 +47,20 @@ class CCurveObj : public CVokDrawObj {
   CCurveObj();
   ~CCurveObj() override;
 
+  // ---- overrides, in the base's slot order
+  int Properties(CDraxelView* view) override;
+  HCURSOR GetHandleCursor(CDraxelView* view, UINT flags, int handle) override;
+  void DrawFill(CDraxelView* view, CDC* dc) override;
+  void Serialize(CArchive& ar) override;
+  void SetWellName(const char* path) override;
+  using CVokDrawObj::CreateObj;
+  int CreateObj(const char* path, const char* name, const CRect& rect, CDrawObj* parent, CDraxelDoc* doc) override;
+  void DrawHead(CDC* dc) override;
+  void DrawClient(CDC* dc) override;
+  void InitVokObject() override;
+  BOOL IsCurve() const override { return TRUE; }
+
+  // ---- fill list
   // The display name (by which fills name curves).
   const CString& GetDisplayName() const { return GetObjAliasName(); }
   // Takes ownership; the fill's source becomes this curve. Its index.
@@ -25,6 +71,146 @@ class CCurveObj : public CVokDrawObj {
   int RemoveFillCurve(const CString& target);
   int IsFillCurve(CCurveObj* curve) const;
   int IsFillCurve(const CString& target) const;
+  // Resolves every fill's target in the track; fills whose curve is not there are deleted.
+  void FindAllFillCurve();
+  void RemoveAllFillCurve();
 
+  // ---- data cache and value mapping
+  // Plot points for a depth range, clipped to what is cached (both returned);
+  // the points stay valid until the cache is rebuilt. Missing samples have
+  // no X (HasX is false).
+  int GetPoint(double& top, double& bottom, CPoint*& points);
+  // Values for a depth range (missing ones VOK_NULL_VALUE), valid as the points are.
+  int GetValue(double& top, double& bottom, float*& values);
+  // Rebuilds the cache for a window; the sample count, and the window cached in the arguments.
+  int CreatePoint(double& top, double& bottom);
+  int IsGridCurve() const;
+  // The X of a grid curve's line, in plot units.
+  int GetGridValue() const;
+  // The working and base values of the selected segment, read from the file.
+  void ReadValues(double top, double bottom);
+  // The base values resampled onto the segment's new extent.
+  void StretchValues();
+
+  // ---- drawing
+  void Line(int x1, int y1, int x2, int y2, CDC* dc);
+  void DLine(int x1, int y1, int x2, int y2, tagLINE* line);
+  void DrawSelect(CDC* dc);
+  void Fill(CDC* dc, double top, double bottom, int fill, int pattern);
+  CSize GetTextExtent(CDC* dc, const char* text);
+  int TextOutA(CDC* dc, int x, int y, const CString& text);
+
+  // Whether a cached point has a value (missing samples have none).
+  static bool HasX(const CPoint& point) { return corvane::curves::HasX(point); }
+  // The depth of a point that GetPoint returned.
+  double DepthOfPoint(const CPoint* point) const;
+  // Whether the effective scale maps values to X (its ends differ).
+  bool ScaleMapsValues() const;
+
+  // ---- data, in declaration order
+  LOGPEN m_FillPen;
+  WORD m_LineWidth = 1;
+  WORD m_LineStyle = 1;
+  COLORREF m_LineColor = 0xFF0000;
+  WORD m_ScaleType = CURVE_SCALE_LINEAR;
+  WORD m_CurveOperation = CURVE_OP_NORMAL;
+  short m_SecondScale = 0;
+  LOGFONT m_ScaleFont;
+  LOGFONT m_UnitFont;
+  LOGFONT m_FillFont;
+  int m_bHandEdit = 0;
+  int m_bFillInHead = 1;
   std::vector<CCurveFill*> m_FillCurves;  // owned, in order
+  std::unique_ptr<CPoint[]> m_pPoints;
+  std::unique_ptr<float[]> m_pValues;
+  int m_nPoints = 0;
+  float m_DrawLeft = 0;
+  float m_DrawRight = 100;
+  CPoint m_HitPoints[3];
+  float m_HitValues[3] = {0, 0, 0};
+  double m_HitLeft = 0;
+  double m_HitRight = 0;
+  int m_bNoPatternCurve = 0;
+  std::vector<CPoint> m_HandPoints;
+  int m_ScaleHeadStyle = CURVE_HEAD_MODERN;
+  int m_bScaleInFill = 1;
+  int m_SymbolType = 0;
+  int m_SymbolRadius = 2;
+  int m_bStick = 0;
+  int m_bLine = 1;
+  int m_bPoints = 0;
+  int m_SymbolPenWidth = 1;
+  COLORREF m_SymbolPenColor = 0;
+  COLORREF m_SymbolFillColor = 0;
+  int m_ValueMethod = 0;
+  CString m_ValueFormat = "%8.3f";
+  CCurveObj* m_pSegSource = nullptr;
+  CRect m_SelectRect;
+  double m_SegStep = 0;
+  double m_SegTop = 0;
+  double m_SegBottom = 0;
+  std::unique_ptr<float[]> m_pSegValues;
+  int m_nSegValues = 0;
+  double m_OrgTop = 0;
+  double m_OrgBottom = 0;
+  std::unique_ptr<float[]> m_pOrgValues;
+  int m_nOrgValues = 0;
+  int m_bCorrected = 0;
+
+  static const char kVersion[];  // "3.04  "
+  // The X of a missing sample's point.
+  static constexpr int kNoX = corvane::curves::kNoX;
+  // Steps the cache reaches beyond the visible window on each side.
+  static const int kWindowMargin;
+
+ protected:
+  // ---- data (CurveData.cpp)
+  // Opens the curve in its file and takes its step and range; false when it
+  // has no data for this plot (missing, a step of 0.001 or less, another depth unit).
+  bool ReopenCurve();
+  // What both look-ups share: the curve re-opened when asked, the window
+  // rebuilt when the range leaves it, and the range clipped to the cache;
+  // false when there is nothing to give.
+  bool PrepareWindow(double& top, double& bottom, bool forPoints);
+  // The partner's values added or subtracted depth by depth.
+  void ApplyOperation(float* values, int count);
+  // X of every cached value, with its offset along the hole.
+  void MapPoints();
+
+  // ---- drawing (CurveDraw.cpp)
+  // The body's plain line, mirror, sticks and symbols over n cached points.
+  void DrawLines(CDC* dc, CPoint* points, int count, CLinePen& pen);
+  // Plain polylines through the unbroken runs, dense runs reduced.
+  void DrawPolylineRuns(CDC* dc, const CPoint* points, int count);
+  void DrawSticks(CDC* dc, const CPoint* points, int count);
+  void DrawSymbols(CDC* dc, const CPoint* points, int count);
+  void DrawSegment(CDC* dc);
+  // The fill that draws the curve's mirror image, or nullptr.
+  CCurveFill* MirrorFill() const;
+  // The mirror of a point about the column's centre, shifted with the hole.
+  CPoint MirrorOf(const CPoint& point);
+  // Wrap-around folding with a budget of start folds.
+  void FoldLine(int x1, int y1, int x2, int y2, CDC* dc, int startFolds);
+  void FoldDLine(int x1, int y1, int x2, int y2, tagLINE* line, int startFolds);
+
+  // ---- fills (CurveFillDraw.cpp)
+  // The track the curve lies in, or nullptr.
+  CTrackObj* ParentTrack() const;
+  // The fill's target curve, looked up by name every time.
+  CCurveObj* ResolveTarget(CCurveFill* fill);
+  // Paints one fill with the pattern curve's runs; false when fill drawing must stop.
+  bool FillWithPatternCurve(CDC* dc, double top, double bottom, int fill);
+
+  // ---- head (CurveHead.cpp)
+  void DrawLegend(CDC* dc, const CRect& head, const CRect& area, CFont& fillFont);
+  // The scale line and values; with the texts also the unit and the name.
+  void DrawScale(CDC* dc, const CRect& head, int scaleHeight, int unitHeight, bool withTexts, CFont& headFont,
+                 CFont& scaleFont, CFont& unitFont);
+
+  // The rectangle as it is drawn: in page units while WNT is 0.
+  CRect ToDrawing(CRect rect) const;
+  // The depth at a Y as drawn (page units while WNT is 0).
+  double DepthAtDrawnY(int y);
+  // The well's offset at a depth (0 outside a well).
+  int OffsetAt(double depth);
 };

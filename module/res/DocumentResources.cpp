@@ -1,6 +1,6 @@
 // Resources of the plot document: its template string, its menu and the
 // messages of the sibling tools it starts.
-#include "module/objects/base/SiblingTool.h"
+#include "module/shell/services/SiblingTool.h"
 #include "module/res/MenuItems.h"
 #include "module/res/ModuleResources.h"
 #include "module/res/TrackSubObjectMenu.h"

@@ -43,6 +43,9 @@ constexpr UINT ID_ZONE_CROSS_FIRST = 41500;
 constexpr UINT ID_ZONE_CROSS_LAST = 41699;
 constexpr UINT ID_ZONE_SCRIPT_FIRST = 41700;
 constexpr UINT ID_ZONE_SCRIPT_LAST = 41899;
+// Processing: routed to the selected well first, then to the plot document.
+constexpr UINT ID_METHOD_PROCESS = 41005;
+constexpr UINT ID_METHOD_EDIT_INPUT = 41006;
 
 // ---- controls of the data page (4603)
 constexpr UINT IDC_VOK_ALIAS = 6853;

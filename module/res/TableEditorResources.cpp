@@ -1,5 +1,5 @@
 // Resources of the table data editor: its dialog, toolbar and strings.
-#include "module/objects/base/TableDataEditIds.h"
+#include "module/objects/tableedit/TableDataEditIds.h"
 #include "module/res/DialogControls.h"
 #include "module/res/ModuleResources.h"
 #include "module/res/ResourceIds.h"

@@ -128,10 +128,8 @@ int CDrawObj::MatchVokObject(const char*, const char*, int) { return 0; }
 int CDrawObj::MatchWell(const char*) { return 0; }
 
 CDrawObj* CDrawObj::GetParentWell() {
-  const CRuntimeClass* well = CRuntimeClass::FromName("CWellObj");
-  if (!well) return nullptr;
   for (CDrawObj* p = this; p; p = p->GetParentObj())
-    if (p->IsKindOf(well)) return p;
+    if (p->IsWell()) return p;
   return nullptr;
 }
 

@@ -170,6 +170,13 @@ class CDrawObj : public CCmdTarget {
   virtual BOOL OnToolTip(CDraxelView* view, CRect& rect, CString& text);
   virtual void OnKeyDown(CDraxelView* view, UINT key, UINT repeat, UINT flags);
 
+  // Kind queries: the module's wells, tracks and depth-indexed objects
+  // answer TRUE for their kind (a well is a track too), so the plot base
+  // treats them apart without knowing their classes.
+  virtual BOOL IsWell() const { return FALSE; }
+  virtual BOOL IsTrack() const { return FALSE; }
+  virtual BOOL IsVokObject() const { return FALSE; }
+
   // The base part (version, rectangle, names, codes, scale) and the child
   // list, children recreated by their class names; subclass fields follow.
   // The archive is a CQndArchive (the same type).
@@ -258,9 +265,9 @@ class CDrawObj : public CCmdTarget {
 };
 
 // Formatting and drawing helpers of the plot base.
-// A double as short decimal text: up to 6 decimals, trailing zeros and a
-// trailing point dropped ("500", "0.125", "-3.5").
-CString dtos(double value);
+// A double as short decimal text: up to 6 decimals (or as many as asked),
+// trailing zeros and a trailing point dropped ("500", "0.125", "-3.5").
+CString dtos(double value, int decimals = 6);
 // Draws text centred inside a rectangle (several lines when it holds line feeds).
 void PlotText(CDC* dc, const CString& text, const CRect& rect, const LOGFONT& font, COLORREF color);
 // Plot units (0.01 inch) to hundredths of a millimetre, each value rounded.

@@ -208,13 +208,6 @@ UINT CDraxelView::CurveFormat() { return RegisterClipboardFormat("Curve"); }
 UINT CDraxelView::TrackFormat() { return RegisterClipboardFormat("Track"); }
 UINT CDraxelView::QuendarFormat() { return RegisterClipboardFormat("Quendar"); }
 
-namespace {
-bool IsKindOfClassNamed(const CDrawObj* obj, const char* name) {
-  const CRuntimeClass* cls = CRuntimeClass::FromName(name);
-  return obj && cls && obj->IsKindOf(cls);
-}
-}  // namespace
-
 std::vector<BYTE> CDraxelView::CopySelection() const {
   if (m_selection.IsEmpty()) return {};
   CMemFile file(4096);
@@ -231,9 +224,9 @@ std::vector<BYTE> CDraxelView::CopySelection() const {
 
 UINT CDraxelView::CopyFormat() const {
   const CDrawObj* last = GetLastSelected();
-  if (IsKindOfClassNamed(last, "CWellObj")) return QuendarFormat();
-  if (IsKindOfClassNamed(last, "CTrackObj")) return TrackFormat();
-  if (IsKindOfClassNamed(last, "CVokDrawObj")) return CurveFormat();
+  if (!last || last->IsWell()) return QuendarFormat();
+  if (last->IsTrack()) return TrackFormat();
+  if (last->IsVokObject()) return CurveFormat();
   return QuendarFormat();
 }
 
@@ -351,9 +344,8 @@ void CDraxelView::OnUpdateAssignParent(CCmdUI* pCmdUI) {
   CDraxelDoc* doc = GetDocument();
   bool creating = false;
   for (CDrawObj* obj : SelectedObjects()) creating = creating || obj->GetParentType() == PARENT_TYPE_CREATING;
-  const CRuntimeClass* well = CRuntimeClass::FromName("CWellObj");
   const CDrawObj* last = GetLastSelected();
-  const bool lastIsWell = last && well && last->IsKindOf(well);
+  const bool lastIsWell = last && last->IsWell();
   pCmdUI->Enable(creating && doc && doc->m_bEditEnable && !lastIsWell);
   pCmdUI->SetCheck(m_nAssignParent == 1 ? 1 : 0);
 }

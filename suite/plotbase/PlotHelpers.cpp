@@ -8,10 +8,10 @@
 #include "suite/plotbase/DraxelDoc.h"
 #include "suite/wellbase/WellBase.h"
 
-CString dtos(double value) {
+CString dtos(double value, int decimals) {
   if (!std::isfinite(value)) return CString(std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf"));
   CString text;
-  text.Format("%.6f", value);
+  text.Format("%.*f", decimals, value);
   int end = text.GetLength();
   while (end > 0 && text[end - 1] == '0') --end;
   if (end > 0 && text[end - 1] == '.') --end;

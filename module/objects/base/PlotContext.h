@@ -2,9 +2,13 @@
 // CPlotContext: what the plot objects ask of the plot document they live in.
 // The plot document implements it; objects, curves, annotations and cards
 // reach it through PlotContextOf and never include the shell, so the floors
-// of the module stay apart. Everything the plot-base and chart-frame
+// of the module stay apart (tests/floors/IncludeRules.txt holds them to
+// it). Everything the plot-base and chart-frame
 // documents offer (editing flag, page, method record, undo) is asked of
 // those documents directly.
+#include <string>
+#include <vector>
+
 #include "platform/core/PtrArray.h"
 #include "platform/core/Rect.h"
 #include "platform/core/String.h"
@@ -37,9 +41,18 @@ class CPlotContext {
   // The union of the wells; the empty rectangle at the page origin without wells.
   virtual CRect GetWellUnionRect() = 0;
 
-  // ---- processing
+  // ---- processing and the host
   // The well chosen for the processing method.
   virtual void SetProcessWell(CWellObj* well) = 0;
+  // Asks the host to run the document's processing method on a data file;
+  // FALSE when nothing could be sent.
+  virtual BOOL SendMethodRequest(const char* dataFile) = 0;
+  // Whether the document's processing method can run on a data file: its
+  // program exists, and the file holds the card (any file without a card name).
+  virtual BOOL CanRunMethod(const char* dataFile, const char* cardName) = 0;
+  // Brings up one of the suite's sibling tools: its window title, its
+  // program in the program folder and its arguments; TRUE when it runs.
+  virtual BOOL StartSiblingTool(const char* title, const char* program, const std::vector<std::string>& args) = 0;
 
   // ---- zone selection: one layer's zones, by name
   virtual void RemoveAllSelectDepthZone() = 0;
@@ -48,6 +61,8 @@ class CPlotContext {
   virtual void OnDepthZoneSelected(int layer, CString name, BOOL add) = 0;
   virtual void OnDepthZoneDeleted(CDepthZoneObj* zoneObj, int layer, CString name) = 0;
   virtual void ConnectDepthZone(int layer, CString name) = 0;
+  // Whether some zone of a layer is selected (zone commands need one).
+  virtual BOOL HasDepthZoneSelection() const = 0;
 
   // ---- zone tools (ids index the ZONE_RANGE records of zones)
   virtual int DoZoneParaEdit(const char* file, const char* cardName, CWordArray& selected, CPtrArray& zones) = 0;

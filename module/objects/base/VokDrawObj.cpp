@@ -1,6 +1,6 @@
 #include "module/objects/base/VokDrawObj.h"
 
-#include "module/shell/document/CorvaneDoc.h"
+#include "module/objects/well/WellObj.h"
 #include "platform/core/DrawingLimits.h"
 #include "platform/core/String.h"
 #include "suite/datalib/VokIO.h"
@@ -32,8 +32,6 @@ CVokDrawObj::~CVokDrawObj() {
 bool CVokDrawObj::HasNoWellName(const char* path) {
   return !path || !*path || corvane::EqualsNoCase(path, kNoWellName);
 }
-
-CCorvaneDoc* CVokDrawObj::GetCorvaneDoc() const { return dynamic_cast<CCorvaneDoc*>(m_pDocument); }
 
 // ---- creation and binding -------------------------------------------------
 
@@ -79,10 +77,14 @@ int CVokDrawObj::MatchWell(const char* file) {
 }
 
 void CVokDrawObj::InitVokObject() {
-  if (CWellObj* well = GetParentWell()) m_Step = well->m_ZoneStep;
+  if (CWellObj* well = ParentWell()) m_Step = well->m_ZoneStep;
   m_bReload = 1;
   m_bNoData = 0;
   if (HasNoWellName(m_WellName)) return;
+  ReadDataFlags();
+}
+
+void CVokDrawObj::ReadDataFlags() {
   if (m_VokObjName.IsEmpty()) return;
   CVokIO file(m_WellName);
   if (!file.Open(VOK_OPEN_READ, 1024, 512, 0)) return;
@@ -95,7 +97,9 @@ void CVokDrawObj::InitVokObject() {
   file.Close();
 }
 
-CWellObj* CVokDrawObj::GetParentWell() {
+CDrawObj* CVokDrawObj::GetParentWell() { return ParentWell(); }
+
+CWellObj* CVokDrawObj::ParentWell() {
   for (CDrawObj* p = this; p; p = p->GetParentObj())
     if (auto* well = dynamic_cast<CWellObj*>(p)) return well;
   return nullptr;

@@ -13,7 +13,6 @@
 #include <memory>
 
 #include "module/objects/base/FileListMenu.h"
-#include "module/objects/well/WellObj.h"
 #include "platform/core/GdiRecords.h"
 #include "platform/core/Rect.h"
 #include "platform/core/StringArray.h"
@@ -23,8 +22,8 @@
 
 class CCmdTarget;
 class CCmdUI;
-class CCorvaneDoc;
 class CTrackObj;
+class CWellObj;
 
 // Draw directions.
 constexpr int VOK_DRAW_VERTICAL = 0;
@@ -97,11 +96,15 @@ class CVokDrawObj : public CDrawObj {
   void InitStatusBar() override;
   void ShowStatus() override;
   // The first well met climbing from this object (a well is its own).
-  CWellObj* GetParentWell() override;
+  CDrawObj* GetParentWell() override;
+  BOOL IsVokObject() const override { return TRUE; }
+
+  // The same well as a well; nullptr outside one.
+  CWellObj* ParentWell();
+  // Whether the object is a curve (its data copy asks for the range first).
+  virtual BOOL IsCurve() const { return FALSE; }
 
   int GetDrawDirect() const { return m_nDrawDirect; }
-  // The plot document, when the object lies in one.
-  CCorvaneDoc* GetCorvaneDoc() const;
   // ---- command handlers (its message map, in VokDrawObjMenu.cpp)
   void OnObjectDataCopy();
   void OnUpdateObjectDataCopy(CCmdUI* pCmdUI);
@@ -148,6 +151,19 @@ class CVokDrawObj : public CDrawObj {
   static constexpr int kHeadHeight = 40;
 
  protected:
+  // The property sheet's shared write-back. A subclass builds its own sheet
+  // (pages, font records), takes BeginSheet() before DoModal and, after OK
+  // and its own fields, calls ApplySheet: the depth range (unless the track
+  // lays the object out), the location page's rectangle, the repaint of
+  // area, the modified mark and check point 7082 unless being created.
+  struct SheetStart {
+    double top;
+    double bottom;
+    int direction;
+  };
+  SheetStart BeginSheet() const;
+  void ApplySheet(CDraxelView* view, const SheetStart& start, const CRect& placed, CRect area);
+
   // Whether the path names no data file of its own.
   static bool HasNoWellName(const char* path);
   // The document's editing flags (on without a plot document).
@@ -156,6 +172,11 @@ class CVokDrawObj : public CDrawObj {
   bool SymmetricHead() const;
   // The page of the document (everything without one).
   CRect PageRect() const;
+  // A plot-unit rectangle as drawn: in page units while the well-base flag WNT is 0.
+  CRect ToDrawing(CRect r) const;
+  // Opens the data file for reading and sets the found and open flags
+  // (never clears them); nothing without an object name or when it does not open.
+  void ReadDataFlags();
   // Vertical distance from the head to its copy below the body.
   int BottomHeadShift() const;
   // Depth range of the copy: the clip rectangle's, rounded to the step, inside the body's range.

@@ -2,9 +2,10 @@
 #include <cstring>
 #include <vector>
 
-#include "module/objects/base/DataTablePropDlg.h"
-#include "module/objects/base/TableDataEditDlg.h"
-#include "module/objects/base/TableText.h"
+#include "module/objects/base/DepthStep.h"
+#include "module/objects/tableedit/DataTablePropDlg.h"
+#include "module/objects/tableedit/TableDataEditDlg.h"
+#include "module/objects/tableedit/TableText.h"
 #include "module/objects/base/VokDrawObj.h"
 #include "module/res/ModuleResources.h"
 #include "platform/core/ResourceRegistry.h"
@@ -21,15 +22,6 @@ namespace {
 constexpr int kDefaultRowCount = 42;
 // The main frame's option that holds the table row count.
 const char kTableRowOption[] = "TableRowCount";
-
-// A depth rounded to the sampling step. A step too small to give a whole
-// number of ten-thousandths leaves the depth as it is.
-double RoundToStep(double depth, double step) {
-  const std::int64_t s = static_cast<std::int64_t>(step * 10000 + 0.5);
-  if (s <= 0) return depth;
-  const std::int64_t d = static_cast<std::int64_t>((depth + step / 2) * 10000);
-  return static_cast<double>(d / s * s) * 0.0001;
-}
 
 int TableRowSetting() {
   auto* frame = dynamic_cast<CDraxelMDIFrame*>(AfxGetMainWnd());
@@ -102,8 +94,8 @@ void CVokDrawObj::CopyRange(double& top, double& bottom) const {
   CRect r = clip->GetRect();
   r.NormalizeRect();
   auto* self = const_cast<CVokDrawObj*>(this);
-  top = std::max(RoundToStep(self->YCoorToDepth(r.top), m_Step), m_TopDepth);
-  bottom = std::min(RoundToStep(self->YCoorToDepth(r.bottom), m_Step), m_BottomDepth);
+  top = std::max(corvane::depth_step::RoundToStep(self->YCoorToDepth(r.top), m_Step), m_TopDepth);
+  bottom = std::min(corvane::depth_step::RoundToStep(self->YCoorToDepth(r.bottom), m_Step), m_BottomDepth);
 }
 
 int CVokDrawObj::GetDataArray(CStringArray& rows, double, double, double&) {
@@ -146,8 +138,7 @@ void CVokDrawObj::ObjectDataCopy() {
   CopyRange(top, bottom);
   double interval = 0;
   int rowCount = kDefaultRowCount;
-  const CRuntimeClass* curve = CRuntimeClass::FromName("CCurveObj");
-  if (curve && IsKindOf(curve)) {
+  if (IsCurve()) {
     CDataTablePropDlg dialog(0);
     dialog.m_StartDepth = top;
     dialog.m_EndDepth = bottom;

@@ -1,9 +1,10 @@
 #include <algorithm>
 #include <memory>
 
+#include "module/objects/base/PlotContext.h"
 #include "module/objects/base/VokDrawObj.h"
 #include "module/objects/well/WellLines.h"
-#include "module/shell/document/CorvaneDoc.h"
+#include "module/objects/well/WellObj.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/SelectGuard.h"
 #include "platform/ui/WindowDC.h"
@@ -37,13 +38,13 @@ using corvane::well_lines::VerticalLine;
 bool CVokDrawObj::EditingEnabled() const { return !m_pDocument || m_pDocument->m_bEditEnable; }
 
 bool CVokDrawObj::TemplateEditing() const {
-  const CCorvaneDoc* doc = GetCorvaneDoc();
-  return !doc || doc->m_bEditTemplate;
+  const CPlotContext* plot = PlotContextOf(m_pDocument);
+  return !plot || plot->IsEditTemplate();
 }
 
 bool CVokDrawObj::SymmetricHead() const {
-  const CCorvaneDoc* doc = GetCorvaneDoc();
-  return doc && doc->m_bSymmetricHead == 1;
+  const CPlotContext* plot = PlotContextOf(m_pDocument);
+  return plot && plot->IsSymmetricHead();
 }
 
 CRect CVokDrawObj::PageRect() const {
@@ -55,20 +56,17 @@ int CVokDrawObj::BottomHeadShift() const {
   return m_Rect.top + m_Rect.bottom - m_HeadRect.bottom - m_HeadRect.top;
 }
 
-namespace {
-// Page coordinates when the well-base flag asks for them.
-CRect ToDrawing(const CDraxelDoc* doc, CRect r) {
-  if (WNT == 0 && doc) doc->LPtoPP(&r);
+CRect CVokDrawObj::ToDrawing(CRect r) const {
+  if (WNT == 0 && m_pDocument) m_pDocument->LPtoPP(&r);
   return r;
 }
-}  // namespace
 
 void CVokDrawObj::Draw(CDraxelView* view, CDC* dc) {
   DrawHead(dc);
   DrawClient(dc);
   if (SymmetricHead()) {
     const CRect saved = m_HeadRect;
-    CWellObj* well = GetParentWell();
+    CWellObj* well = ParentWell();
     const int dx = well ? well->GetOffsetX(m_BottomDepth) : 0;
     m_HeadRect.OffsetRect(dx, BottomHeadShift());
     DrawHead(dc);
@@ -80,7 +78,7 @@ void CVokDrawObj::Draw(CDraxelView* view, CDC* dc) {
 
 void CVokDrawObj::DrawHead(CDC* dc) {
   if (!m_bShowHead || !dc) return;
-  const CRect head = ToDrawing(m_pDocument, m_HeadRect);
+  const CRect head = ToDrawing(m_HeadRect);
   if (!dc->RectVisible(head)) return;
   CBitmapBrush brush(m_HeadFill, dc);
   FillBox(head.left, head.top, head.right, head.bottom, &brush, dc);
@@ -96,16 +94,16 @@ void CVokDrawObj::DrawHead(CDC* dc) {
 
 void CVokDrawObj::DrawClient(CDC* dc) {
   if (!dc) return;
-  CWellObj* well = GetParentWell();
+  CWellObj* well = ParentWell();
   CRect area = m_Rect;
   if (well && well->m_bShowTrace) {
     const CRect page = PageRect();
     area.left = page.left;
     area.right = page.right;
   }
-  if (!dc->RectVisible(ToDrawing(m_pDocument, area))) return;
+  if (!dc->RectVisible(ToDrawing(area))) return;
   if (m_nDrawDirect == VOK_DRAW_HORIZONTAL && m_nParentType == PARENT_TYPE_LAYOUT) return;
-  CRect fill = ToDrawing(m_pDocument, m_Rect);
+  CRect fill = ToDrawing(m_Rect);
   if (!dc->IsMetafile()) {
     CRect clip;
     dc->GetClipBox(&clip);
@@ -124,8 +122,8 @@ void CVokDrawObj::DrawFrame(CDC* dc) {
   CPen pen;
   MakeHeadPen(pen, m_HeadPen);
   CSelectGuard<CPen> guard(*dc, &pen);
-  CWellObj* well = GetParentWell();
-  const CRect body = ToDrawing(m_pDocument, m_Rect);
+  CWellObj* well = ParentWell();
+  const CRect body = ToDrawing(m_Rect);
   CRect clip;
   dc->GetClipBox(&clip);
   clip.InflateRect(4, 4);
@@ -139,11 +137,11 @@ void CVokDrawObj::DrawFrame(CDC* dc) {
     VerticalLine(well, dc, body.right, top, bottom);
     HorizontalLine(well, dc, body.left, body.right, body.top);
   }
-  if (m_bShowHead) Outline(dc, ToDrawing(m_pDocument, m_HeadRect));
+  if (m_bShowHead) Outline(dc, ToDrawing(m_HeadRect));
   if (SymmetricHead()) {
     CRect bottomHead = m_HeadRect;
     bottomHead.OffsetRect(well ? well->GetOffsetX(m_BottomDepth) : 0, BottomHeadShift());
-    bottomHead = ToDrawing(m_pDocument, bottomHead);
+    bottomHead = ToDrawing(bottomHead);
     dc->MoveTo(bottomHead.left, bottomHead.top);
     dc->LineTo(bottomHead.left, bottomHead.bottom);
     dc->MoveTo(bottomHead.right, bottomHead.top);
@@ -163,7 +161,7 @@ void CVokDrawObj::DrawTracker(CDraxelView* view, CDC* dc, TrackerState state) {
 
 CRect CVokDrawObj::GetMaxRect() {
   CRect r(m_Rect.left, m_bShowHead ? m_HeadRect.top : m_Rect.top, m_Rect.right, m_Rect.bottom);
-  CWellObj* well = GetParentWell();
+  CWellObj* well = ParentWell();
   if (!well) return r;
   const int offset = well->GetOffsetX(well->m_BottomDepth);
   if (offset < 0) r.left += offset;
@@ -200,8 +198,8 @@ void CVokDrawObj::DrawFocus(CDraxelView* view) {
     CPen pen(PS_DOT, 1, RGB(0, 0, 0));
     CSelectGuard<CPen> penGuard(*dc, &pen);
     CSelectGuard<CBrush> brushGuard(*dc, static_cast<CBrush*>(GetStockObject(NULL_BRUSH)));
-    if (m_bShowHead) dc->Rectangle(ToDrawing(m_pDocument, m_HeadRect));
-    dc->Rectangle(ToDrawing(m_pDocument, GetMaxRect()));
+    if (m_bShowHead) dc->Rectangle(ToDrawing(m_HeadRect));
+    dc->Rectangle(ToDrawing(GetMaxRect()));
   }
   dc->SetROP2(R2_COPYPEN);
 }

@@ -1,7 +1,8 @@
+#include "module/objects/base/PlotContext.h"
 #include "module/objects/base/VokDrawObj.h"
 #include "module/objects/base/ZoneToolFolders.h"
 #include "module/res/ResourceIds.h"
-#include "module/shell/document/CorvaneDoc.h"
+#include "suite/plotbase/DraxelDoc.h"
 #include "platform/core/PathUtil.h"
 #include "platform/core/PtrArray.h"
 #include "platform/core/WordArray.h"
@@ -48,18 +49,18 @@ void CVokDrawObj::OnRButtonDown(CDraxelView* view, UINT, const CPoint& point) {
 
 void CVokDrawObj::OnZoneCross(UINT id) {
   const std::string* path = corvane::zone_tools::ChosenFile(m_CrossMenu, id);
-  CCorvaneDoc* doc = GetCorvaneDoc();
-  if (!path || !doc) return;
+  CPlotContext* plot = PlotContextOf(m_pDocument);
+  if (!path || !plot) return;
   CWordArray ids;
   CPtrArray zones;
-  doc->DoZoneCross(m_WellName, CString(*path), ids, zones);
+  plot->DoZoneCross(m_WellName, CString(*path), ids, zones);
 }
 
 void CVokDrawObj::OnZoneScript(UINT id) {
   const std::string* path = corvane::zone_tools::ChosenFile(m_ScriptMenu, id);
-  CCorvaneDoc* doc = GetCorvaneDoc();
-  if (!path || !doc) return;
+  CPlotContext* plot = PlotContextOf(m_pDocument);
+  if (!path || !plot) return;
   CWordArray ids;
   CPtrArray zones;
-  doc->DoZoneScript(m_WellName, CString(corvane::FileName(*path)), ids, zones);
+  plot->DoZoneScript(m_WellName, CString(corvane::FileName(*path)), ids, zones);
 }

@@ -44,9 +44,7 @@ int CVokDrawObj::Properties(CDraxelView* view) {
   fontPage.AddFont(IDS_HEAD_FONT_LABEL, m_AliasName, m_HeadFont, m_HeadTextColor, 1, kFontBackground);
   sheet.AddPage(&fontPage);
 
-  const double topBefore = m_TopDepth;
-  const double bottomBefore = m_BottomDepth;
-  const int directionBefore = m_nDrawDirect;
+  const SheetStart start = BeginSheet();
   if (sheet.DoModal() != IDOK) return 0;
 
   m_HeadTextColor = fontPage.GetColor(0);
@@ -55,17 +53,22 @@ int CVokDrawObj::Properties(CDraxelView* view) {
   // unchanged font-page text must not undo the data page's edit.
   if (fontPage.GetText(0) != aliasBefore) m_AliasName = fontPage.GetText(0);
   if (m_nDrawDirect == VOK_DRAW_HORIZONTAL) m_HeadFont.lfEscapement = 0;
-  CRect area = GetMaxRect();
-  if (m_nParentType != PARENT_TYPE_LAYOUT && (m_TopDepth != topBefore || m_BottomDepth != bottomBefore)) {
+  ApplySheet(view, start, locationPage.GetRect(), GetMaxRect());
+  return 1;
+}
+
+CVokDrawObj::SheetStart CVokDrawObj::BeginSheet() const { return SheetStart{m_TopDepth, m_BottomDepth, m_nDrawDirect}; }
+
+void CVokDrawObj::ApplySheet(CDraxelView* view, const SheetStart& start, const CRect& placed, CRect area) {
+  if (m_nParentType != PARENT_TYPE_LAYOUT && (m_TopDepth != start.top || m_BottomDepth != start.bottom)) {
     const double top = m_TopDepth;
     const double bottom = m_BottomDepth;
-    m_TopDepth = topBefore;
-    m_BottomDepth = bottomBefore;
+    m_TopDepth = start.top;
+    m_BottomDepth = start.bottom;
     SetDepth(top, bottom);
     if (m_Rect.bottom > area.bottom) area.bottom = m_Rect.bottom;
   }
-  const CRect placed = locationPage.GetRect();
-  if (placed != m_Rect && m_nDrawDirect == directionBefore) {
+  if (placed != m_Rect && m_nDrawDirect == start.direction) {
     SetRect(CRect(placed.left, m_Rect.top, placed.right, m_Rect.bottom));
     if (m_pParentObj) m_pParentObj->OnChildWidthChange(this);
     else if (m_pDocument) m_pDocument->OnChildWidthChange(this);
@@ -76,7 +79,6 @@ int CVokDrawObj::Properties(CDraxelView* view) {
   if (m_nParentType != PARENT_TYPE_CREATING) {
     if (auto* undo = dynamic_cast<CUndo*>(m_pDocument)) undo->CheckPoint(IDS_UNDO_PROPERTIES);
   }
-  return 1;
 }
 
 void CVokDrawObj::OnSetDepth() {

@@ -3,8 +3,12 @@
 #include <filesystem>
 
 #include "module/objects/base/FileListMenu.h"
+#include "module/objects/base/PlotContext.h"
 #include "module/res/ResourceIds.h"
 #include "platform/core/PathUtil.h"
+#include "platform/core/PtrArray.h"
+#include "platform/core/WordArray.h"
+#include "suite/chartframe/ZoneRange.h"
 #include "suite/wellbase/WellBase.h"
 
 namespace corvane::zone_tools {
@@ -41,6 +45,19 @@ const std::string* ChosenFile(const CFileListMenu& menu, UINT id) {
   const std::string* path = menu.PathFor(id);
   std::error_code ec;
   return path && std::filesystem::is_regular_file(*path, ec) ? path : nullptr;
+}
+
+void Run(CDocument* doc, bool cross, const CFileListMenu& menu, UINT id, const CString& wellFile,
+         const std::function<void(CWordArray& ids, CPtrArray& zones)>& collect) {
+  const std::string* path = ChosenFile(menu, id);
+  CPlotContext* plot = PlotContextOf(doc);
+  if (!path || !plot) return;
+  CWordArray ids;
+  CPtrArray zones;
+  collect(ids, zones);
+  if (cross) plot->DoZoneCross(wellFile, CString(*path), ids, zones);
+  else plot->DoZoneScript(wellFile, CString(corvane::FileName(*path)), ids, zones);
+  for (INT_PTR i = 0; i < zones.GetSize(); ++i) delete static_cast<ZONE_RANGE*>(zones[i]);
 }
 
 }  // namespace corvane::zone_tools

@@ -1,6 +1,8 @@
-// Arrangement and alignment of the heads and child tracks inside an area.
-// An arrangement takes each placed child out of the running, so that the
-// next search ignores it, and leaves the children in the order placed.
+// Arrangement and alignment of the heads and child tracks inside an area,
+// and the head areas that the vertical heads' code lays out in a new
+// client area. An arrangement takes each placed child out of the running,
+// so that the next search ignores it, and leaves the children in the order
+// placed.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -482,3 +484,83 @@ void CTrackObj::DoVertAlignHoriVok() { DoVertAlignVok(m_HoriVokRect, m_HoriVokVe
 void CTrackObj::DoVertAlignVertVok() { DoVertAlignVok(m_VertVokRect, m_VertVokVertAlign, VOK_DRAW_VERTICAL); }
 void CTrackObj::DoHoriAlignHoriVok() { DoHoriAlignVok(m_HoriVokRect, m_HoriVokHoriAlign, VOK_DRAW_HORIZONTAL); }
 void CTrackObj::DoHoriArrangleTrack() { DoHoriArrangleTrack(m_TrackRect, m_TrackHoriArrangle); }
+
+void CTrackObj::DoHoriArrangleVertVok() {
+  const int code = m_VertVokHoriArrangle;
+  if (code != 1 && code != 2) return;
+  const int width = GetVokTotalWidth(VOK_DRAW_VERTICAL);
+  CRect area = m_VertVokRect;
+  if (code == 1) {
+    area.left = m_ClientRect.left;
+    area.right = std::min<int>(area.left + width, m_ClientRect.right);
+  } else {
+    area.right = m_ClientRect.right;
+    area.left = std::max<int>(area.right - width, m_ClientRect.left);
+  }
+  m_VertVokRect = area;
+  DoHoriArrangleVok(area, code, VOK_DRAW_VERTICAL);
+}
+
+// ---- the head areas by the codes, and arranging anew -------------------------------------
+
+void CTrackObj::LayOutHeadAreas(const CRect& c) {
+  const int code = m_VertVokHoriArrangle;
+  const std::vector<CVokDrawObj*> vertical = Voks(m_ObjList, VOK_DRAW_VERTICAL);
+  if (code == 0 || code == 3) {
+    if (code == 0 && !vertical.empty()) {
+      const int shift = KeptShift(HeadUnion(vertical), m_VertVokRect, c);
+      for (CVokDrawObj* vok : vertical) MoveChild(vok, shift, 0);
+    }
+    if (code == 3) DoHoriArrangleVok(c, 3, VOK_DRAW_VERTICAL);
+    m_VertVokRect.left = c.left;
+    m_VertVokRect.right = c.right;
+    SetHoriVokSize(CRect(c.left, m_HoriVokRect.top, c.right, m_HoriVokRect.bottom));
+    for (CRect* area : {&m_HoriVokRect, &m_TrackRect}) {
+      area->left = c.left;
+      area->right = c.right;
+    }
+    return;
+  }
+  // Vertical heads at one side, the horizontal heads and child tracks beside them.
+  const int vertWidth = GetVertVokMinWidth();
+  const int rest = std::max(GetHoriVokMinWidth(), GetTrackMinWidth());
+  CRect others(c.left, m_HoriVokRect.top, c.right, m_HoriVokRect.bottom);
+  if (code == 1) {
+    m_VertVokRect.left = c.left;
+    m_VertVokRect.right = std::min<int>(c.left + vertWidth, c.right);
+    DoHoriArrangleVok(m_VertVokRect, 1, VOK_DRAW_VERTICAL);
+    others.left = m_VertVokRect.right;
+    if (others.Width() < rest) others.left = std::max<int>(c.right - rest, c.left);
+  } else {
+    m_VertVokRect.right = c.right;
+    m_VertVokRect.left = std::max<int>(c.right - vertWidth, c.left);
+    DoHoriArrangleVok(m_VertVokRect, 2, VOK_DRAW_VERTICAL);
+    others.right = m_VertVokRect.left;
+    if (others.Width() < rest) others.right = std::min<int>(c.left + rest, c.right);
+  }
+  SetHoriVokSize(others);
+  for (CRect* area : {&m_HoriVokRect, &m_TrackRect}) {
+    area->left = others.left;
+    area->right = others.right;
+  }
+}
+
+void CTrackObj::SetHoriVokSize(const CRect& n) {
+  const CRect old = m_HoriVokRect;
+  if (old.Width() == 0) return;
+  const double scale = static_cast<double>(n.Width()) / old.Width();
+  for (CVokDrawObj* vok : Voks(m_ObjList, VOK_DRAW_HORIZONTAL)) {
+    const CRect body = vok->GetRect();
+    const int left = Round(scale * (body.left - old.left)) + n.left;
+    // An area turned inside out (narrower than nothing) never turns a body round.
+    const int right = std::max(Round(scale * (body.right - old.left)) + n.left, left);
+    vok->SetRect(CRect(left, body.top, right, body.bottom));
+  }
+}
+
+void CTrackObj::DoHoriArrangle() { SetClientRect(m_ClientRect); }
+
+void CTrackObj::Arrangle() {
+  DoVertArrangle();
+  SetClientRect(m_ClientRect);
+}

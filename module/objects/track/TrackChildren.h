@@ -1,6 +1,6 @@
 #pragma once
-// The track's laid-out children by kind, shared by its layout, arrangement
-// and query sources.
+// The track's laid-out children by kind and the moves of their heads,
+// shared by its layout, arrangement and query sources.
 #include <climits>
 #include <vector>
 
@@ -60,6 +60,46 @@ T* Smallest(const std::vector<T*>& objects, Key key, bool lastOfEquals = false) 
       best = obj;
     }
   return best;
+}
+
+// Union of the heads; the empty rectangle at the origin without heads.
+inline CRect HeadUnion(const std::vector<CVokDrawObj*>& objects) {
+  CRect u(0, 0, 0, 0);
+  bool first = true;
+  for (CVokDrawObj* vok : objects) {
+    const CRect head = vok->GetHeadRect();
+    if (first) u = head;
+    else u.UnionRect(u, head);
+    first = false;
+  }
+  return u;
+}
+
+inline void MoveBy(CDrawObj* obj, int dx, int dy) {
+  CRect r = obj->GetRect();
+  r.OffsetRect(dx, dy);
+  obj->SetRect(r);
+}
+
+// Laid-out children, heads first for depth-indexed ones.
+inline void MoveChild(CDrawObj* child, int dx, int dy) {
+  if (auto* vok = dynamic_cast<CVokDrawObj*>(child)) {
+    CRect head = vok->m_HeadRect;
+    head.OffsetRect(dx, dy);
+    vok->m_HeadRect = head;
+  }
+  MoveBy(child, dx, dy);
+}
+
+// The shift that keeps a block of heads at its relative place in an area
+// that changes width.
+inline int KeptShift(const CRect& block, const CRect& oldArea, const CRect& c) {
+  int h = 0;
+  if (oldArea.Width() != block.Width())
+    h = CDrawObj::Round(static_cast<double>(c.Width() - block.Width()) / (oldArea.Width() - block.Width()) *
+                        (block.left - oldArea.left));
+  if (c.Width() < block.Width() + h) h = c.Width() - block.Width();
+  return c.left + h - block.left;
 }
 
 // Batch operations keep the children's notifications from re-entering the layout.

@@ -5,7 +5,6 @@
 #include "module/objects/track/TrackObj.h"
 #include "module/objects/well/WellLines.h"
 #include "module/objects/well/WellObj.h"
-#include "module/shell/document/CorvaneDoc.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/SelectGuard.h"

@@ -5,7 +5,6 @@
 #include "module/objects/base/VokDrawObj.h"
 #include "module/objects/track/TrackObj.h"
 #include "module/objects/track/TrackResourceIds.h"
-#include "module/objects/well/WellObj.h"
 #include "module/res/ResourceIds.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/StatusBar.h"

@@ -2,10 +2,12 @@
 // range and scale, moving and resizing, the title band, the head band and
 // the depth column, adding and removing children, minimum sizes and the
 // children's notifications. The arrangement and alignment of the heads
-// inside their areas comes with the arrangement routines.
+// inside their areas, and the head areas themselves, come with the
+// arrangement routines (TrackArrangement.cpp).
 #include <algorithm>
 #include <vector>
 
+#include "module/objects/base/PlotContext.h"
 #include "module/objects/base/VokDrawObj.h"
 #include "module/objects/grid/GridObj.h"
 #include "module/objects/track/TrackObj.h"
@@ -13,7 +15,6 @@
 #include "platform/core/MessageBox.h"
 #include "suite/drawres/PlotDepthDialog.h"
 #include "module/res/ModuleResources.h"
-#include "module/shell/document/CorvaneDoc.h"
 #include "suite/plotbase/DraxelDoc.h"
 #include "module/objects/track/TrackChildren.h"
 
@@ -28,18 +29,6 @@ constexpr int kHintRemoved = 4;
 constexpr int kMinSize = 20;
 constexpr int kMinTitleHeight = 10;
 constexpr int kMinDepthWidth = 10;
-
-CRect HeadUnion(const std::vector<CVokDrawObj*>& objects) {
-  CRect u(0, 0, 0, 0);
-  bool first = true;
-  for (CVokDrawObj* vok : objects) {
-    const CRect head = vok->GetHeadRect();
-    if (first) u = head;
-    else u.UnionRect(u, head);
-    first = false;
-  }
-  return u;
-}
 
 int TotalWidth(const std::vector<CVokDrawObj*>& objects) {
   int total = 0;
@@ -73,22 +62,6 @@ int HeadsMinHeight(const std::vector<CVokDrawObj*>& objects, int alignCode) {
   return TallestHead(objects);
 }
 
-void MoveBy(CDrawObj* obj, int dx, int dy) {
-  CRect r = obj->GetRect();
-  r.OffsetRect(dx, dy);
-  obj->SetRect(r);
-}
-
-// Laid-out children, heads first for depth-indexed ones.
-void MoveChild(CDrawObj* child, int dx, int dy) {
-  if (auto* vok = dynamic_cast<CVokDrawObj*>(child)) {
-    CRect head = vok->m_HeadRect;
-    head.OffsetRect(dx, dy);
-    vok->m_HeadRect = head;
-  }
-  MoveBy(child, dx, dy);
-}
-
 // Moves the heads of every depth-indexed child of that direction, whatever its parent type.
 void MoveHeadsOf(CQndObList& list, int direction, int dy) {
   POSITION pos = list.GetHeadPosition();
@@ -96,17 +69,6 @@ void MoveHeadsOf(CQndObList& list, int direction, int dy) {
     auto* vok = dynamic_cast<CVokDrawObj*>(list.GetNextObj(pos));
     if (vok && vok->GetDrawDirect() == direction) vok->m_HeadRect.OffsetRect(0, dy);
   }
-}
-
-// The shift that keeps a block of heads at its relative place in an area
-// that changes width.
-int KeptShift(const CRect& block, const CRect& oldArea, const CRect& c) {
-  int h = 0;
-  if (oldArea.Width() != block.Width())
-    h = CDrawObj::Round(static_cast<double>(c.Width() - block.Width()) / (oldArea.Width() - block.Width()) *
-                        (block.left - oldArea.left));
-  if (c.Width() < block.Width() + h) h = c.Width() - block.Width();
-  return c.left + h - block.left;
 }
 }  // namespace
 
@@ -155,7 +117,7 @@ void CTrackObj::OnSetDepth() {
   CPlotDepthDialog dialog(m_TopDepth, m_BottomDepth);
   if (dialog.DoModal() != IDOK) return;
   SetDepth(dialog.m_TopDepth, dialog.m_BottomDepth);
-  if (auto* doc = dynamic_cast<CCorvaneDoc*>(m_pDocument)) doc->DoVertAlign();
+  if (CPlotContext* plot = PlotContextOf(m_pDocument)) plot->DoVertAlign();
   if (m_pDocument) m_pDocument->UpdateAllViews(nullptr);
 }
 
@@ -264,84 +226,6 @@ void CTrackObj::SetClientRect(const CRect& c) {
   m_HeadRect.right = c.right;
 }
 
-void CTrackObj::LayOutHeadAreas(const CRect& c) {
-  const int code = m_VertVokHoriArrangle;
-  const std::vector<CVokDrawObj*> vertical = Voks(m_ObjList, VOK_DRAW_VERTICAL);
-  if (code == 0 || code == 3) {
-    if (code == 0 && !vertical.empty()) {
-      const int shift = KeptShift(HeadUnion(vertical), m_VertVokRect, c);
-      for (CVokDrawObj* vok : vertical) MoveChild(vok, shift, 0);
-    }
-    if (code == 3) DoHoriArrangleVok(c, 3, VOK_DRAW_VERTICAL);
-    m_VertVokRect.left = c.left;
-    m_VertVokRect.right = c.right;
-    SetHoriVokSize(CRect(c.left, m_HoriVokRect.top, c.right, m_HoriVokRect.bottom));
-    for (CRect* area : {&m_HoriVokRect, &m_TrackRect}) {
-      area->left = c.left;
-      area->right = c.right;
-    }
-    return;
-  }
-  // Vertical heads at one side, the horizontal heads and child tracks beside them.
-  const int vertWidth = GetVertVokMinWidth();
-  const int rest = std::max(GetHoriVokMinWidth(), GetTrackMinWidth());
-  CRect others(c.left, m_HoriVokRect.top, c.right, m_HoriVokRect.bottom);
-  if (code == 1) {
-    m_VertVokRect.left = c.left;
-    m_VertVokRect.right = std::min<int>(c.left + vertWidth, c.right);
-    DoHoriArrangleVok(m_VertVokRect, 1, VOK_DRAW_VERTICAL);
-    others.left = m_VertVokRect.right;
-    if (others.Width() < rest) others.left = std::max<int>(c.right - rest, c.left);
-  } else {
-    m_VertVokRect.right = c.right;
-    m_VertVokRect.left = std::max<int>(c.right - vertWidth, c.left);
-    DoHoriArrangleVok(m_VertVokRect, 2, VOK_DRAW_VERTICAL);
-    others.right = m_VertVokRect.left;
-    if (others.Width() < rest) others.right = std::min<int>(c.left + rest, c.right);
-  }
-  SetHoriVokSize(others);
-  for (CRect* area : {&m_HoriVokRect, &m_TrackRect}) {
-    area->left = others.left;
-    area->right = others.right;
-  }
-}
-
-void CTrackObj::SetHoriVokSize(const CRect& n) {
-  const CRect old = m_HoriVokRect;
-  if (old.Width() == 0) return;
-  const double scale = static_cast<double>(n.Width()) / old.Width();
-  for (CVokDrawObj* vok : Voks(m_ObjList, VOK_DRAW_HORIZONTAL)) {
-    const CRect body = vok->GetRect();
-    const int left = Round(scale * (body.left - old.left)) + n.left;
-    // An area turned inside out (narrower than nothing) never turns a body round.
-    const int right = std::max(Round(scale * (body.right - old.left)) + n.left, left);
-    vok->SetRect(CRect(left, body.top, right, body.bottom));
-  }
-}
-
-void CTrackObj::DoHoriArrangleVertVok() {
-  const int code = m_VertVokHoriArrangle;
-  if (code != 1 && code != 2) return;
-  const int width = GetVokTotalWidth(VOK_DRAW_VERTICAL);
-  CRect area = m_VertVokRect;
-  if (code == 1) {
-    area.left = m_ClientRect.left;
-    area.right = std::min<int>(area.left + width, m_ClientRect.right);
-  } else {
-    area.right = m_ClientRect.right;
-    area.left = std::max<int>(area.right - width, m_ClientRect.left);
-  }
-  m_VertVokRect = area;
-  DoHoriArrangleVok(area, code, VOK_DRAW_VERTICAL);
-}
-
-void CTrackObj::DoHoriArrangle() { SetClientRect(m_ClientRect); }
-
-void CTrackObj::Arrangle() {
-  DoVertArrangle();
-  SetClientRect(m_ClientRect);
-}
-
 // ---- head band -----------------------------------------------------------------------
 
 void CTrackObj::SetHeadTop(int top) {
@@ -395,13 +279,14 @@ void CTrackObj::DoVertArrangle() {
   if (headTop != m_HeadRect.top) TellHeadHeightChange();
   // Wells pushed above the page's top margin come back down to it, unless
   // the document is in the middle of a layout batch of its own.
-  auto* doc = dynamic_cast<CCorvaneDoc*>(m_pDocument);
-  if (doc && doc->m_bLayoutNotify && doc->GetWellUnionRect().top < doc->GetPageOrigin().y) doc->DoVertBeginTop();
+  CPlotContext* plot = PlotContextOf(m_pDocument);
+  if (plot && m_pDocument->m_bLayoutNotify && plot->GetWellUnionRect().top < m_pDocument->GetPageOrigin().y)
+    plot->DoVertBeginTop();
 }
 
 void CTrackObj::TellHeadHeightChange() {
   if (!m_pParentObj) {
-    if (auto* doc = dynamic_cast<CCorvaneDoc*>(m_pDocument)) doc->OnChildTrackHeadHeightChange(this);
+    if (CPlotContext* plot = PlotContextOf(m_pDocument)) plot->OnChildTrackHeadHeightChange(this);
     else if (m_pDocument) m_pDocument->OnChildHeightChange(this);
   } else if (auto* parent = dynamic_cast<CTrackObj*>(m_pParentObj); parent && LaidOut(this)) {
     parent->OnChildTrackHeadHeightChange(this);

@@ -5,8 +5,9 @@
 
 #include "module/annotations/zones/DepthZoneObj.h"
 #include "module/curves/CurveObj.h"
-#include "module/objects/base/DataTablePropDlg.h"
-#include "module/objects/base/TableText.h"
+#include "module/objects/base/DepthStep.h"
+#include "module/objects/tableedit/DataTablePropDlg.h"
+#include "module/objects/tableedit/TableText.h"
 #include "module/objects/track/TrackChildren.h"
 #include "module/res/ModuleResources.h"
 #include "platform/ui/Cursor.h"
@@ -32,10 +33,7 @@ std::vector<CCurveObj*> Curves(const CQndObList& list) {
 }
 
 // A depth on the nearest multiple of 0.125, in whole ten-thousandths.
-double ToEighth(double depth) {
-  const std::int64_t d = static_cast<std::int64_t>((depth + 0.0625) * 10000) / 1250;
-  return static_cast<double>(d * 1250) * 0.0001;
-}
+double ToEighth(double depth) { return corvane::depth_step::RoundToStep(depth, 0.125); }
 
 int TableRowSetting() {
   auto* frame = dynamic_cast<CDraxelMDIFrame*>(AfxGetMainWnd());

@@ -2,13 +2,14 @@
 // the data table, the cross-plot templates and the processing scripts.
 #include "module/objects/track/TrackObj.h"
 #include "module/objects/track/TrackResourceIds.h"
+#include "module/objects/base/PlotContext.h"
 #include "module/objects/base/ZoneToolFolders.h"
 #include "module/res/ResourceIds.h"
-#include "module/shell/document/CorvaneDoc.h"
 #include "platform/core/PathUtil.h"
 #include "platform/core/PtrArray.h"
 #include "platform/core/WordArray.h"
 #include "platform/ui/CmdUI.h"
+#include "suite/plotbase/DraxelDoc.h"
 #include "suite/plotbase/DraxelView.h"
 
 BEGIN_MESSAGE_MAP(CTrackObj, CDrawObj)
@@ -40,18 +41,18 @@ void CTrackObj::OnUpdateObjectDataCopy(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
 
 void CTrackObj::OnZoneCross(UINT id) {
   const std::string* path = corvane::zone_tools::ChosenFile(m_CrossMenu, id);
-  auto* doc = dynamic_cast<CCorvaneDoc*>(m_pDocument);
-  if (!doc || !path) return;
+  CPlotContext* plot = PlotContextOf(m_pDocument);
+  if (!plot || !path) return;
   CWordArray ids;
   CPtrArray zones;
-  doc->DoZoneCross(m_WellName, CString(*path), ids, zones);
+  plot->DoZoneCross(m_WellName, CString(*path), ids, zones);
 }
 
 void CTrackObj::OnZoneScript(UINT id) {
   const std::string* path = corvane::zone_tools::ChosenFile(m_ScriptMenu, id);
-  auto* doc = dynamic_cast<CCorvaneDoc*>(m_pDocument);
-  if (!doc || !path) return;
+  CPlotContext* plot = PlotContextOf(m_pDocument);
+  if (!plot || !path) return;
   CWordArray ids;
   CPtrArray zones;
-  doc->DoZoneScript(m_WellName, CString(corvane::FileName(*path)), ids, zones);
+  plot->DoZoneScript(m_WellName, CString(corvane::FileName(*path)), ids, zones);
 }

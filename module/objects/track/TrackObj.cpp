@@ -1,10 +1,10 @@
 #include "module/objects/track/TrackObj.h"
 
+#include "module/objects/base/PlotContext.h"
 #include "module/objects/base/VokDrawObj.h"
 #include "module/objects/grid/GridObj.h"
 #include "module/objects/well/WellObj.h"
 #include "module/objects/track/TrackResourceIds.h"
-#include "module/shell/document/CorvaneDoc.h"
 #include "platform/core/DrawingLimits.h"
 #include "suite/plotbase/DraxelDoc.h"
 #include "suite/plotbase/TableObj.h"
@@ -101,13 +101,13 @@ CWellObj* CTrackObj::ParentWell() {
 bool CTrackObj::EditingEnabled() const { return !m_pDocument || m_pDocument->m_bEditEnable; }
 
 bool CTrackObj::TemplateEditing() const {
-  const auto* doc = dynamic_cast<const CCorvaneDoc*>(m_pDocument);
-  return !doc || doc->m_bEditTemplate;
+  const CPlotContext* plot = PlotContextOf(m_pDocument);
+  return !plot || plot->IsEditTemplate();
 }
 
 bool CTrackObj::SymmetricHead() const {
-  const auto* doc = dynamic_cast<const CCorvaneDoc*>(m_pDocument);
-  return doc && doc->m_bSymmetricHead == 1;
+  const CPlotContext* plot = PlotContextOf(m_pDocument);
+  return plot && plot->IsSymmetricHead();
 }
 
 CRect CTrackObj::PageRect() const {

@@ -109,6 +109,7 @@ class CTrackObj : public CDrawObj {
   void InitStatusBar() override;
   void ShowStatus() override;
   CDrawObj* GetParentWell() override;
+  BOOL IsTrack() const override { return TRUE; }
   // The context menu: 3604 while graphics editing is on, else the data menu
   // with the cross-plot templates and scripts found on disk.
   void OnRButtonDown(CDraxelView* view, UINT flags, const CPoint& point) override;

@@ -4,7 +4,6 @@
 #include "module/objects/grid/GridObj.h"
 #include "module/objects/track/RecordFields.h"
 #include "module/objects/track/TrackObj.h"
-#include "module/objects/well/WellObj.h"
 #include "platform/core/Archive.h"
 #include "platform/core/DrawingLimits.h"
 #include "platform/core/PathUtil.h"
@@ -54,7 +53,7 @@ void Text(CArchive& ar, CString& value) {
 }  // namespace
 
 CString CTrackObj::StoredWellName() const {
-  if (dynamic_cast<const CWellObj*>(this)) {
+  if (IsWell()) {
     const std::string path = m_WellName.str();
     const std::string documentPath = m_pDocument ? m_pDocument->GetPathName().str() : std::string();
     const std::string namesake = corvane::ReplaceExtension(documentPath, ".vok");
@@ -64,7 +63,7 @@ CString CTrackObj::StoredWellName() const {
     return m_WellName;
   }
   for (const CDrawObj* p = m_pParentObj; p; p = p->GetParentObj()) {
-    const auto* well = dynamic_cast<const CWellObj*>(p);
+    const auto* well = p->IsWell() ? dynamic_cast<const CTrackObj*>(p) : nullptr;
     if (!well) continue;
     if (corvane::EqualsNoCase(m_WellName.str(), well->m_WellName.str())) return CString(kNoWellName);
     break;

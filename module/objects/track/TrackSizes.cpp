@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "module/objects/track/SetHeightDlg.h"
 #include "module/objects/track/TrackChildren.h"
-#include "module/objects/track/WidthSetDlg.h"
+#include "module/objects/track/dialogs/SetHeightDlg.h"
+#include "module/objects/track/dialogs/WidthSetDlg.h"
 #include "module/res/ModuleResources.h"
 #include "suite/plotbase/DraxelDoc.h"
 

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "module/objects/base/PlotContext.h"
 #include "module/objects/base/VokBasePage.h"
 #include "module/objects/track/TrackObj.h"
 #include "module/objects/well/WellObj.h"
 #include "module/objects/well/WellResourceIds.h"
-#include "module/shell/document/CorvaneDoc.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/PathUtil.h"
 #include "platform/ui/ComboBox.h"
@@ -59,7 +59,7 @@ CWellDrawBase::CWellDrawBase(CWellObj* well)
       m_nDepthTrackPos(well->m_nDepthTrackPos),
       m_bShowDepth(well->m_bShowDepth),
       m_bShowTitle(well->m_bShowTitle) {
-  if (const auto* doc = dynamic_cast<const CCorvaneDoc*>(well->GetDocument())) m_ViewDirection = doc->m_ViewDirection;
+  if (const CPlotContext* plot = PlotContextOf(well->GetDocument())) m_ViewDirection = plot->GetViewDirection();
 }
 
 double CWellDrawBase::ScaleFromText(const CString& text) {

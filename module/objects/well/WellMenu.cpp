@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "module/objects/base/PlotContext.h"
 #include "module/objects/base/ZoneToolFolders.h"
 #include "module/objects/track/TrackResourceIds.h"
 #include "module/objects/well/WellObj.h"
@@ -11,7 +12,6 @@
 #include "module/paracard/ParaCardBar.h"
 #include "module/res/ModuleResources.h"
 #include "module/res/ResourceIds.h"
-#include "module/shell/document/CorvaneDoc.h"
 #include "platform/core/PathUtil.h"
 #include "platform/core/PtrArray.h"
 #include "platform/ui/CmdUI.h"
@@ -20,6 +20,7 @@
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowStyles.h"
 #include "suite/chartframe/ZoneRange.h"
+#include "suite/plotbase/DraxelDoc.h"
 #include "suite/plotbase/DraxelView.h"
 
 namespace {
@@ -82,16 +83,8 @@ void CWellObj::CollectZoneRanges(CWordArray& ids, CPtrArray& zones) {
 }
 
 void CWellObj::RunZoneTool(bool cross, UINT id) {
-  const std::string* path = corvane::zone_tools::ChosenFile(cross ? m_CrossMenu : m_ScriptMenu, id);
-  CCorvaneDoc* doc = CorvaneDocument();
-  if (!doc || !path) return;
-  CWordArray ids;
-  CPtrArray zones;
-  CollectZoneRanges(ids, zones);
-  // A template goes by its full path, a script by its file name alone.
-  if (cross) doc->DoZoneCross(m_WellName, CString(*path), ids, zones);
-  else doc->DoZoneScript(m_WellName, CString(corvane::FileName(*path)), ids, zones);
-  for (INT_PTR i = 0; i < zones.GetSize(); ++i) delete static_cast<ZONE_RANGE*>(zones[i]);
+  corvane::zone_tools::Run(m_pDocument, cross, cross ? m_CrossMenu : m_ScriptMenu, id, m_WellName,
+                           [this](CWordArray& ids, CPtrArray& zones) { CollectZoneRanges(ids, zones); });
 }
 
 void CWellObj::OnZoneCross(UINT id) { RunZoneTool(true, id); }
@@ -100,11 +93,11 @@ void CWellObj::OnZoneScript(UINT id) { RunZoneTool(false, id); }
 // ---- the card's visual editing --------------------------------------------------------
 
 void CWellObj::OnParaVisualEdit() {
-  if (CCorvaneDoc* doc = CorvaneDocument()) {
+  if (CPlotContext* plot = PlotContextOf(m_pDocument)) {
     CPtrArray layers;
     GetLayers(layers);
     // The document may take the editing over.
-    if (doc->DoZoneParaEdit(m_WellName, CardName(), m_SelZones, layers)) return;
+    if (plot->DoZoneParaEdit(m_WellName, CardName(), m_SelZones, layers)) return;
   }
   CMDIChildWnd* child = ActiveChildFrame();
   if (!m_pParaBar) {

@@ -4,9 +4,7 @@
 #include "module/objects/grid/GridObj.h"
 #include "module/objects/well/WellResourceIds.h"
 #include "module/res/ResourceIds.h"
-#include "module/shell/document/DocumentIds.h"
 #include "module/paracard/ParaCardBar.h"
-#include "module/shell/document/CorvaneDoc.h"
 #include "platform/core/PathUtil.h"
 #include "platform/ui/CmdUI.h"
 #include "suite/plotbase/DraxelDoc.h"
@@ -112,7 +110,6 @@ void CWellObj::SetParaBar(CParaCardBar* bar) {
   m_pParaBar = bar;
 }
 
-CCorvaneDoc* CWellObj::CorvaneDocument() const { return dynamic_cast<CCorvaneDoc*>(m_pDocument); }
 
 CString CWellObj::CardName() const { return m_pDocument ? m_pDocument->GetMethodInfor().m_CardName : CString(); }
 

@@ -24,7 +24,6 @@
 
 class CBitmapBrush;
 class CCmdUI;
-class CCorvaneDoc;
 class CDC;
 class CLinePen;
 class CMenu;
@@ -93,6 +92,7 @@ class CWellObj : public CTrackObj {
   BOOL OnToolTip(CDraxelView* view, CRect& rect, CString& text) override;
   void InitStatusBar() override;
   void ShowStatus() override;
+  BOOL IsWell() const override { return TRUE; }
 
   // Every object of the data file that opens as a curve, with its record.
   static void ForEachCurve(const CString& path, int openFlags,
@@ -168,7 +168,6 @@ class CWellObj : public CTrackObj {
   static constexpr double kUnsetBottom = 91000;
 
  protected:
-  CCorvaneDoc* CorvaneDocument() const;
   // The document's card stream name (empty without a document).
   CString CardName() const;
   // The card is bound again to the well's file and the document's card.

@@ -2,6 +2,7 @@
 // band fills and the three text fonts; afterwards the well applies what changed.
 #include <algorithm>
 
+#include "module/objects/base/PlotContext.h"
 #include "module/objects/track/TrackLookPages.h"
 #include "module/objects/track/TrackResourceIds.h"
 #include "module/objects/well/WellDrawBase.h"
@@ -10,9 +11,9 @@
 #include "module/paracard/ParaCardBar.h"
 #include "module/res/ModuleResources.h"
 #include "module/res/ResourceIds.h"
-#include "module/shell/document/CorvaneDoc.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/WinApp.h"
+#include "suite/chartframe/SembrinDoc.h"
 #include "suite/drawres/CSPropertySheet.h"
 #include "suite/drawres/LocationPage.h"
 #include "suite/plotbase/DraxelDoc.h"
@@ -26,10 +27,10 @@ int CWellObj::Properties(CDraxelView*) {
 
   CResourceHandleScope resources(AfxGetModuleResourceHandle());
   CCSPropertySheet sheet(LoadModuleString(IDS_WELL_PROPERTIES_TITLE), nullptr);
-  const CCorvaneDoc* doc = CorvaneDocument();
+  const CPlotContext* plot = PlotContextOf(m_pDocument);
   CWellDrawBase wellPage(this);
-  CLocationPage locationPage(m_Rect, doc && doc->m_nHoriArrangle == 0, !doc || doc->m_nHoriArrangle != 5,
-                             doc && doc->m_bBeginTop == 0, FALSE);
+  CLocationPage locationPage(m_Rect, plot && plot->GetHoriArrangle() == 0, !plot || plot->GetHoriArrangle() != 5,
+                             plot && !plot->IsBeginTop(), FALSE);
   CTrackLookPages lookPages(*this, IDS_WELL_TITLE_FONT);
   sheet.AddPage(&wellPage);
   sheet.AddPage(&locationPage);

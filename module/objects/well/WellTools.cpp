@@ -3,15 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "module/objects/base/HostRequest.h"
-#include "module/objects/base/SiblingTool.h"
+#include "module/objects/base/PlotContext.h"
 #include "module/objects/well/WellObj.h"
 #include "module/objects/well/WellResourceIds.h"
 #include "module/objects/track/TrackResourceIds.h"
 #include "module/paracard/ParaCardBar.h"
-#include "module/shell/document/CorvaneDoc.h"
+#include "suite/plotbase/DraxelDoc.h"
 #include "platform/ui/CmdUI.h"
-#include "suite/plotbase/MethodInfor.h"
 
 namespace {
 const char kDataFileManager[] = "VokManager.exe";
@@ -25,13 +23,15 @@ std::vector<std::string> DataFileArgument(const CString& path) {
 }  // namespace
 
 void CWellObj::ObjectDataEdit() {
-  CSiblingTool::Start(LoadModuleString(IDS_VOK_MANAGER_TITLE), kDataFileManager, DataFileArgument(m_WellName));
+  if (CPlotContext* plot = PlotContextOf(m_pDocument))
+    plot->StartSiblingTool(LoadModuleString(IDS_VOK_MANAGER_TITLE), kDataFileManager, DataFileArgument(m_WellName));
 }
 
 void CWellObj::OnObjectDataEdit() { ObjectDataEdit(); }
 
 void CWellObj::OnObjectDataOut() {
-  CSiblingTool::Start(LoadModuleString(IDS_FORMAT_CONVERTER_TITLE), kFormatConverter, DataFileArgument(m_WellName));
+  if (CPlotContext* plot = PlotContextOf(m_pDocument))
+    plot->StartSiblingTool(LoadModuleString(IDS_FORMAT_CONVERTER_TITLE), kFormatConverter, DataFileArgument(m_WellName));
 }
 
 void CWellObj::OnUpdateObjectDataCommand(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
@@ -49,14 +49,13 @@ void CWellObj::OnUpdateMethodEditinp(CCmdUI* pCmdUI) { pCmdUI->Enable(!CardName(
 
 void CWellObj::OnMethodProcess() {
   if (!SaveModified()) return;
-  CCorvaneDoc* doc = CorvaneDocument();
-  if (!doc) return;
-  doc->m_pProcessWell = this;
-  CHostRequest::SendMethod(CHostRequest::kRunMethod, doc->GetMethodInfor(), m_WellName);
+  CPlotContext* plot = PlotContextOf(m_pDocument);
+  if (!plot) return;
+  plot->SetProcessWell(this);
+  plot->SendMethodRequest(m_WellName);
 }
 
 void CWellObj::OnUpdateMethodProcess(CCmdUI* pCmdUI) {
-  const CMethodInfor* method = m_pDocument ? &m_pDocument->GetMethodInfor() : nullptr;
-  pCmdUI->Enable(method && CHostRequest::IsMethodProgramReady(*method) &&
-                 CHostRequest::HasCardStream(m_WellName, CardName()));
+  CPlotContext* plot = PlotContextOf(m_pDocument);
+  pCmdUI->Enable(plot && plot->CanRunMethod(m_WellName, CardName()));
 }

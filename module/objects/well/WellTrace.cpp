@@ -8,8 +8,8 @@
 #include <limits>
 #include <utility>
 
+#include "module/objects/base/PlotContext.h"
 #include "module/objects/well/WellObj.h"
-#include "module/shell/document/CorvaneDoc.h"
 #include "platform/core/DrawingLimits.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/LineDDA.h"
@@ -17,6 +17,7 @@
 #include "suite/datalib/LogIO.h"
 #include "suite/drawres/FillFunctions.h"
 #include "suite/drawres/LinePen.h"
+#include "suite/plotbase/DraxelDoc.h"
 
 namespace {
 // A geometric pen with flat ends, as one patterned step draws.
@@ -105,9 +106,9 @@ int CWellObj::InitWellTrace() {
   m_TraceOffsets.clear();
   if (!m_bShowTrace) return 0;
   m_bShowTrace = 0;
-  const CCorvaneDoc* doc = CorvaneDocument();
-  const CString direction = doc ? doc->m_ViewDirection : CString();
-  const int viewScale = doc ? doc->m_nViewScale : 0;
+  const CPlotContext* plot = PlotContextOf(m_pDocument);
+  const CString direction = plot ? plot->GetViewDirection() : CString();
+  const int viewScale = plot ? plot->GetViewScale() : 0;
   // Without a scale the offsets cannot be measured: the hole is drawn straight.
   if (m_WellName.IsEmpty() || direction.IsEmpty() || viewScale <= 0) return 0;
   CLogIO file(m_WellName);

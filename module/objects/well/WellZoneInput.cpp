@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "module/objects/base/PlotContext.h"
 #include "module/objects/base/StatusPanes.h"
 #include "module/objects/well/WellObj.h"
 #include "module/objects/well/WellResourceIds.h"
@@ -12,7 +13,6 @@
 #include "module/objects/track/TrackResourceIds.h"
 #include "module/res/ModuleResources.h"
 #include "module/res/ResourceIds.h"
-#include "module/shell/document/CorvaneDoc.h"
 #include "platform/core/PtrArray.h"
 #include "platform/gdi/DC.h"
 #include "platform/ui/Cursor.h"
@@ -184,10 +184,10 @@ void CWellObj::OnLButtonUp(CDraxelView* view, UINT flags, const CPoint& point) {
       changed = false;
     }
     if (changed) {
-      if (CCorvaneDoc* doc = CorvaneDocument()) {
+      if (CPlotContext* plot = PlotContextOf(m_pDocument)) {
         CPtrArray zones;
         GetLayers(zones);
-        doc->OnZoneChanged(m_WellName, CardName(), m_SelZones, zones);
+        plot->OnZoneChanged(m_WellName, CardName(), m_SelZones, zones);
       }
     }
   }

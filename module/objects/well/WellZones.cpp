@@ -5,10 +5,11 @@
 #include <memory>
 
 #include "module/annotations/zones/ChangeDepthDlg.h"
+#include "module/objects/base/DepthStep.h"
+#include "module/objects/base/PlotContext.h"
 #include "module/objects/well/WellObj.h"
 #include "module/paracard/ParaCardBar.h"
 #include "module/res/ModuleResources.h"
-#include "module/shell/document/CorvaneDoc.h"
 #include "platform/core/PtrArray.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Pen.h"
@@ -41,17 +42,9 @@ CRect CWellObj::GetZoneBand() const {
   return band;
 }
 
-double CWellObj::SnapToZoneStep(double depth) const {
-  if (!(m_ZoneStep > 0)) return depth;
-  return Round(depth / m_ZoneStep) * m_ZoneStep;
-}
+double CWellObj::SnapToZoneStep(double depth) const { return corvane::depth_step::SnapToStep(depth, m_ZoneStep); }
 
-double CWellObj::RoundToZoneStep(double depth) const {
-  const long long unit = static_cast<long long>(m_ZoneStep * 10000 + 0.5);
-  if (unit <= 0) return depth;
-  const long long scaled = static_cast<long long>((depth + m_ZoneStep / 2) * 10000);
-  return static_cast<double>((scaled / unit) * unit) * 0.0001;
-}
+double CWellObj::RoundToZoneStep(double depth) const { return corvane::depth_step::RoundToStep(depth, m_ZoneStep); }
 
 double CWellObj::SnappedDepthAt(int y) { return SnapToZoneStep(YCoorToDepth(y)); }
 
@@ -106,10 +99,10 @@ void CWellObj::DrawZone(CDC* dc, const CRect& band, int zone) {
 
 void CWellObj::OnZonesChanged() {
   m_ParaCard.SetModified(TRUE);
-  if (CCorvaneDoc* doc = CorvaneDocument()) {
+  if (CPlotContext* plot = PlotContextOf(m_pDocument)) {
     CPtrArray zones;
     GetLayers(zones);
-    doc->OnZoneChanged(m_WellName, CardName(), m_SelZones, zones);
+    plot->OnZoneChanged(m_WellName, CardName(), m_SelZones, zones);
   }
   if (m_pParaBar) {
     m_pParaBar->ShowLayer(m_nCurZone);

@@ -138,6 +138,7 @@ class CCorvaneDoc : public CSembrinDoc, public CUndo, public CPlotContext {
   void OnDepthZoneDeleted(CDepthZoneObj* zoneObj, int layer, CString name) override;
   // Selects that zone alone.
   void ConnectDepthZone(int layer, CString name) override;
+  BOOL HasDepthZoneSelection() const override;
 
   // ---- document services (CorvaneDocServices.cpp)
   // A data file, or one object in it, changed elsewhere: the objects bound
@@ -154,6 +155,9 @@ class CCorvaneDoc : public CSembrinDoc, public CUndo, public CPlotContext {
   BOOL GetCurrentProcessWell();
   // The main window's active child frame's plot view, nullptr when there is none.
   static CCorvaneView* ActivePlotView();
+  BOOL SendMethodRequest(const char* dataFile) override;
+  BOOL CanRunMethod(const char* dataFile, const char* cardName) override;
+  BOOL StartSiblingTool(const char* title, const char* program, const std::vector<std::string>& args) override;
   // The well is no longer the process well once it leaves the document.
   void RemoveObj(CDrawObj* obj) override;
   void DeleteContents() override;

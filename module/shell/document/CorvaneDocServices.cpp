@@ -1,11 +1,12 @@
 // Document services: refreshing objects when their data file changed
 // elsewhere, the depth unit, the editing toggles, page-size changes and the
 // processing requests to the host.
-#include "module/objects/base/HostRequest.h"
 #include "module/objects/base/VokDrawObj.h"
 #include "module/objects/well/WellObj.h"
 #include "module/shell/document/CorvaneDoc.h"
 #include "module/shell/document/LayoutNotifyOff.h"
+#include "module/shell/services/HostRequest.h"
+#include "module/shell/services/SiblingTool.h"
 #include "module/shell/view/CorvaneView.h"
 #include "platform/core/PathUtil.h"
 #include "platform/ui/CmdUI.h"
@@ -184,8 +185,20 @@ void CCorvaneDoc::OnMethodEditinp() { SendProcessRequest(CHostRequest::kEditMeth
 
 void CCorvaneDoc::OnUpdateMethodProcess(CCmdUI* pCmdUI) {
   const std::string dataFile = corvane::ReplaceExtension(GetPathName().str(), ".vok");
-  pCmdUI->Enable(CHostRequest::IsMethodProgramReady(m_MethodInfor) &&
-                 CHostRequest::HasCardStream(dataFile.c_str(), m_MethodInfor.m_CardName));
+  pCmdUI->Enable(CanRunMethod(dataFile.c_str(), m_MethodInfor.m_CardName));
+}
+
+BOOL CCorvaneDoc::SendMethodRequest(const char* dataFile) {
+  return CHostRequest::SendMethod(CHostRequest::kRunMethod, m_MethodInfor, dataFile);
+}
+
+BOOL CCorvaneDoc::CanRunMethod(const char* dataFile, const char* cardName) {
+  return CHostRequest::IsMethodProgramReady(m_MethodInfor) && CHostRequest::HasCardStream(dataFile, cardName);
+}
+
+BOOL CCorvaneDoc::StartSiblingTool(const char* title, const char* program, const std::vector<std::string>& args) {
+  const CSiblingTool::Result result = CSiblingTool::Start(title, program, args);
+  return result == CSiblingTool::RAISED || result == CSiblingTool::STARTED;
 }
 
 // ---- removal --------------------------------------------------------------------------

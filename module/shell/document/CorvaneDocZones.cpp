@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "module/objects/base/SiblingTool.h"
 #include "module/shell/document/CorvaneDoc.h"
 #include "module/shell/document/DocumentIds.h"
+#include "module/shell/services/SiblingTool.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/PathUtil.h"
 #include "platform/ui/DocTemplate.h"
@@ -74,6 +74,8 @@ void CCorvaneDoc::OnDepthZoneDeselected(int layer, CString name) {
 void CCorvaneDoc::OnDepthZoneDeleted(CDepthZoneObj*, int layer, CString name) { OnDepthZoneDeselected(layer, name); }
 
 void CCorvaneDoc::ConnectDepthZone(int layer, CString name) { OnDepthZoneSelected(layer, name, FALSE); }
+
+BOOL CCorvaneDoc::HasDepthZoneSelection() const { return m_nSelZoneLayer != -1 && m_SelZoneNames.GetSize() > 0; }
 
 // ---- zone tools -----------------------------------------------------------------------
 

@@ -1,5 +1,10 @@
 #include "module/shell/document/DefaultTemplates.h"
 
+#include <vector>
+
+#include "module/annotations/zones/DepthPointObj.h"
+#include "module/annotations/zones/DepthZoneObj.h"
+#include "module/curves/CurveObj.h"
 #include "module/objects/grid/GridObj.h"
 #include "module/objects/well/WellObj.h"
 #include "module/shell/document/CorvaneDoc.h"
@@ -7,13 +12,83 @@
 #include "platform/core/PathUtil.h"
 
 namespace {
+struct CurveSpec {
+  const char* name;
+  const char* unit;
+  float left, right;
+  COLORREF colour;
+  WORD scale;
+  WORD lineStyle;
+};
 struct TrackSpec {
   const char* title;
   int width;
   int verticalLines;  // grid parts across the track
+  std::vector<CurveSpec> curves;
 };
 // The usual first tracks of a log plot: correlation, resistivity, porosity.
-constexpr TrackSpec kTracks[] = {{"自然伽马", 150, 5}, {"电阻率", 150, 5}, {"孔隙度", 150, 5}};
+const TrackSpec kTracks[] = {
+    {"自然伽马", 150, 5,
+     {{"GR", "API", 0, 150, 0x008000, CURVE_SCALE_LINEAR, 1},
+      {"SP", "mV", -80, 20, 0x0000C0, CURVE_SCALE_LINEAR, 1},
+      {"CAL", "in", 6, 16, 0x404040, CURVE_SCALE_LINEAR, 2}}},
+    {"电阻率", 150, 5,
+     {{"RT", "ohm.m", 0.2f, 2000, 0x0000FF, CURVE_SCALE_LOG, 1},
+      {"RXO", "ohm.m", 0.2f, 2000, 0xC00000, CURVE_SCALE_LOG, 2}}},
+    {"孔隙度", 150, 5,
+     {{"DEN", "g/cm^3", 1.95f, 2.95f, 0x0000FF, CURVE_SCALE_LINEAR, 1},
+      {"CNL", "%", 45, -15, 0xFF0000, CURVE_SCALE_LINEAR, 1},
+      {"AC", "us/m", 500, 100, 0x008080, CURVE_SCALE_LINEAR, 2}}},
+};
+
+// A depth-indexed object laid out in the track, with a low head.
+void AddToTrack(CTrackObj* track, CVokDrawObj* obj, const char* name) {
+  constexpr int kHeadHeight = 20;
+  CRect head = track->GetHeadRect();
+  head.bottom = head.top + kHeadHeight;
+  obj->CreateObj(track->m_WellName, name, head, nullptr, track->GetDocument());
+  obj->OnChangeDepC(track->GetDepC(), 0);
+  obj->SetDepth(track->m_TopDepth, track->m_BottomDepth);
+  if (!track->AddObj(obj, PARENT_TYPE_LAYOUT)) delete obj;
+}
+
+// The correlation track carries the zones and the depth points a user marks.
+void AddZoneLists(CTrackObj* track) {
+  AddToTrack(track, new CDepthZoneObj, "层段");
+  AddToTrack(track, new CDepthPointObj, "深度点");
+}
+
+// A curve of the track; it takes its data file when the well is bound.
+void AddCurve(CTrackObj* track, const CurveSpec& spec) {
+  auto* curve = new CCurveObj;
+  curve->m_VokObjName = spec.name;
+  curve->m_Unit = spec.unit;
+  curve->m_LeftValue = curve->m_DrawLeft = spec.left;
+  curve->m_RightValue = curve->m_DrawRight = spec.right;
+  curve->m_LineColor = spec.colour;
+  curve->m_HeadTextColor = spec.colour;
+  curve->m_ScaleType = spec.scale;
+  curve->m_LineStyle = spec.lineStyle;
+  AddToTrack(track, curve, spec.name);
+}
+
+// The porosity track's density is shaded towards the neutron where the two
+// cross (light hydrocarbons); its head keeps its name and unit.
+void AddCrossoverFill(CTrackObj* track) {
+  CCurveObj* den = track->FindAliasCurve("DEN");
+  if (!den || !track->FindAliasCurve("CNL")) return;
+  auto* fill = new CCurveFill;
+  fill->m_Target = "CNL";
+  fill->m_FillSide = CURVE_FILL_RIGHT;
+  fill->m_Pattern = 5;
+  fill->m_ForeColor = 0x00A0FF;
+  fill->m_BackColor = 0xFFFFFF;
+  fill->m_BkMode = 2;
+  fill->m_Description = "交会";
+  den->AddFillCurve(fill);
+  den->FindAllFillCurve();
+  den->m_bFillInHead = 0;
+}
 
 CWellObj* NewDefaultWell(CCorvaneDoc& doc) {
   const CRect page = doc.GetRect();
@@ -34,10 +109,16 @@ CWellObj* NewDefaultWell(CCorvaneDoc& doc) {
                      well->m_BottomDepth);
     track->m_Title = spec.title;
     if (CGridObj* grid = track->GetGridObj()) grid->m_nPartCount = spec.verticalLines;
+    left += spec.width;
     // Laid out as a user's new track is: its title and head go into the
     // well's head band, below the well's own title.
-    if (!well->AddObj(track, PARENT_TYPE_LAYOUT)) delete track;
-    left += spec.width;
+    if (!well->AddObj(track, PARENT_TYPE_LAYOUT)) {
+      delete track;
+      continue;
+    }
+    if (&spec == &kTracks[0]) AddZoneLists(track);
+    for (const CurveSpec& curve : spec.curves) AddCurve(track, curve);
+    AddCrossoverFill(track);
   }
   return well;
 }

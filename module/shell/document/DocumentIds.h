@@ -1,6 +1,7 @@
 #pragma once
 // Command and resource ids of the plot document.
 #include "module/objects/track/TrackResourceIds.h"  // ID_TRACK_SET_WIDTH, shared with the track menus
+#include "module/res/ResourceIds.h"                 // ID_METHOD_*, shared with the wells
 #include "platform/core/WinTypes.h"
 
 constexpr UINT IDR_CORVANE_DOC = 3610;        // the document's menu and template string
@@ -10,8 +11,6 @@ constexpr UINT ID_DEPTH_UNIT_M = 42647;
 constexpr UINT ID_DEPTH_UNIT_FEET = 42648;
 constexpr UINT ID_ENABLE_EDIT_TEMPLATE = 42694;
 constexpr UINT ID_VIEW_SET_PARA = 42709;
-constexpr UINT ID_METHOD_PROCESS = 41005;
-constexpr UINT ID_METHOD_EDIT_INPUT = 41006;
 
 // Well layout commands of the plot view.
 constexpr UINT ID_WELL_ARRANGE_NONE = 42622;

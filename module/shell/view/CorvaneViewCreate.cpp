@@ -6,6 +6,7 @@
 #include "module/curves/CurveObj.h"
 #include "module/objects/base/VokDrawObj.h"
 #include "module/objects/track/TrackObj.h"
+#include "module/objects/well/WellObj.h"
 #include "module/shell/app/PlugInTools.h"
 #include "module/shell/document/CorvaneDoc.h"
 #include "module/shell/view/CorvaneView.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "module/objects/track/TrackArrangle.h"
 #include "module/objects/track/TrackChildren.h"
+#include "module/objects/track/dialogs/TrackArrangle.h"
 #include "module/res/ModuleResources.h"
 #include "module/shell/view/TrackCommandIds.h"
 #include "platform/core/ResourceRegistry.h"

@@ -27,17 +27,18 @@ TEST_F(CliTest, DemoWritesTheWellAndItsPlotAsPdfAndPng) {
   }
   const PdfSummary pdf = ReadPdf(temp.File("out/demo.pdf"));
   // 1000 m at the templates' 1:500 is 7874 plot units of depth, below the
-  // page top margin and the well's title and head bands, above the bottom
-  // margin: 7 pages of 1169 units.
-  EXPECT_EQ(pdf.pages, 7);
+  // page top margin and the well's title and head bands (the correlation
+  // track's five heads: zones, points, GR, SP and CAL), above the bottom
+  // margin: 8 pages of 1169 units.
+  EXPECT_EQ(pdf.pages, 8);
   EXPECT_NEAR(pdf.width, kA4Width, 0.01);
   EXPECT_NEAR(pdf.height, kA4Height, 0.01);
-  EXPECT_THAT(run.out, HasSubstr("demo.pdf (7 pages)"));
+  EXPECT_THAT(run.out, HasSubstr("demo.pdf (8 pages)"));
   // The whole page at 96 dpi: 827 units wide, as tall as the plot.
   const auto [width, height] = PngSize(temp.File("out/demo.png"));
   EXPECT_EQ(width, 827 * 96 / 100);
-  EXPECT_GT(height, 6 * 1169 * 96 / 100);
-  EXPECT_LE(height, 7 * 1169 * 96 / 100);
+  EXPECT_GT(height, 7 * 1169 * 96 / 100);
+  EXPECT_LE(height, 8 * 1169 * 96 / 100);
   // Nothing half-written is left beside the outputs.
   EXPECT_EQ(FilesIn(temp.File("out")), (std::vector<std::string>{"demo.pdf", "demo.png", "demo.vok"}));
 

@@ -13,7 +13,8 @@ struct Listed {
   int left = 0, top = 0, right = 0, bottom = 0;
 };
 
-// Each listed object with its rectangle, children marked by their indent.
+// The well and its tracks with their rectangles, tracks marked by their
+// indent; what the tracks hold is left out.
 std::vector<Listed> Rectangles(const std::string& info) {
   static const std::regex rect(R"(\((-?\d+),(-?\d+)\)-\((-?\d+),(-?\d+)\)$)");
   std::vector<Listed> listed;
@@ -21,7 +22,7 @@ std::vector<Listed> Rectangles(const std::string& info) {
   std::string line;
   std::smatch m;
   while (std::getline(lines, line))
-    if (std::regex_search(line, m, rect))
+    if (line.rfind("    ", 0) != 0 && std::regex_search(line, m, rect))
       listed.push_back({line.rfind("  ", 0) == 0, std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])});
   return listed;
 }

@@ -18,12 +18,13 @@
 
 namespace {
 
-// A well class of the module's name, so the base can find wells by class.
+// A well as the module's wells answer the base's kind query.
 class CWellObj : public CDrawObj {
   DECLARE_DYNCREATE(CWellObj)
 
  public:
   CWellObj() = default;
+  BOOL IsWell() const override { return TRUE; }
 };
 IMPLEMENT_DYNCREATE(CWellObj, CDrawObj)
 

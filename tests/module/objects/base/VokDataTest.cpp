@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "ObjectsTestSupport.h"
-#include "module/objects/base/TableText.h"
+#include "module/curves/CurveObj.h"
 #include "module/res/ResourceIds.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/headless/ScriptedDialogRunner.h"
 #include "suite/datalib/DefaultTableManager.h"
 #include "suite/datalib/fixture/VokFixture.h"
 #include "suite/plotbase/ClipRectObj.h"
@@ -110,21 +111,20 @@ TEST_F(VokDataTest, UnreadableTableEmptiesTheClipboard) {
   EXPECT_EQ(rows.GetSize(), 0);
 }
 
-TEST(TableText, ColsCountsTheFirstRowsFields) {
-  struct Case {
-    const char* row;
-    int fields;
-  };
-  for (const Case& c : {Case{"a\tb\tc", 3}, Case{"a\tb\tc\t", 3}, Case{"a", 1}, Case{"a\t\tc", 3}})
-    EXPECT_EQ(CTableText::CountFields(c.row), c.fields) << c.row;
-}
+TEST_F(VokDataTest, OnlyACurveAsksForTheRangeItCopies) {
+  ASSERT_TRUE(CVokFixture(path).Definition(LayerTable("LAYERS")).Table("LAYERS", "", {}).Build());
+  obj->ObjectDataCopy();
+  EXPECT_EQ(AfxScriptedDialogRunner().LastShown(IDD_DATA_TABLE_PROP), nullptr) << "a table object copies at once";
+  EXPECT_EQ(CTextClipboard::GetText(nullptr).Left(11), "QuendarGrid");
 
-TEST(TableText, ListDocumentNameStaysInsideTheFolder) {
-  EXPECT_EQ(CTableText::SafeFileName("GR"), "GR");
-  EXPECT_EQ(CTableText::SafeFileName("../../etc/x"), "____etc_x");
-  EXPECT_EQ(CTableText::SafeFileName("a\\b"), "a_b");
-  EXPECT_EQ(CTableText::SafeFileName(".."), "_");
-  EXPECT_EQ(CTableText::SafeFileName(""), "_");
+  CCurveObj curve;
+  curve.CreateObj(path.c_str(), "GR", CRect(100, 200, 160, 240), nullptr, &doc);
+  curve.m_VokObjName = "LAYERS";
+  CTextClipboard::SetText("old", nullptr);
+  AfxScriptedDialogRunner().Script(IDD_DATA_TABLE_PROP, DialogScript().Cancel());
+  curve.ObjectDataCopy();
+  EXPECT_NE(AfxScriptedDialogRunner().LastShown(IDD_DATA_TABLE_PROP), nullptr);
+  EXPECT_EQ(CTextClipboard::GetText(nullptr).str(), "old") << "a cancelled range copies nothing";
 }
 
 // Exposes the copy's depth range.

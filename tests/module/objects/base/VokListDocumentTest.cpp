@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ObjectsTestSupport.h"
-#include "module/objects/base/TableText.h"
+#include "module/objects/tableedit/TableText.h"
 #include "platform/core/PathUtil.h"
 #include "platform/core/ResourceRegistry.h"
 #include "platform/ui/DocTemplate.h"

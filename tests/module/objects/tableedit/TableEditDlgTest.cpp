@@ -3,8 +3,8 @@
 #include <ostream>
 
 #include "TableEditTestSupport.h"
-#include "module/objects/base/TableDataEditDlg.h"
-#include "module/objects/base/TableDataEditIds.h"
+#include "module/objects/tableedit/TableDataEditDlg.h"
+#include "module/objects/tableedit/TableDataEditIds.h"
 #include "module/res/ResourceIds.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/FrameworkIds.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "module/objects/base/TableDataEditField.h"
+#include "module/objects/tableedit/TableDataEditField.h"
 #include "suite/datalib/DefaultTableManager.h"
 
 namespace {

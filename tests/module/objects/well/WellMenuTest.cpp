@@ -24,12 +24,7 @@ std::vector<std::string> Texts(const std::vector<MenuItemInfo>& items) {
 class WellMenuTest : public ZonedWellTest {
  protected:
   WellMenuTest() {
-    SetSuiteFolder("TemplateDir", temp.Folder("template"));
-    SetSuiteFolder("BinDir", temp.Folder("bin"));
-    temp.Folder("template/cross");
-    temp.Folder("bin/Script/CalForm");
-    temp.Touch("template/cross/Poro.sbt");
-    temp.Touch("bin/Script/CalForm/sum.cvb");
+    MakeZoneToolFiles(temp);
     AfxScriptedPopupMenu().Clear();
   }
   ~WellMenuTest() override { AfxScriptedPopupMenu().Clear(); }

@@ -5,34 +5,19 @@
 #include "platform/core/ResourceRegistry.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/MDIFrameWnd.h"
-#include "suite/chartframe/ZoneRange.h"
 #include "suite/datalib/fixture/VokFixture.h"
 
 namespace {
-CZoneHookDoc::ZoneToolCall Recorded(bool cross, const CString& file, const CString& target, CWordArray& ids,
-                                    CPtrArray& zones) {
-  CZoneHookDoc::ZoneToolCall call;
-  call.cross = cross;
-  call.file = file.str();
-  call.target = target.str();
-  for (INT_PTR i = 0; i < ids.GetSize(); ++i) call.ids.push_back(ids[i]);
-  for (INT_PTR i = 0; i < zones.GetSize(); ++i) {
-    const auto* range = static_cast<const ZONE_RANGE*>(zones[i]);
-    call.keys.push_back(range->m_Key.str());
-    call.ranges.emplace_back(range->m_Top, range->m_Bottom);
-  }
-  return call;
-}
 constexpr UINT kFrameId = 3610;
 }  // namespace
 
 int CZoneHookDoc::DoZoneCross(CString file, CString templateFile, CWordArray& ids, CPtrArray& zones) {
-  m_zoneTools.push_back(Recorded(true, file, templateFile, ids, zones));
+  m_zoneTools.push_back(RecordZoneTool(true, file, templateFile, ids, zones));
   return 1;
 }
 
 BOOL CZoneHookDoc::DoZoneScript(CString file, CString scriptFile, CWordArray& ids, CPtrArray& zones) {
-  m_zoneTools.push_back(Recorded(false, file, scriptFile, ids, zones));
+  m_zoneTools.push_back(RecordZoneTool(false, file, scriptFile, ids, zones));
   return TRUE;
 }
 

@@ -15,6 +15,7 @@
 #include "suite/plotbase/DraxelApp.h"
 #include "tests/support/ModuleTestSetup.h"
 #include "tests/support/RecordImage.h"
+#include "tests/support/ZoneToolCalls.h"
 
 // A plot document that records the zone hook and the child notifications
 // (its well layout would move the wells the tests place).
@@ -28,13 +29,7 @@ class CZoneHookDoc : public CCorvaneDoc {
   int DoZoneCross(CString file, CString templateFile, CWordArray& ids, CPtrArray& zones) override;
   BOOL DoZoneScript(CString file, CString scriptFile, CWordArray& ids, CPtrArray& zones) override;
   // One zone tool asked of the document: what it was given.
-  struct ZoneToolCall {
-    bool cross = true;
-    std::string file, target;
-    std::vector<int> ids;
-    std::vector<std::string> keys;
-    std::vector<std::pair<double, double>> ranges;
-  };
+  using ZoneToolCall = RecordedZoneTool;
   std::vector<ZoneToolCall> m_zoneTools;
   std::vector<CDrawObj*> m_posChanges;
   int m_zoneHooks = 0;

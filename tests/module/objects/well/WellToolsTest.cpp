@@ -4,12 +4,11 @@
 #include <vector>
 
 #include "WellTestSupport.h"
-#include "module/objects/base/HostRequest.h"
-#include "module/objects/base/SiblingTool.h"
 #include "module/objects/well/WellResourceIds.h"
 #include "module/paracard/ParaCardBar.h"
 #include "module/res/ResourceIds.h"
-#include "module/shell/document/DocumentIds.h"
+#include "module/shell/services/HostRequest.h"
+#include "module/shell/services/SiblingTool.h"
 #include "platform/os/ProcessLauncher.h"
 #include "platform/os/WindowFinder.h"
 #include "platform/ui/CmdUI.h"

@@ -37,7 +37,7 @@ TEST(ModuleEntryTest, LoadingRegistersMessagesAndClipboardFormats) {
 
 TEST(ModuleEntryTest, PlotObjectClassesAreSerialisableByName) {
   for (const char* name : {"CVokDrawObj", "CTrackObj", "CWellObj", "CGridObj", "CCurveObj", "CDepthPointObj",
-                           "CSwallCoreObj", "CResultObj", "CDepthBarObj"}) {
+                           "CDepthZoneObj", "CSwallCoreObj", "CResultObj", "CDepthBarObj"}) {
     const CRuntimeClass* cls = CRuntimeClass::FromName(name);
     ASSERT_NE(cls, nullptr) << name;
     EXPECT_EQ(cls->m_wSchema, 0u) << name;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DocumentTestSupport.h"
+#include "module/curves/CurveObj.h"
 #include "module/shell/document/DefaultTemplates.h"
 
 namespace {
@@ -79,6 +80,40 @@ TEST_F(ShippedTemplatesTest, FurtherWellFromTheWellTemplateStandsBesideTheFirstA
     SCOPED_TRACE(well->m_Title.str());
     ExpectBandsInPlace(well);
   }
+}
+
+TEST_F(ShippedTemplatesTest, TracksCarryTheUsualCurvesBoundToTheDataFile) {
+  ASSERT_TRUE(WriteDefaultTemplates(folder.c_str()));
+  CCorvaneDoc* doc = Open(data);
+  ASSERT_NE(doc, nullptr);
+  ASSERT_EQ(doc->Wells().size(), 1u);
+  const std::vector<CTrackObj*> tracks = TracksOf(doc->Wells()[0]);
+  ASSERT_EQ(tracks.size(), 3u);
+  const std::vector<std::vector<std::string>> names = {{"GR", "SP", "CAL"}, {"RT", "RXO"}, {"DEN", "CNL", "AC"}};
+  for (size_t t = 0; t < tracks.size(); ++t) {
+    SCOPED_TRACE(tracks[t]->m_Title.str());
+    std::vector<std::string> found;
+    POSITION pos = tracks[t]->GetObjList().GetHeadPosition();
+    while (pos) {
+      auto* curve = dynamic_cast<CCurveObj*>(tracks[t]->GetObjList().GetNextObj(pos));
+      if (!curve) continue;
+      found.push_back(curve->m_VokObjName.str());
+      EXPECT_EQ(curve->m_WellName, data);
+      EXPECT_EQ(curve->m_ScaleType, t == 1 ? CURVE_SCALE_LOG : CURVE_SCALE_LINEAR);
+      EXPECT_EQ(curve->GetRect().left, tracks[t]->GetClientRect().left) << "across the column";
+      // The data file holds GR only: the others draw nothing.
+      EXPECT_EQ(curve->m_bNoData, curve->m_VokObjName == "GR" ? 0 : 1) << curve->m_VokObjName.str();
+    }
+    EXPECT_EQ(found, names[t]);
+  }
+  CCurveObj* den = tracks[2]->FindAliasCurve("DEN");
+  ASSERT_NE(den, nullptr);
+  ASSERT_EQ(den->m_FillCurves.size(), 1u);
+  EXPECT_EQ(den->m_FillCurves[0]->m_Target, "CNL");
+  // The target is in the track: resolving keeps the fill.
+  den->FindAllFillCurve();
+  ASSERT_EQ(den->m_FillCurves.size(), 1u);
+  EXPECT_EQ(den->m_FillCurves[0]->m_pFillCurve, tracks[2]->FindAliasCurve("CNL"));
 }
 
 }  // namespace

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "ServicesTestSupport.h"
-#include "module/objects/base/SiblingTool.h"
 #include "module/shell/document/DocumentIds.h"
+#include "module/shell/services/SiblingTool.h"
 #include "platform/core/PathUtil.h"
 #include "platform/core/ResourceRegistry.h"
 #include "platform/os/ProcessLauncher.h"

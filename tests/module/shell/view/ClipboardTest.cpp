@@ -205,7 +205,7 @@ TEST_F(ClipboardTest, AnObjectListThatDoesNotLoadIsRefusedWhole) {
   const std::vector<BYTE> good = view->CopySelection();
   std::vector<BYTE> truncated(good.begin(), good.begin() + static_cast<long>(good.size() / 2));
   std::vector<BYTE> newer = good;
-  const long tag = FindBytes(newer, CVokDrawObj::kVersion);
+  const long tag = FindBytes(newer, CCurveObj::kVersion);
   ASSERT_GE(tag, 0);
   newer[static_cast<size_t>(tag)] = '9';
   // Two curves, the second damaged: the first must not be pasted either.
