@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "fuzz/support/FuzzHost.h"
-#include "module/objects/base/TableDataEditDlg.h"
-#include "module/objects/base/TableDataEditIds.h"
+#include "module/objects/tableedit/TableDataEditDlg.h"
+#include "module/objects/tableedit/TableDataEditIds.h"
 #include "module/objects/base/VokDrawObj.h"
 #include "module/res/ResourceIds.h"
 #include "module/shell/document/CorvaneDoc.h"

@@ -161,17 +161,28 @@ bool CAtomicOutput::Prepare() {
   const fs::path folder = final.parent_path();
   const std::string name = final.filename().string();
   RemoveStaleTemporaries(folder, name);
-  const std::string temp = (folder / (TempPrefix(name) + std::to_string(getpid()) + "." +
-                                      std::to_string(g_counter++) + kTempSuffix))
-                               .string();
-  // Made here and only here: a name that exists already is nobody's output to write into.
-  const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  // Made here and only here: a name that exists already (left by an earlier
+  // process of this id) is nobody's output to write into; the next one is tried.
+  int fd = -1;
+  std::string temp;
+  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+    temp = (folder / (TempPrefix(name) + std::to_string(getpid()) + "." + std::to_string(g_counter++) + kTempSuffix))
+               .string();
+    // Known to the signal handler before it exists, so that no signal can come between.
+    m_slot = Register(temp);
+    fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) break;
+    const int error = errno;
+    Unregister(m_slot);
+    m_slot = -1;
+    errno = error;
+    if (error != EEXIST) break;
+  }
   if (fd < 0) {
     if (errno == ENOENT) m_error = "the folder it goes into does not exist";
     return false;
   }
   m_temp = temp;
-  m_slot = Register(m_temp);
   // A replaced file keeps its permissions.
   if (S_ISREG(info.st_mode)) fchmod(fd, info.st_mode & 07777);
   close(fd);

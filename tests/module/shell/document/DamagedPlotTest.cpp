@@ -13,7 +13,7 @@
 #include <limits>
 
 #include "DocumentTestSupport.h"
-#include "module/objects/base/VokDrawObj.h"
+#include "module/curves/CurveObj.h"
 #include "module/objects/grid/GridObj.h"
 #include "module/objects/track/TrackObj.h"
 #include "module/shell/document/DefaultTemplates.h"
@@ -35,7 +35,7 @@ struct Parts {
   CCorvaneDoc& doc;
   CWellObj& well;
   CTrackObj& track;  // the well's first track
-  CVokDrawObj& curve;  // a curve in that track
+  CCurveObj& curve;  // a curve added to that track
 };
 using Edit = std::function<void(Parts&)>;
 
@@ -46,10 +46,10 @@ CTrackObj* FirstTrack(CDrawObj* parent) {
   return nullptr;
 }
 
-CVokDrawObj* FirstVok(CDrawObj* parent) {
+CCurveObj* FirstCurve(CDrawObj* parent) {
   POSITION pos = parent->GetObjList().GetHeadPosition();
   while (pos)
-    if (auto* vok = dynamic_cast<CVokDrawObj*>(parent->GetObjList().GetNextObj(pos))) return vok;
+    if (auto* curve = dynamic_cast<CCurveObj*>(parent->GetObjList().GetNextObj(pos))) return curve;
   return nullptr;
 }
 
@@ -117,7 +117,7 @@ class DamagedPlotTest : public DocumentTest {
     if (!track || !view) return {};
     view->SelectObj(track, FALSE);
     AfxDispatchCommand(view, ID_ADD_CURVE);
-    CVokDrawObj* curve = FirstVok(track);
+    CCurveObj* curve = FirstCurve(track);
     if (!curve) return {};
     view->DeSelectObj(nullptr);
     Parts parts{*doc, *well, *track, *curve};
@@ -152,6 +152,7 @@ TEST_F(DamagedPlotTest, ValuesNoPlotCanDrawMakeTheLoadRefused) {
       {"a well's depth offset of 1e15", [](Parts& p) { p.well.m_TopDepth = 1e15; }},
       {"a track's bottom depth NaN", [](Parts& p) { p.track.m_BottomDepth = kNaN; }},
       {"a curve's step infinite", [](Parts& p) { p.curve.m_Step = kInf; }},
+      {"a curve's symbol radius at INT_MAX", [](Parts& p) { p.curve.m_SymbolRadius = INT_MAX; }},
       {"a curve's scale value NaN", [](Parts& p) { p.curve.m_LeftValue = std::numeric_limits<float>::quiet_NaN(); }},
       {"a depth per unit infinite", [](Parts& p) { p.curve.OnChangeDepC(kInf, 0); }},
       {"a grid's rectangle beyond the range", [](Parts& p) { p.track.GetGridObj()->m_GridRect.left = INT_MIN; }},
@@ -191,6 +192,10 @@ TEST_F(DamagedPlotTest, ValuesNoPlotCanDrawMakeTheLoadRefused) {
 
 TEST_F(DamagedPlotTest, FontsAndPensBeyondWhatADeviceDrawsAreClampedAndDrawn) {
   const std::string path = SaveEdited(data, "fonts.cvf", [](Parts& p) {
+    p.curve.m_SymbolPenWidth = INT_MAX;
+    p.curve.m_LineWidth = 65535;
+    // Formats are handed to the C formatting functions: only one number's conversion is taken.
+    p.curve.m_ValueFormat = "%s%s%n";
     p.track.m_TitleFont.lfHeight = INT_MIN;
     p.track.m_TitleFont.lfEscapement = INT_MIN;
     p.track.m_TitleFont.lfWidth = INT_MAX;
@@ -207,10 +212,13 @@ TEST_F(DamagedPlotTest, FontsAndPensBeyondWhatADeviceDrawsAreClampedAndDrawn) {
   EXPECT_EQ(track->m_TitleFont.lfWidth, corvane::kMaxFontSize);
   EXPECT_EQ(track->m_TitleFont.lfEscapement, INT_MIN % 3600);
   EXPECT_EQ(track->m_FramePen.lopnWidth.x, corvane::kMaxPenWidth);
-  CVokDrawObj* curve = FirstVok(track);
+  CCurveObj* curve = FirstCurve(track);
   ASSERT_NE(curve, nullptr);
   EXPECT_EQ(curve->m_HeadFont.lfHeight, corvane::kMaxFontSize);
   EXPECT_EQ(curve->m_HeadPen.lopnWidth.x, 0);
+  EXPECT_EQ(curve->m_SymbolPenWidth, corvane::kMaxPenWidth);
+  EXPECT_EQ(curve->m_LineWidth, corvane::kMaxPenWidth);
+  EXPECT_EQ(curve->m_ValueFormat, "%8.3f");
   // The page prints, on paper and on an image, without a value out of its range.
   EXPECT_GT(PrintFirstPage(FirstView(doc)).ops, 0u);
 }
