@@ -1,12 +1,13 @@
 # Shared build helpers.
 
-# corvane_library(NAME [DIRS dir...] [LIBS lib...] [NO_INSTALL])
+# corvane_library(NAME [DIRS dir...] [EXCLUDE dir...] [LIBS lib...] [NO_INSTALL])
 # One shared library per layer (so static class registrations always run and
 # plug-ins share one registry); its sources are every .cpp below the given folders
-# (default: the current folder), so adding a source needs no edit here. Each is
-# installed into lib/ unless NO_INSTALL says it serves a program that is not.
+# (default: the current folder) but those below the EXCLUDE folders (a library
+# of their own), so adding a source needs no edit here. Each is installed into
+# lib/ unless NO_INSTALL says it serves a program that is not.
 function(corvane_library name)
-  cmake_parse_arguments(L "NO_INSTALL" "" "DIRS;LIBS;PUBLIC_LIBS" ${ARGN})
+  cmake_parse_arguments(L "NO_INSTALL" "" "DIRS;EXCLUDE;LIBS;PUBLIC_LIBS" ${ARGN})
   if(NOT L_DIRS)
     set(L_DIRS .)
   endif()
@@ -15,6 +16,9 @@ function(corvane_library name)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
          ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.c)
     list(APPEND sources ${found})
+  endforeach()
+  foreach(dir IN LISTS L_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/(\\./)?${dir}/")
   endforeach()
   if(sources)
     add_library(${name} SHARED ${sources})

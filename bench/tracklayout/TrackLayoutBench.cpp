@@ -7,12 +7,12 @@
 
 #include "module/objects/base/VokDrawObj.h"
 #include "module/objects/track/TrackObj.h"
-#include "module/res/ModuleResources.h"
+#include "module/shell/app/CorvaneApp.h"
+#include "module/shell/app/ModuleEntry.h"
 #include "module/shell/document/CorvaneDoc.h"
 #include "platform/core/ResourceRegistry.h"
+#include "platform/ui/DocTemplate.h"
 #include "platform/ui/headless/HeadlessUi.h"
-#include "suite/drawres/res/DrawResResources.h"
-#include "suite/plotbase/PlotBaseIds.h"
 
 namespace {
 constexpr int kTracks = 20;
@@ -45,10 +45,20 @@ std::unique_ptr<CTrackObj> BuildWell(CCorvaneDoc& doc) {
 void RelayoutAfterWidthChange(benchmark::State& state) {
   ResourceRegistry::Instance().Reset();
   AfxResetHeadlessUi();
-  RegisterPlotBaseResources();
-  RegisterDrawResResources();
-  RegisterModuleResources();
-  CCorvaneDoc doc;
+  // A plot as the hosts make it: the module started, a new plot through its template.
+  CCorvaneApp app;
+  if (!CorvaneModuleStart(app)) {
+    state.SkipWithError("the module did not start");
+    return;
+  }
+  POSITION pos = app.GetFirstDocTemplatePosition();
+  auto* plot = dynamic_cast<CCorvaneDoc*>(app.GetNextDocTemplate(pos)->OpenDocumentFile(nullptr));
+  if (!plot) {
+    state.SkipWithError("no plot was made");
+    CorvaneModuleStop(app);
+    return;
+  }
+  CCorvaneDoc& doc = *plot;
   doc.SetRect(CRect(0, 0, 10000, 3000));
   std::unique_ptr<CTrackObj> well = BuildWell(doc);
   CRect narrow = well->GetRect();
@@ -61,6 +71,8 @@ void RelayoutAfterWidthChange(benchmark::State& state) {
     benchmark::DoNotOptimize(well->GetClientRect());
   }
   state.counters["heads"] = kTracks * kHeadsPerTrack;
+  well.reset();
+  CorvaneModuleStop(app);
 }
 BENCHMARK(RelayoutAfterWidthChange)->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -5,21 +5,22 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <iostream>
-#include <iterator>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <iterator>
 #include <ostream>
 #include <streambuf>
 
 #include "hosts/cli/host/CliHost.h"
+#include "hosts/common/PlotExporter.h"
 #include "module/objects/grid/GridObj.h"
 #include "module/objects/track/TrackObj.h"
 #include "module/objects/well/WellObj.h"
-#include "module/shell/view/ViewIds.h"
 #include "module/shell/document/CorvaneDoc.h"
 #include "module/shell/view/CorvaneView.h"
+#include "module/shell/view/ViewIds.h"
 #include "platform/core/Archive.h"
 #include "platform/core/MemFile.h"
 #include "platform/core/MessageBox.h"
@@ -27,7 +28,6 @@
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/headless/HeadlessWindowHost.h"
 #include "render/ImageDC.h"
-#include "render/PagePrinter.h"
 #include "suite/datalib/DefaultTableManager.h"
 #include "suite/datalib/fixture/VokFixture.h"
 #include "suite/wellbase/WellBase.h"
@@ -82,9 +82,9 @@ std::string ScratchFolder() {
 }
 
 void PrintPage(CCorvaneView* view, int page) {
-  CImageDC dc(CPagePrinter::PageWidth() * kImageDpi / 100, CPagePrinter::PageLength() * kImageDpi / 100, kImageDpi,
+  CImageDC dc(CPlotExporter::PageWidth() * kImageDpi / 100, CPlotExporter::PageLength() * kImageDpi / 100, kImageDpi,
               DcKind::Printer);
-  CPagePrinter::DrawPage(view, &dc, page);
+  CPlotExporter::DrawPage(view, &dc, page);
 }
 
 // Three layer records of one field of each kind.
@@ -296,7 +296,7 @@ void CFuzzHost::DrawStoreAndClose(CCorvaneDoc* doc) {
   if (CCorvaneView* view = ViewOf(doc)) {
     m_host->Pump();
     PrintPage(view, 1);
-    const int pages = CPagePrinter::PageCount(view);
+    const int pages = CPlotExporter::PageCount(view);
     if (pages > 1) PrintPage(view, pages);
     PaintScreen(view);
   }

@@ -1,11 +1,12 @@
-// corvane-gui [FILE]: the desktop host. It builds the main frame and opens
-// FILE (a plot or a well data file) through the application.
+// corvane-gui [FILE]: the desktop host. It starts the module with its main
+// frame and opens FILE (a plot or a well data file) through the application.
 #include <wx/app.h>
 #include <wx/cmdline.h>
 
 #include <memory>
 #include <string>
 
+#include "hosts/common/ProgramFolders.h"
 #include "hosts/gui/host/GuiHost.h"
 #include "hosts/gui/host/HostApplication.h"
 #include "platform/core/MessageBox.h"
@@ -15,6 +16,7 @@ class CDesktopApp : public wxApp {
  public:
   bool OnInit() override {
     if (!wxApp::OnInit()) return false;
+    CProgramFolders::Find();
     m_host = std::make_unique<CGuiHost>();
     m_application = std::make_unique<CHostApplication>();
     if (!m_application->InitInstance()) return false;
@@ -25,7 +27,7 @@ class CDesktopApp : public wxApp {
   }
 
   int OnExit() override {
-    if (m_application) m_application->ExitInstance();
+    // The application ends the module as it goes.
     m_application.reset();
     m_host.reset();
     return wxApp::OnExit();

@@ -141,11 +141,7 @@ void CCurveObj::DrawHead(CDC* dc) {
 void CCurveObj::DrawLegend(CDC* dc, const CRect& head, const CRect& area, CFont& fillFont) {
   CPen pen;
   const bool outlined = m_FillPen.lopnWidth.x > 0;
-  if (outlined) {
-    const LOGBRUSH brush{BS_SOLID, m_FillPen.lopnColor, 0};
-    pen.ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT | (m_FillPen.lopnStyle & PS_STYLE_MASK),
-                     static_cast<DWORD>(m_FillPen.lopnWidth.x), &brush);
-  }
+  if (outlined) MakeFlatPen(pen, m_FillPen);
   CPen* linePen = outlined ? &pen : static_cast<CPen*>(GetStockObject(NULL_PEN));
   CSelectGuard<CPen> penGuard(*dc, linePen);
   const long width = head.Width();

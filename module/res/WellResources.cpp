@@ -1,6 +1,5 @@
 // Resources of the well: its strings, the data page, the change-depth
-// dialog of zones, its context menus and the zone-edge cursor; and the
-// first strings of the parameter card.
+// dialog of zones, its context menus and the zone-edge cursor.
 #include "module/objects/well/WellResourceIds.h"
 #include "module/res/DialogControls.h"
 #include "module/res/MenuItems.h"
@@ -116,7 +115,6 @@ void RegisterWellResources(ResourceRegistry& registry, HINSTANCE module) {
   registry.AddString(module, IDS_STATUS_ZONE_BOTTOM, "调整%1层段的底界");
   registry.AddString(module, IDS_STATUS_DEPTH, "深度");
   registry.AddString(module, IDS_WELL_NAME_EMPTY, "井名不能为空!");
-  registry.AddString(module, IDS_CARD_SAVE_QUESTION, "%1\n\n处理参数卡已被修改，保存吗?");
   registry.AddString(module, IDS_ZONE_VISUAL_EDIT_TIP, "双击进行参数可视编辑");
   registry.AddString(module, IDS_INVALID_DEPTH_RANGE, "无效的深度范围");
   registry.AddString(module, IDS_TEMPLATE_SAVE_TITLE, "保存绘图模板为");

@@ -208,6 +208,8 @@ class CDC {
   void KeepIsotropic();
   bool PolyCallValid(const CPoint* points, int count, int minimum) const;
   void DrawLines(DrawKind kind, std::span<const CPoint> points, std::span<const int> counts);
+  // One call of a box kind (rectangles, ellipses, fills) with its brush, if any.
+  void DrawBox(DrawKind kind, const CRect& rect, const BrushDesc* brush = nullptr);
 
   DcKind m_kind;
   DcState m_state;

@@ -35,6 +35,14 @@ void CDC::DrawLines(DrawKind kind, std::span<const CPoint> points, std::span<con
   Render(call);
 }
 
+void CDC::DrawBox(DrawKind kind, const CRect& rect, const BrushDesc* brush) {
+  DrawCall call;
+  call.kind = kind;
+  call.rect = rect;
+  call.brush = brush;
+  Render(call);
+}
+
 BOOL CDC::Polyline(const CPoint* points, int count) {
   if (!PolyCallValid(points, count, 2)) return FALSE;
   DrawLines(DrawKind::Polyline, {points, static_cast<size_t>(count)}, {});
@@ -77,40 +85,28 @@ BOOL CDC::PolyBezier(const CPoint* points, int count) {
 }
 
 BOOL CDC::Rectangle(int left, int top, int right, int bottom) {
-  DrawCall call;
-  call.kind = DrawKind::Rectangle;
-  call.rect = CRect(left, top, right, bottom);
-  call.rect.NormalizeRect();
-  Render(call);
+  CRect box(left, top, right, bottom);
+  box.NormalizeRect();
+  DrawBox(DrawKind::Rectangle, box);
   return TRUE;
 }
 
 BOOL CDC::Ellipse(int left, int top, int right, int bottom) {
-  DrawCall call;
-  call.kind = DrawKind::Ellipse;
-  call.rect = CRect(left, top, right, bottom);
-  call.rect.NormalizeRect();
-  Render(call);
+  CRect box(left, top, right, bottom);
+  box.NormalizeRect();
+  DrawBox(DrawKind::Ellipse, box);
   return TRUE;
 }
 
 void CDC::FillRect(const CRect* rect, CBrush* brush) {
   if (!rect || !brush || !brush->IsCreated()) return;
-  DrawCall call;
-  call.kind = DrawKind::FillRect;
-  call.rect = *rect;
-  call.brush = &brush->Desc();
-  Render(call);
+  DrawBox(DrawKind::FillRect, *rect, &brush->Desc());
 }
 
 void CDC::FillSolidRect(const CRect* rect, COLORREF color) {
   if (!rect) return;
   const BrushDesc solid{BS_SOLID, color, 0, nullptr};
-  DrawCall call;
-  call.kind = DrawKind::FillRect;
-  call.rect = *rect;
-  call.brush = &solid;
-  Render(call);
+  DrawBox(DrawKind::FillRect, *rect, &solid);
 }
 
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {
@@ -120,27 +116,17 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {
 
 void CDC::FrameRect(const CRect* rect, CBrush* brush) {
   if (!rect || !brush || !brush->IsCreated()) return;
-  DrawCall call;
-  call.kind = DrawKind::FrameRect;
-  call.rect = *rect;
-  call.brush = &brush->Desc();
-  Render(call);
+  DrawBox(DrawKind::FrameRect, *rect, &brush->Desc());
 }
 
 void CDC::InvertRect(const CRect* rect) {
   if (!rect) return;
-  DrawCall call;
-  call.kind = DrawKind::InvertRect;
-  call.rect = *rect;
-  Render(call);
+  DrawBox(DrawKind::InvertRect, *rect);
 }
 
 void CDC::DrawFocusRect(const CRect* rect) {
   if (!rect) return;
-  DrawCall call;
-  call.kind = DrawKind::DrawFocusRect;
-  call.rect = *rect;
-  Render(call);
+  DrawBox(DrawKind::DrawFocusRect, *rect);
 }
 
 COLORREF CDC::SetPixel(int x, int y, COLORREF color) {

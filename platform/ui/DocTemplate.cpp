@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/PathUtil.h"
+#include "platform/core/VectorPosition.h"
 #include "platform/ui/CreateContext.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/FrameWnd.h"
@@ -11,13 +12,6 @@
 
 IMPLEMENT_DYNAMIC(CDocTemplate, CCmdTarget)
 IMPLEMENT_DYNAMIC(CMultiDocTemplate, CDocTemplate)
-
-namespace {
-
-POSITION ToPosition(size_t index) { return reinterpret_cast<POSITION>(static_cast<std::uintptr_t>(index + 1)); }
-size_t FromPosition(POSITION pos) { return static_cast<size_t>(reinterpret_cast<std::uintptr_t>(pos)) - 1; }
-
-}  // namespace
 
 CDocTemplate::CDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass, const CRuntimeClass* pFrameClass,
                            const CRuntimeClass* pViewClass)
@@ -158,18 +152,9 @@ void CDocTemplate::RemoveDocument(CDocument* pDoc) {
   if (pDoc->GetDocTemplate() == this) pDoc->SetDocTemplate(nullptr);
 }
 
-POSITION CDocTemplate::GetFirstDocPosition() const { return m_docList.empty() ? nullptr : ToPosition(0); }
+POSITION CDocTemplate::GetFirstDocPosition() const { return corvane::FirstPosition(m_docList); }
 
-CDocument* CDocTemplate::GetNextDoc(POSITION& pos) const {
-  if (!pos) return nullptr;
-  const size_t index = FromPosition(pos);
-  if (index >= m_docList.size()) {
-    pos = nullptr;
-    return nullptr;
-  }
-  pos = index + 1 < m_docList.size() ? ToPosition(index + 1) : nullptr;
-  return m_docList[index];
-}
+CDocument* CDocTemplate::GetNextDoc(POSITION& pos) const { return corvane::NextAt(m_docList, pos); }
 
 BOOL CDocTemplate::SaveAllModified() {
   const auto docs = m_docList;

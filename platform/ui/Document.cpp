@@ -9,6 +9,7 @@
 #include "platform/core/File.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/PathUtil.h"
+#include "platform/core/VectorPosition.h"
 #include "platform/core/UserException.h"
 #include "platform/os/AtomicOutput.h"
 #include "platform/ui/DocTemplate.h"
@@ -25,13 +26,6 @@ BEGIN_MESSAGE_MAP(CDocument, CCmdTarget)
   ON_COMMAND(ID_FILE_SAVE, OnFileSave)
   ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
 END_MESSAGE_MAP()
-
-namespace {
-
-POSITION ToPosition(size_t index) { return reinterpret_cast<POSITION>(static_cast<std::uintptr_t>(index + 1)); }
-size_t FromPosition(POSITION pos) { return static_cast<size_t>(reinterpret_cast<std::uintptr_t>(pos)) - 1; }
-
-}  // namespace
 
 CDocument::CDocument() = default;
 
@@ -69,18 +63,9 @@ void CDocument::OnChangedViewList() {
   if (m_viewList.empty() && m_bAutoDelete && !m_bClosing) OnCloseDocument();
 }
 
-POSITION CDocument::GetFirstViewPosition() const { return m_viewList.empty() ? nullptr : ToPosition(0); }
+POSITION CDocument::GetFirstViewPosition() const { return corvane::FirstPosition(m_viewList); }
 
-CView* CDocument::GetNextView(POSITION& pos) const {
-  if (!pos) return nullptr;
-  const size_t index = FromPosition(pos);
-  if (index >= m_viewList.size()) {
-    pos = nullptr;
-    return nullptr;
-  }
-  pos = index + 1 < m_viewList.size() ? ToPosition(index + 1) : nullptr;
-  return m_viewList[index];
-}
+CView* CDocument::GetNextView(POSITION& pos) const { return corvane::NextAt(m_viewList, pos); }
 
 void CDocument::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint) {
   const std::vector<CView*> views = m_viewList;  // a view may go away meanwhile

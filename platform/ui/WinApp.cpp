@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/PathUtil.h"
+#include "platform/core/VectorPosition.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
@@ -20,10 +21,6 @@ namespace {
 
 CWinApp* g_app = nullptr;
 const char* const kRecentSection = "Recent File List";
-
-POSITION ToPosition(size_t index) { return reinterpret_cast<POSITION>(static_cast<std::uintptr_t>(index + 1)); }
-size_t FromPosition(POSITION pos) { return static_cast<size_t>(reinterpret_cast<std::uintptr_t>(pos)) - 1; }
-
 }  // namespace
 
 CWinApp* AfxGetApp() { return g_app; }
@@ -57,18 +54,9 @@ void CWinApp::AddDocTemplate(CDocTemplate* pTemplate) {
   }
 }
 
-POSITION CWinApp::GetFirstDocTemplatePosition() const { return m_templates.empty() ? nullptr : ToPosition(0); }
+POSITION CWinApp::GetFirstDocTemplatePosition() const { return corvane::FirstPosition(m_templates); }
 
-CDocTemplate* CWinApp::GetNextDocTemplate(POSITION& pos) const {
-  if (!pos) return nullptr;
-  const size_t index = FromPosition(pos);
-  if (index >= m_templates.size()) {
-    pos = nullptr;
-    return nullptr;
-  }
-  pos = index + 1 < m_templates.size() ? ToPosition(index + 1) : nullptr;
-  return m_templates[index];
-}
+CDocTemplate* CWinApp::GetNextDocTemplate(POSITION& pos) const { return corvane::NextAt(m_templates, pos); }
 
 CDocument* CWinApp::OpenDocumentFile(const char* lpszFileName) {
   CDocTemplate* best = nullptr;

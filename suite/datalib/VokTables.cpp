@@ -11,6 +11,16 @@ namespace {
 // SQLite's own blob limit; keeps record counts from asking for more.
 constexpr std::int64_t kMaxTableBytes = 1000000000;
 
+// A size that the table's row holds (query selects it by id): -1 without the
+// row, 0 when it lies outside 0 to most (a damaged file).
+int TableSize(CVokDatabase& db, std::int64_t id, const char* query, std::int64_t most) {
+  auto& row = db.Statement(query);
+  row.Bind(1, id);
+  if (!row.Step()) return -1;
+  const std::int64_t size = row.Int(0);
+  return size < 0 || size > most ? 0 : static_cast<int>(size);
+}
+
 }  // namespace
 
 bool CVokIO::ResolveTableLayout(std::int64_t id, const std::string& name, const std::string& kindName) {
@@ -61,22 +71,12 @@ BOOL CVokIO::CloseTable(int handle) { return Release(handle, VOK_KIND_TABLE); }
 
 int CVokIO::GetTableRecordLength(int handle) {
   const OpenObject* object = Find(handle, VOK_KIND_TABLE);
-  if (!object) return -1;
-  auto& row = m_db.Statement("SELECT record_length FROM vok_tables WHERE id = ?");
-  row.Bind(1, object->id);
-  if (!row.Step()) return -1;
-  const std::int64_t length = row.Int(0);
-  return length < 0 || length > 0xFFFFFF ? 0 : static_cast<int>(length);
+  return object ? TableSize(m_db, object->id, "SELECT record_length FROM vok_tables WHERE id = ?", 0xFFFFFF) : -1;
 }
 
 int CVokIO::GetTableFieldCount(int handle) {
   const OpenObject* object = Find(handle, VOK_KIND_TABLE);
-  if (!object) return -1;
-  auto& row = m_db.Statement("SELECT field_count FROM vok_tables WHERE id = ?");
-  row.Bind(1, object->id);
-  if (!row.Step()) return -1;
-  const std::int64_t count = row.Int(0);
-  return count < 0 || count > 0xFFFF ? 0 : static_cast<int>(count);
+  return object ? TableSize(m_db, object->id, "SELECT field_count FROM vok_tables WHERE id = ?", 0xFFFF) : -1;
 }
 
 int CVokIO::GetTableRecordCount(int handle) {

@@ -4,9 +4,13 @@
 // context's brush origin.
 #include "platform/core/Point.h"
 
+#include "platform/core/WinTypes.h"
+
 class CDC;
 class CBitmapBrush;
 class CLinePen;
+class CPen;
+struct LOGPEN;
 struct LOGSYMBOL;
 
 // Which part of the area between two lines FillCurve fills, seen from the
@@ -26,6 +30,12 @@ void FillPoly(const CPoint* points, int count, CBitmapBrush* brush, CDC* dc);
 void FillCurve(int baseX, const CPoint* points, int count, CBitmapBrush* brush, CDC* dc, int side);
 // Between two point runs paired by index, first the one the side refers to.
 void FillCurve(const CPoint* first, const CPoint* second, int count, CBitmapBrush* brush, CDC* dc, int side);
+
+// The pen plot lines are drawn with: geometric with flat ends, a solid
+// brush of the colour, the style's dashes (PS_STYLE_MASK of it); a
+// negative width counts as 0.
+void MakeFlatPen(CPen& pen, COLORREF colour, int width, UINT style);
+void MakeFlatPen(CPen& pen, const LOGPEN& logPen);
 
 // One row of cells from x1 to x2 (x2 outside) at y, in the brush.
 void DrawHorLine(int x1, int x2, int y, CBitmapBrush* brush, CDC* dc);

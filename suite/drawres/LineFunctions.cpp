@@ -2,10 +2,21 @@
 #include <cstdlib>
 
 #include "platform/gdi/DC.h"
+#include "platform/gdi/Pen.h"
 #include "platform/gdi/SelectGuard.h"
 #include "suite/drawres/BitmapBrush.h"
 #include "suite/drawres/FillFunctions.h"
 #include "suite/drawres/LinePen.h"
+
+void MakeFlatPen(CPen& pen, COLORREF colour, int width, UINT style) {
+  const LOGBRUSH solid{BS_SOLID, colour, 0};
+  pen.ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT | (style & PS_STYLE_MASK), static_cast<DWORD>(std::max(width, 0)),
+                   &solid);
+}
+
+void MakeFlatPen(CPen& pen, const LOGPEN& logPen) {
+  MakeFlatPen(pen, logPen.lopnColor, static_cast<int>(logPen.lopnWidth.x), logPen.lopnStyle);
+}
 
 void DrawHorLine(int x1, int x2, int y, CBitmapBrush* brush, CDC* dc) {
   FillBox(std::min(x1, x2), y, std::max(x1, x2), y + 1, brush, dc);
@@ -14,9 +25,8 @@ void DrawHorLine(int x1, int x2, int y, CBitmapBrush* brush, CDC* dc) {
 void DrawHorLine(int x1, int x2, int y, CLinePen* pen, CDC* dc) {
   if (!pen || !dc || x1 == x2) return;
   // As the patterned-line procedure draws: a geometric pen with flat ends.
-  LOGBRUSH solid{BS_SOLID, pen->m_Color, 0};
   CPen gdiPen;
-  gdiPen.ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT | PS_SOLID, static_cast<DWORD>(std::max(pen->m_nWidth, 1)), &solid);
+  MakeFlatPen(gdiPen, pen->m_Color, std::max(pen->m_nWidth, 1), PS_SOLID);
   CSelectGuard<CPen> select(*dc, &gdiPen);
   if (!pen->HasPattern()) {
     dc->MoveTo(x1, y);

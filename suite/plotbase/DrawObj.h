@@ -233,6 +233,10 @@ class CDrawObj : public CCmdTarget {
   static CStatusBar* StatusBar();
   // Moves the object by the drag since the last point (plot-base objects that drag themselves).
   void DragBy(CDraxelView* view, const CPoint& point);
+  // Handle points 1 to 8 (see GetHandlePoint) of a box, the middle row (4, 8)
+  // at midY; the top row (1 to 3) stands at topRow.top, from topRow.left to
+  // topRow.right, its middle at the box's. Any other handle gives none.
+  static CPoint BoxHandlePoint(int handle, const CRect& box, int midY, const CRect& topRow, const CPoint& none);
   // Reports a change of this object to its parent, or to the document.
   void NotifyParent(void (CDrawObj::*parentCall)(CDrawObj*), int documentHint);
   // Child notifications of the base: report this object's own change.

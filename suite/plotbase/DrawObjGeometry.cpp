@@ -53,21 +53,23 @@ CRect CDrawObj::GetMaxRect() {
 
 int CDrawObj::GetHandleCount() { return 8; }
 
-CPoint CDrawObj::GetHandlePoint(int handle) {
-  const CRect& r = m_Rect;
-  const int cx = r.left + r.Width() / 2;
-  const int cy = r.top + r.Height() / 2;
+CPoint CDrawObj::BoxHandlePoint(int handle, const CRect& box, int midY, const CRect& topRow, const CPoint& none) {
+  const int cx = box.left + box.Width() / 2;
   switch (handle) {
-    case 1: return CPoint(r.left, r.top);
-    case 2: return CPoint(cx, r.top);
-    case 3: return CPoint(r.right, r.top);
-    case 4: return CPoint(r.right, cy);
-    case 5: return CPoint(r.right, r.bottom);
-    case 6: return CPoint(cx, r.bottom);
-    case 7: return CPoint(r.left, r.bottom);
-    case 8: return CPoint(r.left, cy);
-    default: return CPoint(handle, handle);
+    case 1: return CPoint(topRow.left, topRow.top);
+    case 2: return CPoint(cx, topRow.top);
+    case 3: return CPoint(topRow.right, topRow.top);
+    case 4: return CPoint(box.right, midY);
+    case 5: return CPoint(box.right, box.bottom);
+    case 6: return CPoint(cx, box.bottom);
+    case 7: return CPoint(box.left, box.bottom);
+    case 8: return CPoint(box.left, midY);
+    default: return none;
   }
+}
+
+CPoint CDrawObj::GetHandlePoint(int handle) {
+  return BoxHandlePoint(handle, m_Rect, m_Rect.top + m_Rect.Height() / 2, m_Rect, CPoint(handle, handle));
 }
 
 CRect CDrawObj::GetHandleRect(CDraxelView*, int handle) {

@@ -11,9 +11,9 @@
 #include "platform/ui/FrameworkIds.h"
 #include "suite/plotbase/DrawObj.h"
 #include "suite/plotbase/DraxelDoc.h"
+#include "suite/plotbase/EditStep.h"
 #include "suite/plotbase/OleObj.h"
 #include "suite/plotbase/QndArchive.h"
-#include "suite/plotbase/Undo.h"
 #include "suite/plotbase/PlotBaseIds.h"
 #include "suite/wellbase/WellBase.h"
 
@@ -292,6 +292,7 @@ void CDraxelView::DeleteSelection() {
   if (!doc) return;
   const std::vector<CDrawObj*> objects = SelectedObjects();
   if (objects.empty()) return;
+  CEditStep step(doc, IDS_UNDO_DELETE);
   for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
     CDrawObj* obj = *it;
     DeSelectObj(obj);
@@ -306,7 +307,7 @@ void CDraxelView::DeleteSelection() {
     obj->Remove();
     doc->SetModifiedFlag(TRUE);
   }
-  if (auto* undo = dynamic_cast<CUndo*>(doc)) undo->CheckPoint(IDS_UNDO_DELETE);
+  step.Commit();
 }
 
 void CDraxelView::OnEditClear() { DeleteSelection(); }

@@ -12,3 +12,7 @@ using CQndArchive = CArchive;
 
 // The plot document an archive carries, nullptr when it carries none.
 CDraxelDoc* ArchiveDocument(const CArchive& ar);
+// Whether records are bound to data files: the archive's document, else
+// own, in document mode (m_bDocMode not 0; 0 while a well template is read
+// or written), or no document at all.
+bool ArchiveDocMode(const CArchive& ar, const CDraxelDoc* own);

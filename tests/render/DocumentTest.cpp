@@ -7,6 +7,7 @@
 #include "platform/gdi/SelectGuard.h"
 #include "render/PdfDC.h"
 #include "render/SvgDC.h"
+#include "tests/support/TestTempDir.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void DrawPage(CDC& dc, int page, int pageLength) {
 }
 
 TEST(PdfContext, PagesHaveThePlotSizeInPointsAndEmbedTheCjkFont) {
-  rendertest::TempDir dir;
+  TestTempDir dir{"corvane-render"};
   const std::string path = dir.File("plot.pdf");
   {
     CPdfDC pdf(path, 850, 1100);
@@ -80,7 +81,7 @@ TEST(PdfContext, PagesHaveThePlotSizeInPointsAndEmbedTheCjkFont) {
 // Text is placed by its metrics (depth labels are centred by tmHeight), so
 // a printed page must measure a font as the screen does, in plot units.
 TEST(PdfContext, MeasuresFontsInPlotUnitsAsTheImageContextDoes) {
-  rendertest::TempDir dir;
+  TestTempDir dir{"corvane-render"};
   CPdfDC pdf(dir.File("metrics.pdf"), 827, 1169);
   CImageDC image(827, 1169, 100);
   struct Case {
@@ -118,7 +119,7 @@ TEST(PdfContext, ReportsAnUnwritablePath) {
 }
 
 TEST(SvgContext, WritesAPictureOfThePlotSize) {
-  rendertest::TempDir dir;
+  TestTempDir dir{"corvane-render"};
   const std::string path = dir.File("plot.svg");
   {
     CSvgDC svg(path, 500, 250);

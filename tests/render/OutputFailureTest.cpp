@@ -7,6 +7,7 @@
 #include "render/ImageDC.h"
 #include "render/PdfDC.h"
 #include "render/SvgDC.h"
+#include "tests/support/TestTempDir.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ TEST(OutputFailure, APngTheDiskRefusesIsNotWritten) {
 }
 
 TEST(OutputFailure, AFileThatCannotBeOpenedNamesWhy) {
-  rendertest::TempDir dir;
+  TestTempDir dir{"corvane-render"};
   const std::string missing = dir.File("no/such/folder/plot");
   CPdfDC pdf(missing + ".pdf", 850, 1100);
   EXPECT_FALSE(pdf.IsOk());
@@ -62,7 +63,7 @@ TEST(OutputFailure, AFileThatCannotBeOpenedNamesWhy) {
 }
 
 TEST(OutputFailure, AWholeFileIsOk) {
-  rendertest::TempDir dir;
+  TestTempDir dir{"corvane-render"};
   CPdfDC pdf(dir.File("plot.pdf"), 850, 1100);
   Draw(pdf);
   EXPECT_EQ(pdf.EndDoc(), 1);

@@ -1,21 +1,17 @@
 #include "tests/support/ModuleTestSetup.h"
 
-#include "module/res/ModuleResources.h"
+#include "module/shell/app/ModuleEntry.h"
 #include "platform/core/ResourceRegistry.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/ui/headless/HeadlessUi.h"
-#include "suite/drawres/res/DrawResResources.h"
 #include "suite/plotbase/DrawObj.h"
-#include "suite/plotbase/PlotBaseIds.h"
 #include "suite/wellbase/WellBase.h"
 
 void SetUpModuleTest(const TestTempDir& temp) {
   CSettingsStore::Instance().SetFilePath(temp.File("settings.ini"));
   ResourceRegistry::Instance().Reset();
   AfxResetHeadlessUi();
-  RegisterPlotBaseResources();
-  RegisterDrawResResources();
-  RegisterModuleResources();
+  CorvaneModuleRegisterResources();
   CDrawObj::ResetGesture();
   CDrawObj::c_ToolShape = TOOL_SELECT;
   CDrawObj::c_down = CDrawObj::c_last = CPoint(0, 0);

@@ -2,25 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/ResourceRegistry.h"
+#include "module/shell/app/CorvaneApp.h"
+#include "module/shell/app/CorvaneFrm.h"
+#include "module/shell/app/ModuleEntry.h"
 #include "platform/ui/StatusBar.h"
-#include "suite/chartframe/SembrinFrm.h"
 
-namespace {
-constexpr UINT kFrameId = 3610;
-}  // namespace
-
-TestStatusFrame::TestStatusFrame() {
-  ResourceRegistry::Instance().AddString(0, kFrameId, "\nPlot\nPlot\nPlot (*.cvf)\n.cvf\nPlot.Document\nPlot");
-  m_main = new CSembrinFrm;
-  EXPECT_TRUE(m_main->LoadFrame(kFrameId));
-  m_app.m_pMainWnd = m_main;
+TestStatusFrame::TestStatusFrame() : m_app(std::make_unique<CCorvaneApp>()) {
+  m_main = CorvaneModuleStart(*m_app);
+  EXPECT_NE(m_main, nullptr);
 }
 
-TestStatusFrame::~TestStatusFrame() {
-  m_app.m_pMainWnd = nullptr;
-  m_main->DestroyWindow();
-  delete m_main;
-}
+TestStatusFrame::~TestStatusFrame() { CorvaneModuleStop(*m_app); }
 
 CString TestStatusFrame::Pane(int index) const { return m_main->m_wndStatusBar.GetPaneText(index); }

@@ -1,10 +1,12 @@
 #pragma once
-// An application whose main frame has a status bar, for the status texts of
-// the move and size gestures.
-#include "platform/core/String.h"
-#include "suite/plotbase/DraxelApp.h"
+// The module started through its entry, for tests of objects that show the
+// status texts of their move and size gestures in the main frame's status bar.
+#include <memory>
 
-class CSembrinFrm;
+#include "platform/core/String.h"
+
+class CCorvaneApp;
+class CCorvaneFrm;
 
 class TestStatusFrame {
  public:
@@ -13,8 +15,9 @@ class TestStatusFrame {
   TestStatusFrame(const TestStatusFrame&) = delete;
   TestStatusFrame& operator=(const TestStatusFrame&) = delete;
   CString Pane(int index) const;
+  CCorvaneFrm* Main() const { return m_main; }
 
  private:
-  CDraxelApp m_app;
-  CSembrinFrm* m_main = nullptr;
+  std::unique_ptr<CCorvaneApp> m_app;
+  CCorvaneFrm* m_main = nullptr;
 };

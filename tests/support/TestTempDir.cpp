@@ -22,4 +22,8 @@ std::string TestTempDir::Folder(const std::string& relative) const {
   return path;
 }
 
-void TestTempDir::Touch(const std::string& relative) const { std::ofstream(File(relative)) << ""; }
+void TestTempDir::Write(const std::string& relative, const std::string& bytes) const {
+  const std::filesystem::path path = File(relative);
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}

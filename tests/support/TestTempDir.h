@@ -1,5 +1,6 @@
 #pragma once
-// A unique temp folder per test (so suites can run in parallel), removed with everything in it.
+// The one temporary folder of the tests: unique per test (so suites can run
+// in parallel), removed with everything in it.
 #include <string>
 
 class TestTempDir {
@@ -14,7 +15,9 @@ class TestTempDir {
   // Makes a folder (and its parents) below the temp folder; returns its path.
   std::string Folder(const std::string& relative) const;
   // An empty file below the temp folder.
-  void Touch(const std::string& relative) const;
+  void Touch(const std::string& relative) const { Write(relative, ""); }
+  // A file below the temp folder holding the bytes (its folders made first).
+  void Write(const std::string& relative, const std::string& bytes) const;
 
  private:
   std::string m_path;

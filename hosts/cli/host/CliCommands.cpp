@@ -5,13 +5,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "hosts/cli/host/AtomicOutput.h"
 #include "hosts/cli/host/CliHost.h"
 #include "hosts/cli/host/CommandLine.h"
 #include "hosts/cli/host/ObjectListing.h"
 #include "hosts/cli/host/PlotAdjust.h"
-#include "hosts/cli/host/PlotExport.h"
+#include "platform/os/AtomicOutput.h"
+#include "hosts/common/PlotExporter.h"
 #include "module/objects/well/WellObj.h"
+#include "module/paracard/DemoMethod.h"
 #include "module/shell/app/CorvaneApp.h"
 #include "module/shell/document/CorvaneDoc.h"
 #include "module/shell/view/CorvaneView.h"
@@ -40,9 +41,16 @@ const char kUsageText[] =
     "\n"
     "\"corvane COMMAND --help\" tells more about each command.\n";
 
+// The processing method a command may name, told the same way by each.
+#define METHOD_OPTIONS_HELP                                                                    \
+  "  --method NAME     build the plot with the processing method NAME: its templates, and\n" \
+  "                    each well's parameter card, whose layers are the well's zones; its\n" \
+  "                    configuration NAME.cfg and defaults NAME.def lie in the template folder\n" \
+  "  --card STREAM     with --method: the card's stream in the well data file (default PARA)\n"
+
 const char kRenderHelp[] =
     "usage: corvane render FILE [-o OUT] [--format pdf|png|svg] [--page K] [--scale N]\n"
-    "                      [--top D] [--bottom D] [--dpi D]\n"
+    "                      [--top D] [--bottom D] [--dpi D] [--method NAME [--card STREAM]]\n"
     "\n"
     "Draws a plot. FILE is a plot (.cvf) or a well data file (.vok); a data file W.vok\n"
     "shows its plot W.cvf, built from the plot templates when W.cvf does not exist.\n"
@@ -56,28 +64,34 @@ const char kRenderHelp[] =
     "  --bottom D        draw every well down to depth D\n"
     "  --dpi D           png: pixels per inch (default 96); svg: device units per inch\n"
     "                    (default 600)\n"
+    METHOD_OPTIONS_HELP
     "\n"
     "A PDF has one page per printer page length (A4 without a printer) at true scale.\n";
 
 const char kSaveHelp[] =
-    "usage: corvane save FILE [-o PLOT.cvf]\n"
+    "usage: corvane save FILE [-o PLOT.cvf] [--method NAME [--card STREAM]]\n"
     "\n"
     "Saves the plot of a well data file W.vok (W.cvf, built from the plot templates\n"
     "when it does not exist) or a plot FILE.cvf as a plot document.\n"
     "\n"
-    "  -o, --output PLOT.cvf  where to save (default: W.cvf beside W.vok)\n";
+    "  -o, --output PLOT.cvf  where to save (default: W.cvf beside W.vok)\n"
+    METHOD_OPTIONS_HELP;
 
 const char kInfoHelp[] =
-    "usage: corvane info FILE\n"
+    "usage: corvane info FILE [--method NAME [--card STREAM]]\n"
     "\n"
     "Lists the objects of a well data file (.vok: curves, waves, tables, streams) or of\n"
-    "a plot (.cvf: wells, tracks and what they hold, children indented), one a line.\n";
+    "a plot (.cvf: wells with their zones, tracks and what they hold, children\n"
+    "indented), one a line.\n"
+    "\n"
+    METHOD_OPTIONS_HELP;
 
 const char kDemoHelp[] =
     "usage: corvane demo [DIR]\n"
     "\n"
     "Writes the demo well DIR/demo.vok (DIR: default the current folder), builds its\n"
-    "plot from the templates and draws it to DIR/demo.pdf and DIR/demo.png.\n";
+    "plot from the templates with the demo's processing method, whose card gives the\n"
+    "well its zones, and draws it to DIR/demo.pdf and DIR/demo.png.\n";
 
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -136,7 +150,7 @@ class CProgressLine {
   ~CProgressLine() {
     if (m_shown) m_err << '\n';
   }
-  CPagePrinter::Progress Callback() {
+  CPlotExporter::Progress Callback() {
     if (!m_on) return {};
     return [this](int done, int total) {
       if (total < 2) return;
@@ -151,6 +165,17 @@ class CProgressLine {
   std::string m_what;
   bool m_shown = false;
 };
+
+const CCommandLine::Option kMethodOption = {"method", 0, true};
+const CCommandLine::Option kCardOption = {"card", 0, true};
+const char kDefaultCardName[] = "PARA";
+// Stream names are cut to this many bytes in a data file: a longer one would name another stream.
+constexpr size_t kMaxCardNameBytes = 15;
+
+// A name that stays inside the folder it is put in.
+bool IsPlainName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
+}
 
 }  // namespace
 
@@ -193,6 +218,42 @@ int CCliCommands::UsageError(const std::string& command, const std::string& reas
 }
 
 void CCliCommands::Fail(const std::string& text) { m_err << "corvane: " << text << '\n'; }
+
+bool CCliCommands::MethodOf(const CCommandLine& line, std::optional<ProcessingMethod>& method, std::string& error) {
+  const std::optional<std::string> name = line.Value("method");
+  const std::optional<std::string> card = line.Value("card");
+  if (!name) {
+    if (card) error = "--card names the card stream of a --method";
+    return !card;
+  }
+  if (!IsPlainName(*name)) {
+    error = "--method needs a method's name, not a path: \"" + *name + "\"";
+    return false;
+  }
+  const std::string stream = card.value_or(kDefaultCardName);
+  if (!IsPlainName(stream) || stream.size() > kMaxCardNameBytes) {
+    error = "--card needs a stream name of 1 to " + std::to_string(kMaxCardNameBytes) + " bytes without '/' or '\\'";
+    return false;
+  }
+  method = ProcessingMethod{*name, stream};
+  return true;
+}
+
+void CCliCommands::ApplyMethod(CCorvaneDoc& doc, const ProcessingMethod& method) {
+  CMethodInfor record = doc.GetMethodInfor();
+  record.m_MethodName = method.name.c_str();
+  record.m_CardName = method.card.c_str();
+  // The document rebuilds the plot from the method's templates; its wells read their cards.
+  doc.OnMethodChange(record);
+  CString templates;
+  const std::string folder = GetOstranTemplateDir(templates)
+                                 ? (fs::path(templates.str()) / doc.GetMethodInfor().m_TemplateFolder.str()).string()
+                                 : std::string();
+  if (folder.empty() || !fs::is_regular_file(fs::path(folder) / (method.name + ".cfg")))
+    m_err << "corvane: warning: the method " << method.name << " has no configuration " << method.name << ".cfg"
+          << (folder.empty() ? std::string(": the template folder was not found") : " in " + folder)
+          << "; its cards are read without definitions\n";
+}
 
 bool CCliCommands::CheckInput(const std::string& path) {
   std::error_code ec;
@@ -293,7 +354,7 @@ bool CCliCommands::Export(CCorvaneDoc* doc, const ExportRequest& request) {
   {
     // The progress line ends before the result is told.
     CProgressLine progress(m_err, m_progress && request.format == ExportFormat::Pdf, request.path);
-    pages = CPlotExport::Export(CCliHost::ViewOf(doc), request, error, progress.Callback());
+    pages = CPlotExporter::Export(CCliHost::ViewOf(doc), request, error, progress.Callback());
   }
   if (pages == 0) {
     Fail(request.path + ": " + error);
@@ -309,8 +370,11 @@ int CCliCommands::Render(const std::vector<std::string>& args) {
   CCommandLine line;
   const std::vector<CCommandLine::Option> options = {{"output", 'o', true}, {"format", 0, true}, {"page", 0, true},
                                                      {"scale", 0, true},    {"top", 0, true},    {"bottom", 0, true},
-                                                     {"dpi", 0, true}};
+                                                     {"dpi", 0, true},      kMethodOption,       kCardOption};
   if (!line.Parse(args, options)) return UsageError("render", line.Error());
+  std::optional<ProcessingMethod> method;
+  std::string methodError;
+  if (!MethodOf(line, method, methodError)) return UsageError("render", methodError);
   if (line.Positional().size() != 1) return UsageError("render", "needs one FILE");
   std::optional<double> scale, top, bottom;
   std::optional<int> page, dpi;
@@ -327,11 +391,11 @@ int CCliCommands::Render(const std::vector<std::string>& args) {
   const std::optional<std::string> output = line.Value("output");
   ExportRequest request;
   if (const auto format = line.Value("format")) {
-    const auto named = CPlotExport::FormatNamed(*format);
+    const auto named = CPlotExporter::FormatNamed(*format);
     if (!named) return UsageError("render", "--format must be pdf, png or svg, not \"" + *format + "\"");
     request.format = *named;
   } else if (output) {
-    const auto named = CPlotExport::FormatNamed(ExtensionOf(*output));
+    const auto named = CPlotExporter::FormatNamed(ExtensionOf(*output));
     if (!named)
       return UsageError("render", "the output " + *output + " is not named .pdf, .png or .svg; give its --format");
     request.format = *named;
@@ -340,7 +404,7 @@ int CCliCommands::Render(const std::vector<std::string>& args) {
     return UsageError("render", "--page is for png and svg; a PDF holds every page");
   if (dpi && request.format == ExportFormat::Pdf)
     return UsageError("render", "--dpi is for png and svg; a PDF is drawn at true scale");
-  request.path = output.value_or(WithExtension(file, CPlotExport::Extension(request.format)));
+  request.path = output.value_or(WithExtension(file, CPlotExporter::Extension(request.format)));
   request.page = page.value_or(0);
   request.dpi = dpi.value_or(0);
 
@@ -351,6 +415,7 @@ int CCliCommands::Render(const std::vector<std::string>& args) {
   CCliHost host(m_err);
   CCorvaneDoc* doc = OpenPlot(host, file);
   if (!doc) return kFailed;
+  if (method) ApplyMethod(*doc, *method);
   std::string error;
   // The wells as they will be must fit a plot, before any of them changes.
   if (!CPlotAdjust::Check(*doc, scale, top, bottom, error) ||
@@ -365,8 +430,11 @@ int CCliCommands::Render(const std::vector<std::string>& args) {
 
 int CCliCommands::Save(const std::vector<std::string>& args) {
   CCommandLine line;
-  if (!line.Parse(args, {{"output", 'o', true}})) return UsageError("save", line.Error());
+  if (!line.Parse(args, {{"output", 'o', true}, kMethodOption, kCardOption})) return UsageError("save", line.Error());
   if (line.Positional().size() != 1) return UsageError("save", "needs one FILE");
+  std::optional<ProcessingMethod> method;
+  std::string methodError;
+  if (!MethodOf(line, method, methodError)) return UsageError("save", methodError);
   const std::string file = line.Positional()[0];
   const std::optional<std::string> output = line.Value("output");
   if (output && ExtensionOf(*output) != "cvf") return UsageError("save", "a plot document is saved as a .cvf file");
@@ -379,6 +447,7 @@ int CCliCommands::Save(const std::vector<std::string>& args) {
   CCliHost host(m_err);
   CCorvaneDoc* doc = OpenPlot(host, file);
   if (!doc) return kFailed;
+  if (method) ApplyMethod(*doc, *method);
   if (!doc->OnSaveDocument(Absolute(target).c_str())) {
     Fail(target + ": the plot could not be saved");
     return kFailed;
@@ -390,9 +459,14 @@ int CCliCommands::Save(const std::vector<std::string>& args) {
 
 int CCliCommands::Info(const std::vector<std::string>& args) {
   CCommandLine line;
-  if (!line.Parse(args, {})) return UsageError("info", line.Error());
+  if (!line.Parse(args, {kMethodOption, kCardOption})) return UsageError("info", line.Error());
   if (line.Positional().size() != 1) return UsageError("info", "needs one FILE");
+  std::optional<ProcessingMethod> method;
+  std::string methodError;
+  if (!MethodOf(line, method, methodError)) return UsageError("info", methodError);
   const std::string file = line.Positional()[0];
+  if (method && ExtensionOf(file) == "vok")
+    return UsageError("info", "--method is for plots: a data file's objects are listed as they are");
   if (!CheckInput(file)) return kFailed;
   std::vector<std::string> lines;
   if (ExtensionOf(file) == "vok") {
@@ -404,6 +478,7 @@ int CCliCommands::Info(const std::vector<std::string>& args) {
     CCliHost host(m_err);
     CCorvaneDoc* doc = OpenPlot(host, file);
     if (!doc) return kFailed;
+    if (method) ApplyMethod(*doc, *method);
     lines = CObjectListing::OfPlot(*doc);
   }
   for (const std::string& text : lines) m_out << text << '\n';
@@ -434,6 +509,7 @@ int CCliCommands::Demo(const std::vector<std::string>& args) {
   CCliHost host(m_err);
   CCorvaneDoc* doc = OpenPlot(host, data);
   if (!doc) return kFailed;
+  ApplyMethod(*doc, ProcessingMethod{kDemoMethodName, kDemoCardName});
   ExportRequest pdf;
   pdf.format = ExportFormat::Pdf;
   pdf.path = (fs::path(dir) / "demo.pdf").string();

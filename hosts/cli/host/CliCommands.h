@@ -3,6 +3,7 @@
 // Results go to the output stream, messages and progress to the error
 // stream. Exit codes: 0 done, 1 a file could not be read or written, 2 a
 // wrong command line.
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -38,6 +39,14 @@ class CCliCommands {
   CCorvaneDoc* OpenPlot(CCliHost& host, const std::string& path);
   // A plot whose wells' data files are gone or damaged still draws; the user is told.
   void WarnOfMissingData(CCorvaneDoc& doc, const std::string& plot);
+  // The processing method of --method and --card; FALSE (with the reason) when they are wrong.
+  struct ProcessingMethod {
+    std::string name;
+    std::string card;
+  };
+  static bool MethodOf(const CCommandLine& line, std::optional<ProcessingMethod>& method, std::string& error);
+  // The document takes the method as a host's choice; a method without its configuration is told.
+  void ApplyMethod(CCorvaneDoc& doc, const ProcessingMethod& method);
   // Writes one export and tells what was written.
   bool Export(CCorvaneDoc* doc, const ExportRequest& request);
   int UsageError(const std::string& command, const std::string& reason);

@@ -1,101 +1,21 @@
 #include "hosts/cli/host/CliHost.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "hosts/cli/host/CliMessageBox.h"
 #include "hosts/cli/host/CliRequestSink.h"
-#include "module/res/ModuleResources.h"
+#include "hosts/common/ProgramFolders.h"
 #include "module/shell/app/CorvaneApp.h"
-#include "module/shell/app/CorvaneFrm.h"
-#include "module/shell/app/CorvaneMDIChildWnd.h"
+#include "module/shell/app/ModuleEntry.h"
 #include "module/shell/document/CorvaneDoc.h"
-#include "module/shell/document/DocumentIds.h"
 #include "module/shell/view/CorvaneView.h"
-#include "platform/os/SettingsStore.h"
-#include "platform/ui/DocTemplate.h"
-#include "platform/ui/MessageQueue.h"
-#include "suite/drawres/res/DrawResResources.h"
-#include "suite/plotbase/PlotBaseIds.h"
-#include "suite/wellbase/WellBase.h"
-
-#ifndef CORVANE_BUILD_SHARE_DIR
-#define CORVANE_BUILD_SHARE_DIR ""
-#endif
-
-void CCliHost::UseBuildTreeFolders() {
-  struct Folder {
-    BOOL (*resolve)(CString&);
-    const char* env;
-    const char* leaf;
-  };
-  const Folder folders[] = {{GetOstranTemplateDir, "CORVANE_TEMPLATE_DIR", "template"},
-                            {GetOstranSystemDir, "CORVANE_SYSTEM_DIR", "system"}};
-  const std::string share = CORVANE_BUILD_SHARE_DIR;
-  if (share.empty()) return;
-  for (const Folder& folder : folders) {
-    CString dir;
-    if (folder.resolve(dir)) continue;
-    const std::string candidate = share + "/" + folder.leaf;
-    std::error_code ec;
-    if (std::filesystem::is_directory(candidate, ec)) setenv(folder.env, candidate.c_str(), 1);
-  }
-}
-
-void CCliHost::RecordInstalledFolders() {
-  std::error_code ec;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return;
-  const std::filesystem::path bin = program.parent_path();
-  const std::filesystem::path share = bin.parent_path() / "share" / "corvane";
-  if (bin.filename() != "bin" || !std::filesystem::is_directory(share / "template", ec)) return;
-  const struct {
-    const char* name;
-    std::filesystem::path folder;
-  } folders[] = {{"TemplateDir", share / "template"}, {"SystemDir", share / "system"}, {"BinDir", bin}};
-  CSettingsStore& store = CSettingsStore::Instance();
-  const std::string key = std::string(kOstranProductKey) + "\\" + kOstranDirectoriesSubKey;
-  for (const auto& entry : folders) {
-    if (!std::filesystem::is_directory(entry.folder, ec)) continue;
-    const auto stored = store.ReadString(key, entry.name);
-    if (stored && std::filesystem::is_directory(*stored, ec)) continue;
-    store.WriteString(key, entry.name, entry.folder.string());
-  }
-}
 
 CCliHost::CCliHost(std::ostream& err)
     : m_messages(std::make_unique<CCliMessageBox>(err)), m_requests(std::make_unique<CCliRequestSink>(err)) {
-  RecordInstalledFolders();
-  UseBuildTreeFolders();
-  RegisterPlotBaseResources();
-  RegisterDrawResResources();
-  RegisterModuleResources();
+  CProgramFolders::Find();
   m_app = std::make_unique<CCorvaneApp>("Corvane");
-  if (!m_app->InitInstance(0)) return;
-  m_main = new CCorvaneFrm;
-  if (!m_main->LoadFrame(IDR_CORVANE_DOC)) {
-    delete m_main;
-    m_main = nullptr;
-    return;
-  }
-  m_app->m_pMainWnd = m_main;
-  m_app->AddDocTemplate(new CMultiDocTemplate(IDR_CORVANE_DOC, RUNTIME_CLASS(CCorvaneDoc),
-                                              RUNTIME_CLASS(CCorvaneMDIChildWnd), RUNTIME_CLASS(CCorvaneView)));
-  m_started = true;
+  m_started = CorvaneModuleStart(*m_app) != nullptr;
 }
 
-CCliHost::~CCliHost() {
-  if (m_app) {
-    m_app->CloseAllDocuments(TRUE);
-    if (m_main) {
-      m_main->DestroyWindow();
-      delete m_main;
-    }
-    m_app->m_pMainWnd = nullptr;
-    AfxPumpPostedMessages();
-    m_app->ExitInstance();
-  }
-}
+CCliHost::~CCliHost() { CorvaneModuleStop(*m_app); }
 
 CCorvaneDoc* CCliHost::Open(const std::string& path) {
   if (!m_started) return nullptr;

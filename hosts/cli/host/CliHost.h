@@ -1,7 +1,6 @@
 #pragma once
-// The command-line host: it loads the well-plot module as the suite's host
-// does (the application object and its InitInstance, the main frame, the
-// plot document's template), opens files through the application, receives
+// The command-line host: it starts the well-plot module on its application
+// through the module's entry, opens files through the application, receives
 // the module's host requests and delivers its posted data-update messages.
 // Message boxes become lines on the error stream. One at a time per process.
 #include <memory>
@@ -12,7 +11,6 @@ class CCliMessageBox;
 class CCliRequestSink;
 class CCorvaneApp;
 class CCorvaneDoc;
-class CCorvaneFrm;
 class CCorvaneView;
 
 class CCliHost {
@@ -32,20 +30,9 @@ class CCliHost {
   void Pump();
   CCliMessageBox& Messages() { return *m_messages; }
 
-  // The shipped template and system folders of a build tree are used when
-  // neither the settings nor the environment nor the installed layout names
-  // them, so a build runs without installing.
-  static void UseBuildTreeFolders();
-  // An installed program (PREFIX/bin beside PREFIX/share/corvane) records
-  // its template, system and program folders in the settings store, as the
-  // suite's installer records them in the registry: each one the store does
-  // not name yet, or names but no longer finds.
-  static void RecordInstalledFolders();
-
  private:
   std::unique_ptr<CCliMessageBox> m_messages;
   std::unique_ptr<CCliRequestSink> m_requests;
   std::unique_ptr<CCorvaneApp> m_app;
-  CCorvaneFrm* m_main = nullptr;
   bool m_started = false;
 };

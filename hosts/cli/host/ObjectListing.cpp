@@ -84,6 +84,11 @@ void ListObject(const CDrawObj* obj, int depth, std::vector<std::string>& lines)
   }
   line += "  " + RectText(obj->GetRect());
   lines.push_back(line);
+  // A well's zones, the layers of its parameter card.
+  if (const auto* well = dynamic_cast<const CWellObj*>(obj))
+    for (int i = 0; i < well->GetZoneCount(); ++i)
+      lines.push_back(std::string(static_cast<size_t>(depth + 1) * 2, ' ') + "zone" +
+                      Format("  %.3f - %.3f", well->GetZone(i)->top, well->GetZone(i)->bottom));
   const CQndObList& children = obj->GetObjList();
   POSITION pos = children.GetHeadPosition();
   while (pos) ListObject(children.GetNextObj(pos), depth + 1, lines);

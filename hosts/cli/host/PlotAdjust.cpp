@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "hosts/cli/host/ReadableNumber.h"
+#include "hosts/common/ReadableNumber.h"
 #include "module/objects/well/WellObj.h"
 #include "module/shell/document/CorvaneDoc.h"
 #include "platform/core/DrawingLimits.h"

@@ -2,30 +2,16 @@
 
 #include "hosts/gui/host/GuiWindowHost.h"
 #include "hosts/gui/host/MainFrameWindow.h"
+#include "module/shell/app/CorvaneFrm.h"
+#include "module/shell/app/ModuleEntry.h"
 #include "platform/core/ResourceRegistry.h"
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuResource.h"
 #include "platform/ui/MDIFrameWnd.h"
-#include "platform/ui/StatusBar.h"
 #include "platform/ui/View.h"
 
-namespace {
-
-// The status bar of the main frame: messages, then its own pane.
-const UINT kIndicators[] = {ID_SEPARATOR};
-
-class CHostMainFrame : public CMDIFrameWnd {
- public:
-  CStatusBar m_statusBar;
-
- protected:
-  void PostNcDestroy() override { delete this; }
-};
-
-}  // namespace
-
-BEGIN_MESSAGE_MAP(CHostApplication, CWinApp)
+BEGIN_MESSAGE_MAP(CHostApplication, CCorvaneApp)
   ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
   ON_COMMAND(ID_FILE_CLOSE, OnFileClose)
   ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
@@ -36,11 +22,9 @@ BEGIN_MESSAGE_MAP(CHostApplication, CWinApp)
   ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_PREVIEW, OnUpdateNeedsView)
 END_MESSAGE_MAP()
 
-CHostApplication::CHostApplication() : CWinApp("Corvane") {}
+CHostApplication::CHostApplication() : CCorvaneApp("Corvane") {}
 
-CHostApplication::~CHostApplication() {
-  if (m_pMainWnd) m_pMainWnd->DestroyWindow();
-}
+CHostApplication::~CHostApplication() { CorvaneModuleStop(*this); }
 
 void CHostApplication::RegisterResources() {
   ResourceRegistry& registry = ResourceRegistry::Instance();
@@ -60,20 +44,22 @@ void CHostApplication::RegisterResources() {
   }
 }
 
+CMDIFrameWnd* CHostApplication::MakeMainFrame() {
+  CorvaneModuleStartup startup;
+  startup.frameResource = IDR_HOST_MAINFRAME;
+  return CorvaneModuleStart(*this, startup);
+}
+
 BOOL CHostApplication::InitInstance() {
   RegisterResources();
-  auto* frame = new CHostMainFrame;
-  if (!frame->LoadFrame(IDR_HOST_MAINFRAME, WS_OVERLAPPEDWINDOW)) {
-    delete frame;
-    return FALSE;
-  }
+  CMDIFrameWnd* frame = MakeMainFrame();
+  if (!frame) return FALSE;
   m_pMainWnd = frame;
   if (CGuiWindowHost* windows = CGuiWindowHost::Instance()) {
     if (auto* peer = dynamic_cast<CMainFrameWindow*>(windows->EnsurePeer(frame))) {
       peer->SetMenuResource(IDR_HOST_MAINFRAME);
     }
   }
-  if (frame->m_statusBar.Create(frame)) frame->m_statusBar.SetIndicators(kIndicators, 1);
   frame->ShowWindow(SW_SHOW);
   frame->UpdateWindow();
   return TRUE;

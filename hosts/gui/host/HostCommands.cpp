@@ -3,8 +3,8 @@
 
 #include <wx/app.h>
 
+#include "hosts/common/PlotExporter.h"
 #include "hosts/gui/host/PrintPreviewDialog.h"
-#include "hosts/gui/host/ViewPrinter.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/PathUtil.h"
 #include "platform/ui/CmdUI.h"
@@ -50,14 +50,16 @@ void PrintView(CView* view) {
   const auto path = AfxFileDialogHost().Run(request);
   if (!path) return;
   std::string error;
-  if (CViewPrinter::PrintToPdf(view, *path, &error) == 0) {
+  ExportRequest pdf;
+  pdf.path = *path;
+  if (CPlotExporter::Export(view, pdf, error) == 0) {
     AfxMessageBox(("Printing failed. " + error).c_str(), MB_ICONEXCLAMATION);
   }
 }
 
 void PreviewView(CView* view) {
   if (!view) return;
-  CPrintPreviewDialog preview(wxTheApp->GetTopWindow(), CViewPrinter::RenderPreview(view));
+  CPrintPreviewDialog preview(wxTheApp->GetTopWindow(), CPlotExporter::Preview(view));
   preview.ShowModal();
 }
 

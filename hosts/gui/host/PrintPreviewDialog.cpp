@@ -9,7 +9,14 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
-CPrintPreviewDialog::CPrintPreviewDialog(wxWindow* parent, std::vector<wxImage> pages)
+wxImage ToImage(const PageImage& page) {
+  wxImage image(page.width, page.height, false);
+  if (image.IsOk() && page.rgb.size() == static_cast<size_t>(page.width) * page.height * 3)
+    std::copy(page.rgb.begin(), page.rgb.end(), image.GetData());
+  return image;
+}
+
+CPrintPreviewDialog::CPrintPreviewDialog(wxWindow* parent, std::vector<PageImage> pages)
     : wxDialog(parent, wxID_ANY, "Print Preview", wxDefaultPosition, wxSize(880, 720),
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_pages(std::move(pages)) {
@@ -50,7 +57,7 @@ void CPrintPreviewDialog::ShowPage(int index) {
     return;
   }
   m_current = std::clamp(index, 0, count - 1);
-  m_bitmap->SetBitmap(wxBitmap(m_pages[static_cast<size_t>(m_current)]));
+  m_bitmap->SetBitmap(wxBitmap(ToImage(m_pages[static_cast<size_t>(m_current)])));
   m_label->SetLabel(wxString::Format("Page %d of %d", m_current + 1, count));
   m_previous->Enable(m_current > 0);
   m_next->Enable(m_current + 1 < count);

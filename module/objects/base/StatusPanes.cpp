@@ -2,6 +2,7 @@
 
 #include "module/res/ResourceIds.h"
 #include "platform/ui/StatusBar.h"
+#include "suite/plotbase/DrawObj.h"
 #include "suite/plotbase/PlotBaseIds.h"
 
 namespace corvane::status {
@@ -20,6 +21,17 @@ void ShowEdge(CStatusBar* bar, UINT sizeLabel, int length, int edge) {
   SetPane(bar, 2, place);
 }
 }  // namespace
+
+void StartGesture(CDrawObj& obj, CStatusBar* bar, UINT startText, const CString& name) {
+  if (!bar) return;
+  CString text;
+  AfxFormatString1(text, startText, name);
+  SetPane(bar, 0, text);
+  const int mode = CDrawObj::m_SelectMode;
+  CDrawObj::m_SelectMode = SELECT_NONE;
+  obj.ShowStatus();
+  CDrawObj::m_SelectMode = mode;
+}
 
 void SetPane(CStatusBar* bar, int pane, const CString& text) {
   if (bar && pane < bar->GetCount()) bar->SetPaneText(pane, text);

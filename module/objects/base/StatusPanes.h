@@ -4,10 +4,15 @@
 #include "platform/core/Rect.h"
 #include "platform/core/String.h"
 
+class CDrawObj;
 class CStatusBar;
 
 namespace corvane::status {
 
+// The start of a gesture on obj: pane 0 names it (startText, "%1" the name),
+// then obj shows its box as it stands (its ShowStatus with no select mode, so
+// a move shows the size too). Nothing without a bar.
+void StartGesture(CDrawObj& obj, CStatusBar* bar, UINT startText, const CString& name);
 // Sets one pane; a missing bar or pane is left alone.
 void SetPane(CStatusBar* bar, int pane, const CString& text);
 // A moved box: its top-left corner, and its size unless withSize is false (a plain move).

@@ -192,4 +192,6 @@ class CVokDrawObj : public CDrawObj {
   void ChangeTrack(CTrackObj* target);
   // After a size gesture: the parent (or the document) hears of a new head width or height.
   void ReportHeadSize(const CRect& oldHead);
+  // The shape a focus copy needs (FocusCopy.h): names, kind, direction, body and head.
+  void CopyShapeTo(CVokDrawObj& copy) const;
 };

@@ -1,4 +1,3 @@
-#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -11,23 +10,11 @@
 #include "platform/core/ResourceRegistry.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/Cursor.h"
-#include "platform/ui/WinApp.h"
 #include "suite/datalib/VokIO.h"
 #include "suite/plotbase/ClipRectObj.h"
 #include "suite/plotbase/DraxelDoc.h"
-#include "suite/plotbase/DraxelMDIFrame.h"
 
 namespace {
-// Rows of a copied table when nobody says otherwise.
-constexpr int kDefaultRowCount = 42;
-// The main frame's option that holds the table row count.
-const char kTableRowOption[] = "TableRowCount";
-
-int TableRowSetting() {
-  auto* frame = dynamic_cast<CDraxelMDIFrame*>(AfxGetMainWnd());
-  return frame ? frame->GetOptionsInt(kTableRowOption, kDefaultRowCount) : kDefaultRowCount;
-}
-
 template <typename T>
 T FieldValue(const BYTE* field, int length) {
   T value{};
@@ -137,14 +124,10 @@ void CVokDrawObj::ObjectDataCopy() {
   double top = 0, bottom = 0;
   CopyRange(top, bottom);
   double interval = 0;
-  int rowCount = kDefaultRowCount;
+  int rowCount = CDataTablePropDlg::kDefaultRowCount;
   if (IsCurve()) {
     CDataTablePropDlg dialog(0);
-    dialog.m_StartDepth = top;
-    dialog.m_EndDepth = bottom;
-    dialog.m_nRowCount = TableRowSetting();
-    CResourceHandleScope resources(AfxGetModuleResourceHandle());
-    if (dialog.DoModal() != IDOK) return;
+    if (!dialog.Ask(top, bottom)) return;
     top = dialog.m_StartDepth;
     bottom = dialog.m_EndDepth;
     rowCount = dialog.m_nRowCount;

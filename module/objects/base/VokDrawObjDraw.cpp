@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "module/objects/base/FocusCopy.h"
 #include "module/objects/base/PlotContext.h"
 #include "module/objects/base/VokDrawObj.h"
 #include "module/objects/well/WellLines.h"
@@ -16,16 +17,6 @@
 #include "suite/wellbase/WellBase.h"
 
 namespace {
-// The head pen as every line of the object draws it: geometric, flat ends,
-// a solid brush of its colour.
-void MakeHeadPen(CPen& pen, const LOGPEN& logPen) {
-  LOGBRUSH brush;
-  brush.lbStyle = BS_SOLID;
-  brush.lbColor = logPen.lopnColor;
-  pen.ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT | (logPen.lopnStyle & PS_STYLE_MASK),
-                   static_cast<DWORD>(logPen.lopnWidth.x), &brush);
-}
-
 void Outline(CDC* dc, const CRect& r) {
   const CPoint corners[5] = {{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}, {r.left, r.top}};
   dc->Polyline(corners, 5);
@@ -86,7 +77,7 @@ void CVokDrawObj::DrawHead(CDC* dc) {
   PlotText(dc, m_AliasName, head, m_HeadFont, m_HeadTextColor);
   if (m_nDrawDirect != VOK_DRAW_HORIZONTAL || m_HeadPen.lopnWidth.x < 1) return;
   CPen pen;
-  MakeHeadPen(pen, m_HeadPen);
+  MakeFlatPen(pen, m_HeadPen);
   CSelectGuard<CPen> guard(*dc, &pen);
   dc->MoveTo(head.left, head.bottom);
   dc->LineTo(head.right, head.bottom);
@@ -120,7 +111,7 @@ void CVokDrawObj::DrawFrame(CDC* dc) {
     return;
   if (m_HeadPen.lopnWidth.x < 1) return;
   CPen pen;
-  MakeHeadPen(pen, m_HeadPen);
+  MakeFlatPen(pen, m_HeadPen);
   CSelectGuard<CPen> guard(*dc, &pen);
   CWellObj* well = ParentWell();
   const CRect body = ToDrawing(m_Rect);
@@ -204,10 +195,4 @@ void CVokDrawObj::DrawFocus(CDraxelView* view) {
   dc->SetROP2(R2_COPYPEN);
 }
 
-void CVokDrawObj::DrawFocusObj(CDraxelView* view) {
-  CVokDrawObj* shape = m_pFocusObj ? m_pFocusObj : this;
-  shape->DrawFocus(view);
-  if (m_SelectMode != SELECT_MOVE) return;
-  POSITION pos = m_ObjList.GetHeadPosition();
-  while (pos) m_ObjList.GetNextObj(pos)->DrawFocusObj(view);
-}
+void CVokDrawObj::DrawFocusObj(CDraxelView* view) { corvane::focus::DrawShapes(*this, m_pFocusObj, view); }

@@ -1,6 +1,7 @@
 #include <climits>
-#include <cstdlib>
 
+#include "module/objects/base/EdgeReach.h"
+#include "module/objects/base/FocusCopy.h"
 #include "module/objects/base/StatusPanes.h"
 #include "module/objects/base/VokDrawObj.h"
 #include "module/objects/track/TrackObj.h"
@@ -13,17 +14,16 @@
 #include "suite/plotbase/PlotBaseIds.h"
 
 namespace {
-// Handles lie within this many units of an edge.
-constexpr int kEdgeReach = 3;
+using corvane::edges::Between;
+using corvane::edges::EdgeAllowed;
+using corvane::edges::Near;
+
 // The band above the body that moves an object whose head is hidden.
 constexpr int kHiddenHeadBand = 5;
 // The head's lowest units are left to the track.
 constexpr int kHeadFoot = 5;
 // A size handle never makes an object narrower than this.
 constexpr int kMinDragWidth = 10;
-
-bool Near(int value, int edge) { return std::abs(value - edge) <= kEdgeReach; }
-bool Between(int value, int low, int high) { return value >= low && value <= high; }
 
 CTrackObj* AsTrack(CDrawObj* obj) { return dynamic_cast<CTrackObj*>(obj); }
 }  // namespace
@@ -68,27 +68,11 @@ HCURSOR CVokDrawObj::GetHandleCursor(CDraxelView*, UINT flags, int handle) {
 }
 
 CPoint CVokDrawObj::GetHandlePoint(int handle) {
-  const CRect& r = m_Rect;
-  const int cx = r.left + r.Width() / 2;
-  const int cy = m_HeadRect.top + m_HeadRect.Height() / 2;
-  const int hy = m_bShowHead ? m_HeadRect.top : m_Rect.top;
-  switch (handle) {
-    case 1: return CPoint(m_HeadRect.left, hy);
-    case 2: return CPoint(cx, hy);
-    case 3: return CPoint(m_HeadRect.right, hy);
-    case 4: return CPoint(r.right, cy);
-    case 5: return CPoint(r.right, r.bottom);
-    case 6: return CPoint(cx, r.bottom);
-    case 7: return CPoint(r.left, r.bottom);
-    case 8: return CPoint(r.left, cy);
-    default: return CPoint(handle, handle);
-  }
+  // The top row stands on the head (on the body while the head is hidden), the middle row at the head's middle.
+  const int top = m_bShowHead ? m_HeadRect.top : m_Rect.top;
+  const CRect topRow(m_HeadRect.left, top, m_HeadRect.right, top);
+  return BoxHandlePoint(handle, m_Rect, m_HeadRect.top + m_HeadRect.Height() / 2, topRow, CPoint(handle, handle));
 }
-
-namespace {
-// An edge moved by d, taken only while it stays inside the limits.
-bool EdgeAllowed(int moved, int d, int low, int high) { return d > 0 ? moved <= high : moved >= low; }
-}  // namespace
 
 void CVokDrawObj::MoveHandle(CDraxelView*, int handle, const CPoint& delta) {
   if (delta.x == 0 && delta.y == 0) return;
@@ -155,13 +139,8 @@ void CVokDrawObj::OnLButtonDown(CDraxelView* view, UINT flags, const CPoint& poi
     if (nDragHandle != -1) ::SetCursor(GetHandleCursor(view, flags, nDragHandle));
     CDrawObj::OnLButtonDown(view, flags, point);
   }
-  POSITION pos = m_ObjList.GetHeadPosition();
-  while (pos) {
-    CDrawObj* child = m_ObjList.GetNextObj(pos);
-    if (child->GetParentType() != PARENT_TYPE_PROPORTIONAL) child->OnLButtonDown(view, flags, point);
-  }
-  CreateFocusObj(view);
-  if (m_bSelected && m_pFocusObj) m_pFocusObj->InitStatusBar();
+  corvane::focus::ToChildren(*this, &CDrawObj::OnLButtonDown, view, flags, point);
+  corvane::focus::Start(*this, m_pFocusObj, view);
 }
 
 void CVokDrawObj::CutToLimits(CPoint& point) const {
@@ -180,11 +159,7 @@ void CVokDrawObj::OnMouseMove(CDraxelView* view, UINT flags, const CPoint& rawPo
   if (m_pFocusObj) m_pFocusObj->DrawFocus(view);
   if (m_SelectMode == SELECT_MOVE && m_bSelected && m_pFocusObj) CutToLimits(point);
   const CPoint delta(point.x - c_last.x, point.y - c_last.y);
-  POSITION pos = m_ObjList.GetHeadPosition();
-  while (pos) {
-    CDrawObj* child = m_ObjList.GetNextObj(pos);
-    if (child->GetParentType() != PARENT_TYPE_PROPORTIONAL) child->OnMouseMove(view, flags, rawPoint);
-  }
+  corvane::focus::ToChildren(*this, &CDrawObj::OnMouseMove, view, flags, rawPoint);
   if (m_pFocusObj) {
     m_pFocusObj->MoveHandle(view, nDragHandle, delta);
     m_pFocusObj->DrawFocus(view);
@@ -203,11 +178,7 @@ void CVokDrawObj::OnMouseMove(CDraxelView* view, UINT flags, const CPoint& rawPo
 }
 
 void CVokDrawObj::OnLButtonUp(CDraxelView* view, UINT flags, const CPoint& point) {
-  POSITION pos = m_ObjList.GetHeadPosition();
-  while (pos) {
-    CDrawObj* child = m_ObjList.GetNextObj(pos);
-    if (child->GetParentType() != PARENT_TYPE_PROPORTIONAL) child->OnLButtonUp(view, flags, point);
-  }
+  corvane::focus::ToChildren(*this, &CDrawObj::OnLButtonUp, view, flags, point);
   if (m_SelectMode == SELECT_NONE) return;
   if (!m_bSelected || !m_pFocusObj) {
     DeleteFocusObj(view);
@@ -248,60 +219,44 @@ void CVokDrawObj::ChangeTrack(CTrackObj* target) {
 
 void CVokDrawObj::ReportHeadSize(const CRect& oldHead) {
   if (m_HeadRect.left != oldHead.left || m_HeadRect.right != oldHead.right) {
-    if (m_pParentObj) m_pParentObj->OnChildWidthChange(this);
-    else if (m_pDocument) m_pDocument->OnChildWidthChange(this);
+    NotifyParent(&CDrawObj::OnChildWidthChange, HINT_OBJECT_RESIZED);
   }
   if (m_HeadRect.top != oldHead.top || m_HeadRect.bottom != oldHead.bottom) {
-    if (m_pParentObj) m_pParentObj->OnChildHeightChange(this);
-    else if (m_pDocument) m_pDocument->OnChildHeightChange(this);
+    NotifyParent(&CDrawObj::OnChildHeightChange, HINT_OBJECT_RESIZED);
   }
 }
 
 // ---- the focus copy ---------------------------------------------------------------
 
-void CVokDrawObj::CreateFocusObj(CDraxelView* view) {
-  delete m_pFocusObj;
-  auto* focus = new CVokDrawObj;
-  focus->m_VokObjName = m_VokObjName;
-  focus->m_nDrawDirect = m_nDrawDirect;
-  focus->CreateObj(m_WellName, m_ObjName, m_Rect, m_pParentObj, m_pDocument);
-  focus->m_nObjType = m_nObjType;
-  focus->m_Rect = m_Rect;
-  focus->m_bShowHead = m_bShowHead;
-  focus->m_HeadRect = m_HeadRect;
-  focus->m_AliasName = m_AliasName;
-  focus->m_HeadPen.lopnWidth.x = 1;
-  m_pFocusObj = focus;
-  focus->DrawFocus(view);
+void CVokDrawObj::CopyShapeTo(CVokDrawObj& copy) const {
+  copy.m_VokObjName = m_VokObjName;
+  copy.m_nDrawDirect = m_nDrawDirect;
+  copy.CreateObj(m_WellName, m_ObjName, m_Rect, m_pParentObj, m_pDocument);
+  copy.m_nObjType = m_nObjType;
+  copy.m_Rect = m_Rect;
+  copy.m_bShowHead = m_bShowHead;
+  copy.m_HeadRect = m_HeadRect;
+  copy.m_AliasName = m_AliasName;
+  copy.m_HeadPen.lopnWidth.x = 1;
 }
 
-void CVokDrawObj::DeleteFocusObj(CDraxelView* view) {
-  if (!m_pFocusObj) return;
-  if (view) m_pFocusObj->DrawFocus(view);
-  delete m_pFocusObj;
-  m_pFocusObj = nullptr;
+void CVokDrawObj::CreateFocusObj(CDraxelView* view) {
+  corvane::focus::Create<CVokDrawObj>(m_pFocusObj, view, [&](CVokDrawObj& copy) { CopyShapeTo(copy); });
 }
+
+void CVokDrawObj::DeleteFocusObj(CDraxelView* view) { corvane::focus::Delete(m_pFocusObj, view); }
 
 // ---- status texts ------------------------------------------------------------------
 
 namespace {
 bool StatusHandle() { return CDrawObj::nDragHandle >= 0 && CDrawObj::nDragHandle <= 4; }
-
-using corvane::status::SetPane;
 }  // namespace
 
 void CVokDrawObj::InitStatusBar() {
-  CStatusBar* bar = StatusBar();
-  if (!bar || !StatusHandle()) return;
+  if (!StatusHandle()) return;
   static constexpr UINT kStartTexts[] = {IDS_STATUS_MOVE, IDS_STATUS_SIZE_RIGHT, IDS_STATUS_SIZE_LEFT,
                                          IDS_STATUS_SIZE_TOP, IDS_STATUS_SIZE_TOP};
-  CString text;
-  AfxFormatString1(text, kStartTexts[nDragHandle], m_AliasName);
-  SetPane(bar, 0, text);
-  const int mode = m_SelectMode;
-  m_SelectMode = SELECT_NONE;
-  ShowStatus();
-  m_SelectMode = mode;
+  corvane::status::StartGesture(*this, StatusBar(), kStartTexts[nDragHandle], m_AliasName);
 }
 
 void CVokDrawObj::ShowStatus() {

@@ -1,3 +1,4 @@
+#include "module/objects/base/SheetDepthRange.h"
 #include "module/objects/base/VokBasePage.h"
 #include "module/objects/base/VokDrawObj.h"
 #include "module/objects/track/TrackObj.h"
@@ -10,8 +11,8 @@
 #include "suite/drawres/MinFontPage.h"
 #include "suite/drawres/PlotDepthDialog.h"
 #include "suite/plotbase/DraxelDoc.h"
+#include "suite/plotbase/EditStep.h"
 #include "suite/plotbase/PlotBaseIds.h"
-#include "suite/plotbase/Undo.h"
 
 namespace {
 // White behind the head text in the font page.
@@ -60,25 +61,20 @@ int CVokDrawObj::Properties(CDraxelView* view) {
 CVokDrawObj::SheetStart CVokDrawObj::BeginSheet() const { return SheetStart{m_TopDepth, m_BottomDepth, m_nDrawDirect}; }
 
 void CVokDrawObj::ApplySheet(CDraxelView* view, const SheetStart& start, const CRect& placed, CRect area) {
-  if (m_nParentType != PARENT_TYPE_LAYOUT && (m_TopDepth != start.top || m_BottomDepth != start.bottom)) {
-    const double top = m_TopDepth;
-    const double bottom = m_BottomDepth;
-    m_TopDepth = start.top;
-    m_BottomDepth = start.bottom;
-    SetDepth(top, bottom);
+  // One undo step for what the sheet changed; none while the object is being created.
+  CEditStep step(m_pDocument, IDS_UNDO_PROPERTIES);
+  // An object that its track lays out keeps the range as the data page wrote it.
+  if (m_nParentType != PARENT_TYPE_LAYOUT && ApplySheetDepthRange(*this, start.top, start.bottom)) {
     if (m_Rect.bottom > area.bottom) area.bottom = m_Rect.bottom;
   }
   if (placed != m_Rect && m_nDrawDirect == start.direction) {
     SetRect(CRect(placed.left, m_Rect.top, placed.right, m_Rect.bottom));
-    if (m_pParentObj) m_pParentObj->OnChildWidthChange(this);
-    else if (m_pDocument) m_pDocument->OnChildWidthChange(this);
+    NotifyParent(&CDrawObj::OnChildWidthChange, HINT_OBJECT_RESIZED);
     if (m_pDocument) m_pDocument->UpdateAllViews(nullptr);
   }
   MarkModified();
   InvalidateRect(area, view);
-  if (m_nParentType != PARENT_TYPE_CREATING) {
-    if (auto* undo = dynamic_cast<CUndo*>(m_pDocument)) undo->CheckPoint(IDS_UNDO_PROPERTIES);
-  }
+  if (m_nParentType != PARENT_TYPE_CREATING) step.Commit();
 }
 
 void CVokDrawObj::OnSetDepth() {

@@ -8,19 +8,12 @@
 namespace {
 // The show-head flag came after this tag.
 const VersionTag kShowHeadSince = "3.0   ";
-
-// Whether the records are bound to data files (0 while a well template is handled).
-bool DocumentMode(const CArchive& ar, const CDraxelDoc* own) {
-  const CDraxelDoc* doc = ArchiveDocument(ar);
-  if (!doc) doc = own;
-  return !doc || doc->m_bDocMode != 0;
-}
 }  // namespace
 
 void CVokDrawObj::Serialize(CArchive& ar) {
   CDrawObj::Serialize(ar);
   const VersionTag stored = SerializeVersion(ar, m_Version);
-  const bool docMode = DocumentMode(ar, m_pDocument);
+  const bool docMode = ArchiveDocMode(ar, m_pDocument);
   if (ar.IsStoring()) {
     ar << m_Unit;
     ar << m_HeadRect;

@@ -14,6 +14,7 @@
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/SelectGuard.h"
+#include "suite/drawres/FillFunctions.h"
 #include "suite/drawres/LogRecordArchive.h"
 #include "suite/plotbase/DraxelDoc.h"
 
@@ -22,15 +23,6 @@ IMPLEMENT_SERIAL(CGridObj, CObject, 0)
 const char CGridObj::kVersion[] = "1.0   ";
 
 namespace {
-// Grid lines are geometric pens with flat ends.
-void MakeLinePen(CPen& pen, const LOGPEN& logPen) {
-  LOGBRUSH brush;
-  brush.lbStyle = BS_SOLID;
-  brush.lbColor = logPen.lopnColor;
-  pen.ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT | (logPen.lopnStyle & PS_STYLE_MASK),
-                   static_cast<DWORD>(std::max<LONG>(logPen.lopnWidth.x, 0)), &brush);
-}
-
 int Truncated(double value) { return static_cast<int>(std::trunc(value)); }
 
 CWellObj* WellOf(CTrackObj* track) { return track ? dynamic_cast<CWellObj*>(track->GetParentWell()) : nullptr; }
@@ -208,9 +200,9 @@ void CGridObj::DrawHoriLine(CDC* dc) {
   if (!DrawingArea(dc, area)) return;
   KeepDivisorsPositive();
   CPen thin, medium, thick;
-  MakeLinePen(thin, m_ThinPen);
-  MakeLinePen(medium, m_MediumPen);
-  MakeLinePen(thick, m_ThickPen);
+  MakeFlatPen(thin, m_ThinPen);
+  MakeFlatPen(medium, m_MediumPen);
+  MakeFlatPen(thick, m_ThickPen);
   CPen* old = dc->GetCurrentPen();
   CWellObj* well = WellOf(m_pTrack);
   // The strongest interval that has a whole multiple among the depths.
@@ -247,8 +239,8 @@ void CGridObj::DrawVertLine(CDC* dc) {
   CRect area;
   if (!DrawingArea(dc, area)) return;
   CPen minor, major;
-  MakeLinePen(minor, m_MinorPen);
-  MakeLinePen(major, m_MajorPen);
+  MakeFlatPen(minor, m_MinorPen);
+  MakeFlatPen(major, m_MajorPen);
   CPen* old = dc->GetCurrentPen();
   CWellObj* well = WellOf(m_pTrack);
   for (size_t i = 1; i + 1 < m_pLinePos.size(); ++i) {
@@ -266,7 +258,7 @@ void CGridObj::DrawSmallGrid(CDC* dc) {
   KeepDivisorsPositive();
   if (m_nSubRows < 2) return;
   CPen pen;
-  MakeLinePen(pen, m_SmallGridPen);
+  MakeFlatPen(pen, m_SmallGridPen);
   CSelectGuard<CPen> guard(*dc, &pen);
   const int left = m_GridRect.left;
   const int right = m_GridRect.right;

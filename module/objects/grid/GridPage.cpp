@@ -17,6 +17,7 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/SpinButtonCtrl.h"
 #include "platform/ui/WindowDC.h"
+#include "suite/drawres/FillFunctions.h"
 
 IMPLEMENT_DYNAMIC(CGridPage, CPropertyPage)
 
@@ -66,14 +67,6 @@ int StepLevel(int i, const int numbers[]) {
 }
 
 CSpinButtonCtrl* Spin(CWnd& page, UINT id) { return dynamic_cast<CSpinButtonCtrl*>(page.GetDlgItem(static_cast<int>(id))); }
-
-void MakePen(CPen& pen, COLORREF colour, int width, int style) {
-  LOGBRUSH brush;
-  brush.lbStyle = BS_SOLID;
-  brush.lbColor = colour;
-  pen.ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT | (style & PS_STYLE_MASK), static_cast<DWORD>(std::max(width, 0)),
-                   &brush);
-}
 }  // namespace
 
 CGridPage::CGridPage(CGridObj* grid)
@@ -273,7 +266,7 @@ void CGridPage::DrawPreview(CDC* dc, const CRect& frame) {
       const int y = area.top + area.Height() * i / (thick + 2);
       const int reach = level == 2 ? kThickReach : level == 1 ? kMediumReach : 0;
       CPen pen;
-      MakePen(pen, m_Color[level], m_nWidth[level], m_nStyle[level]);
+      MakeFlatPen(pen, m_Color[level], m_nWidth[level], m_nStyle[level]);
       CSelectGuard<CPen> guard(*dc, &pen);
       dc->MoveTo(area.left - reach, y);
       dc->LineTo(area.right + reach, y);
@@ -284,7 +277,7 @@ void CGridPage::DrawPreview(CDC* dc, const CRect& frame) {
     for (size_t i = 1; i + 1 < m_PreviewLines.size(); ++i) {
       const int item = m_PreviewLines[i] < 0 ? 4 : 3;
       CPen pen;
-      MakePen(pen, m_Color[item], m_nWidth[item], m_nStyle[item]);
+      MakeFlatPen(pen, m_Color[item], m_nWidth[item], m_nStyle[item]);
       CSelectGuard<CPen> guard(*dc, &pen);
       dc->MoveTo(std::abs(m_PreviewLines[i]), area.top);
       dc->LineTo(std::abs(m_PreviewLines[i]), area.bottom);

@@ -1,8 +1,18 @@
 #include "module/objects/tableedit/DataTablePropDlg.h"
 
+#include "module/res/ModuleResources.h"
 #include "module/res/ResourceIds.h"
+#include "platform/core/MessageBox.h"
+#include "platform/core/ResourceRegistry.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/WinApp.h"
+#include "suite/plotbase/DraxelMDIFrame.h"
+
+namespace {
+// The main frame's option that holds the table row count.
+const char kTableRowOption[] = "TableRowCount";
+}  // namespace
 
 CDataTablePropDlg::CDataTablePropDlg(double interval, CWnd* pParent)
     : CDialog(IDD_DATA_TABLE_PROP, pParent), m_Step(interval == 0 ? 0.1 : interval) {}
@@ -27,4 +37,17 @@ void CDataTablePropDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Text(pDX, IDC_TABLE_END_DEPTH, m_EndDepth);
   DDX_Text(pDX, IDC_TABLE_ROW_COUNT, m_nRowCount);
   DDX_CBString(pDX, IDC_TABLE_INTERVAL, m_Interval);
+}
+
+BOOL CDataTablePropDlg::Ask(double top, double bottom) {
+  m_StartDepth = top;
+  m_EndDepth = bottom;
+  m_nRowCount = RowSetting();
+  CResourceHandleScope resources(AfxGetModuleResourceHandle());
+  return DoModal() == IDOK;
+}
+
+int CDataTablePropDlg::RowSetting() {
+  auto* frame = dynamic_cast<CDraxelMDIFrame*>(AfxGetMainWnd());
+  return frame ? frame->GetOptionsInt(kTableRowOption, kDefaultRowCount) : kDefaultRowCount;
 }

@@ -11,10 +11,17 @@ class CDataTablePropDlg : public CDialog {
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
+  // Asks with the module's resources, preset with the range and the row
+  // setting; TRUE when the choices were taken (OK).
+  BOOL Ask(double top, double bottom);
+
+  // Rows of a copied table: the main frame's "TableRowCount" option, else the default.
+  static int RowSetting();
+  static constexpr int kDefaultRowCount = 42;
 
   double m_StartDepth = 0;
   double m_EndDepth = 0;
-  int m_nRowCount = 42;
+  int m_nRowCount = kDefaultRowCount;
   CString m_Interval;  // the interval chosen, as text
   double m_Step;       // the interval the dialog was made with
 

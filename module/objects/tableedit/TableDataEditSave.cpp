@@ -9,7 +9,8 @@
 #include "suite/datalib/VokIO.h"
 #include "suite/datalib/VokUpdateHub.h"
 #include "suite/plotbase/DraxelDoc.h"
-#include "suite/plotbase/Undo.h"
+#include "suite/plotbase/EditStep.h"
+#include "suite/plotbase/PlotBaseIds.h"
 
 BOOL CTableDataEditDlg::OnSaveTable() {
   // Without a definition the editor cannot lay records out: nothing is written.
@@ -30,17 +31,20 @@ bool CTableDataEditDlg::WriteTable() {
     return false;
   }
   const int count = m_Grid.GetRowCount() - 1;
+  // One undo step for a save that went through; a failed one leaves none.
+  CEditStep step(m_pObj->GetDocument(), IDS_UNDO_DATA);
   CVokIO file(m_pObj->m_WellName);
   if (!file.Open(VOK_OPEN_READWRITE) || !file.IsWritable()) return false;
   const int table = OpenOrCreateTable(file);
   if (table < 0 || !LayoutMatches(file, table)) return false;
   // The table as it was, for undo, just before it is rewritten.
-  if (auto* undo = dynamic_cast<CUndo*>(m_pObj->GetDocument())) undo->CheckTable(m_pObj->m_WellName, m_pObj->m_VokObjName);
+  step.BackupTable(m_pObj->m_WellName, m_pObj->m_VokObjName);
   if (count > 0 && file.WriteTableRecord(table, 0, count, records.data()) != count) return false;
   if (!file.SetTableRecordCount(table, count)) return false;
   file.CloseTable(table);
   file.Close();
   SetUpdateVokObject(m_pObj->m_WellName, m_pObj->m_VokObjName, VOK_UPDATE_TABLE);
+  step.Commit();
   // What was written is what the rows now stand for.
   m_OriginalRecords = std::move(records);
   m_nOriginalCount = count;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "module/objects/base/FocusCopy.h"
 #include "module/objects/grid/GridObj.h"
 #include "module/objects/track/TrackObj.h"
 #include "module/objects/well/WellLines.h"
@@ -16,13 +17,10 @@
 #include "suite/wellbase/WellBase.h"
 
 namespace {
-// Frame lines: geometric, flat ends, a solid brush of the pen's colour.
-void MakeFramePen(CPen& pen, const LOGPEN& logPen) {
-  LOGBRUSH brush;
-  brush.lbStyle = BS_SOLID;
-  brush.lbColor = logPen.lopnColor == static_cast<COLORREF>(-1) ? 0 : logPen.lopnColor;
-  pen.ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT | (logPen.lopnStyle & PS_STYLE_MASK),
-                   static_cast<DWORD>(std::max<LONG>(logPen.lopnWidth.x, 0)), &brush);
+// Frame lines in the frame pen; its "no colour" (-1) draws black.
+void MakeFrameLinePen(CPen& pen, const LOGPEN& frame) {
+  const COLORREF colour = frame.lopnColor == static_cast<COLORREF>(-1) ? 0 : frame.lopnColor;
+  MakeFlatPen(pen, colour, static_cast<int>(frame.lopnWidth.x), frame.lopnStyle);
 }
 
 void Line(CDC* dc, int x1, int y1, int x2, int y2) {
@@ -139,7 +137,7 @@ void CTrackObj::DrawClient(CDraxelView*, CDC* dc) {
 void CTrackObj::DrawFrame(CDraxelView*, CDC* dc) {
   if (!dc) return;
   CPen pen;
-  MakeFramePen(pen, m_FramePen);
+  MakeFrameLinePen(pen, m_FramePen);
   CSelectGuard<CPen> guard(*dc, &pen);
   CWellObj* well = ParentWell();
   CRect clip = dc->IsMetafile() ? CRect(-2147483647, -2147483647, 2147483647, 2147483647) : ClipBox(dc);
@@ -285,7 +283,7 @@ void CTrackObj::DrawFocus(CDraxelView* view) {
   m_FramePen.lopnColor = 0;
   {
     CPen pen;
-    MakeFramePen(pen, m_FramePen);
+    MakeFrameLinePen(pen, m_FramePen);
     CSelectGuard<CPen> penGuard(*dc, &pen);
     CSelectGuard<CBrush> brushGuard(*dc, static_cast<CBrush*>(GetStockObject(NULL_BRUSH)));
     CWellObj* well = ParentWell();
@@ -304,10 +302,4 @@ void CTrackObj::DrawFocus(CDraxelView* view) {
   dc->SetROP2(rop);
 }
 
-void CTrackObj::DrawFocusObj(CDraxelView* view) {
-  CTrackObj* shape = m_pFocusObj ? m_pFocusObj : this;
-  shape->DrawFocus(view);
-  if (m_SelectMode != SELECT_MOVE) return;
-  POSITION pos = m_ObjList.GetHeadPosition();
-  while (pos) m_ObjList.GetNextObj(pos)->DrawFocusObj(view);
-}
+void CTrackObj::DrawFocusObj(CDraxelView* view) { corvane::focus::DrawShapes(*this, m_pFocusObj, view); }

@@ -1,6 +1,7 @@
 #include <climits>
-#include <cstdlib>
 
+#include "module/objects/base/EdgeReach.h"
+#include "module/objects/base/FocusCopy.h"
 #include "module/objects/base/StatusPanes.h"
 #include "module/objects/base/VokDrawObj.h"
 #include "module/objects/track/TrackObj.h"
@@ -14,8 +15,10 @@
 #include "suite/plotbase/PlotBaseIds.h"
 
 namespace {
-// Handles lie within this many units of an edge.
-constexpr int kEdgeReach = 3;
+using corvane::edges::Between;
+using corvane::edges::EdgeAllowed;
+using corvane::edges::Near;
+
 // Without a title the track is moved by a band this far above its body.
 constexpr int kHiddenTitleBandFar = 10;
 constexpr int kHiddenTitleBandNear = 5;
@@ -26,16 +29,10 @@ constexpr int kFlatAreaReach = 40;
 // The point of a vertical head that must lie in the head band.
 constexpr int kVerticalHeadProbe = 10;
 
-bool Near(int value, int edge) { return std::abs(value - edge) <= kEdgeReach; }
-bool Between(int value, int low, int high) { return value >= low && value <= high; }
-
 CRect Reachable(CRect area) {
   if (area.Height() == 0) area.InflateRect(0, kFlatAreaReach);
   return area;
 }
-
-// An edge moved by d, taken only while it stays inside the limits.
-bool EdgeAllowed(int moved, int d, int low, int high) { return d > 0 ? moved <= high : moved >= low; }
 }  // namespace
 
 // ---- hit codes, handles and cursors -------------------------------------------------
@@ -90,21 +87,10 @@ HCURSOR CTrackObj::GetHandleCursor(CDraxelView*, UINT flags, int handle) {
 }
 
 CPoint CTrackObj::GetHandlePoint(int handle) {
-  const CRect& r = m_Rect;
-  const int cx = r.left + r.Width() / 2;
-  int cy = r.top + r.Height() / 2;
+  // A child track's middle row stands on its title, or on its head band when it holds no objects.
+  int cy = m_Rect.top + m_Rect.Height() / 2;
   if (m_pParentObj) cy = HasVokChildren() ? m_TitleRect.CenterPoint().y : m_HeadRect.CenterPoint().y;
-  switch (handle) {
-    case 1: return CPoint(r.left, r.top);
-    case 2: return CPoint(cx, r.top);
-    case 3: return CPoint(r.right, r.top);
-    case 4: return CPoint(r.right, cy);
-    case 5: return CPoint(r.right, r.bottom);
-    case 6: return CPoint(cx, r.bottom);
-    case 7: return CPoint(r.left, r.bottom);
-    case 8: return CPoint(r.left, cy);
-    default: return CPoint(-1, -1);
-  }
+  return BoxHandlePoint(handle, m_Rect, cy, m_Rect, CPoint(-1, -1));
 }
 
 BOOL CTrackObj::OnSetCursor(CDraxelView* view, UINT flags, const CPoint& point) {
@@ -245,14 +231,9 @@ void CTrackObj::OnLButtonDown(CDraxelView* view, UINT flags, const CPoint& point
     CDrawObj::OnLButtonDown(view, flags, point);
   }
   if (m_SelectMode == SELECT_MOVE) {
-    POSITION pos = m_ObjList.GetHeadPosition();
-    while (pos) {
-      CDrawObj* child = m_ObjList.GetNextObj(pos);
-      if (child->GetParentType() != PARENT_TYPE_PROPORTIONAL) child->OnLButtonDown(view, flags, point);
-    }
+    corvane::focus::ToChildren(*this, &CDrawObj::OnLButtonDown, view, flags, point);
   }
-  CreateFocusObj(view);
-  if (m_bSelected && m_pFocusObj) m_pFocusObj->InitStatusBar();
+  corvane::focus::Start(*this, m_pFocusObj, view);
 }
 
 void CTrackObj::OnMouseMove(CDraxelView* view, UINT flags, const CPoint& rawPoint) {
@@ -270,11 +251,7 @@ void CTrackObj::OnMouseMove(CDraxelView* view, UINT flags, const CPoint& rawPoin
     if (dx < 0 && left + dx < m_xMin) point.x = left > m_xMin ? m_xMin + c_last.x - left : c_last.x;
     if (dy > 0 && bottom + dy > m_yMax) point.y = bottom < m_yMax ? m_yMax + c_last.y - bottom : c_last.y;
     if (dy < 0 && top + dy < m_yMin) point.y = top > m_yMin ? m_yMin + c_last.y - top : c_last.y;
-    POSITION pos = m_ObjList.GetHeadPosition();
-    while (pos) {
-      CDrawObj* child = m_ObjList.GetNextObj(pos);
-      if (child->GetParentType() != PARENT_TYPE_PROPORTIONAL) child->OnMouseMove(view, flags, point);
-    }
+    corvane::focus::ToChildren(*this, &CDrawObj::OnMouseMove, view, flags, point);
   }
   const CPoint delta(point.x - c_last.x, point.y - c_last.y);
   if (m_pFocusObj && (m_SelectMode == SELECT_MOVE || m_SelectMode == SELECT_SIZE))
@@ -295,11 +272,7 @@ void CTrackObj::OnMouseMove(CDraxelView* view, UINT flags, const CPoint& rawPoin
 
 void CTrackObj::OnLButtonUp(CDraxelView* view, UINT flags, const CPoint& point) {
   if (m_SelectMode == SELECT_MOVE) {
-    POSITION pos = m_ObjList.GetHeadPosition();
-    while (pos) {
-      CDrawObj* child = m_ObjList.GetNextObj(pos);
-      if (child->GetParentType() != PARENT_TYPE_PROPORTIONAL) child->OnLButtonUp(view, flags, point);
-    }
+    corvane::focus::ToChildren(*this, &CDrawObj::OnLButtonUp, view, flags, point);
     if (!m_bSelected) {
       DeleteFocusObj(view);
       return;
@@ -332,8 +305,7 @@ void CTrackObj::OnLButtonUp(CDraxelView* view, UINT flags, const CPoint& point) 
     }
     DeleteFocusObj(view);
     if (m_Rect.left != oldBody.left || m_Rect.right != oldBody.right) {
-      if (m_pParentObj) m_pParentObj->OnChildWidthChange(this);
-      else if (m_pDocument) m_pDocument->OnChildWidthChange(this);
+      NotifyParent(&CDrawObj::OnChildWidthChange, HINT_OBJECT_RESIZED);
     }
     CDrawObj::OnLButtonUp(view, flags, point);
     return;
@@ -406,38 +378,29 @@ CDrawObj* CTrackObj::GetLocateObject(CDrawObj* obj) {
 // ---- the focus copy -------------------------------------------------------------------------
 
 void CTrackObj::CreateFocusObj(CDraxelView* view) {
-  delete m_pFocusObj;
-  auto* focus = new CTrackObj;
-  focus->m_DepC = m_DepC;
-  focus->CreateObj(m_Rect, m_pParentObj, m_pDocument, m_TopDepth, m_BottomDepth);
-  focus->m_Rect = m_Rect;
-  focus->m_TitleRect = m_TitleRect;
-  focus->m_HeadRect = m_HeadRect;
-  focus->m_HoriVokRect = m_HeadRect;
-  focus->m_ClientRect = m_ClientRect;
-  focus->m_DepthRect = m_DepthRect;
-  focus->m_bShowDepth = m_bShowDepth;
-  focus->m_bShowTitle = m_bShowTitle;
-  // The copy names the track in the status bar while it is dragged.
-  focus->m_Title = m_Title;
-  focus->m_nDepthTrackPos = m_nDepthTrackPos;
-  m_pFocusObj = focus;
-  focus->DrawFocus(view);
+  corvane::focus::Create<CTrackObj>(m_pFocusObj, view, [&](CTrackObj& copy) {
+    copy.m_DepC = m_DepC;
+    copy.CreateObj(m_Rect, m_pParentObj, m_pDocument, m_TopDepth, m_BottomDepth);
+    copy.m_Rect = m_Rect;
+    copy.m_TitleRect = m_TitleRect;
+    copy.m_HeadRect = m_HeadRect;
+    copy.m_HoriVokRect = m_HeadRect;
+    copy.m_ClientRect = m_ClientRect;
+    copy.m_DepthRect = m_DepthRect;
+    copy.m_bShowDepth = m_bShowDepth;
+    copy.m_bShowTitle = m_bShowTitle;
+    // The copy names the track in the status bar while it is dragged.
+    copy.m_Title = m_Title;
+    copy.m_nDepthTrackPos = m_nDepthTrackPos;
+  });
 }
 
-void CTrackObj::DeleteFocusObj(CDraxelView* view) {
-  if (!m_pFocusObj) return;
-  if (view) m_pFocusObj->DrawFocus(view);
-  delete m_pFocusObj;
-  m_pFocusObj = nullptr;
-}
+void CTrackObj::DeleteFocusObj(CDraxelView* view) { corvane::focus::Delete(m_pFocusObj, view); }
 
 // ---- status texts ---------------------------------------------------------------------------
 
 namespace {
 bool StatusHandle() { return CDrawObj::nDragHandle >= TRACK_HIT_MOVE && CDrawObj::nDragHandle <= TRACK_HIT_HEAD_TOP; }
-
-using corvane::status::SetPane;
 }  // namespace
 
 CString CTrackObj::StatusName() const {
@@ -447,18 +410,11 @@ CString CTrackObj::StatusName() const {
 }
 
 void CTrackObj::InitStatusBar() {
-  CStatusBar* bar = StatusBar();
-  if (!bar || !StatusHandle()) return;
+  if (!StatusHandle()) return;
   static constexpr UINT kStartTexts[] = {IDS_STATUS_MOVE,      IDS_STATUS_SIZE_RIGHT, IDS_STATUS_SIZE_LEFT,
                                          IDS_STATUS_SIZE_TITLE, IDS_STATUS_SIZE_RIGHT, IDS_STATUS_SIZE_LEFT,
                                          IDS_STATUS_SIZE_TOP};
-  CString text;
-  AfxFormatString1(text, kStartTexts[nDragHandle], StatusName());
-  SetPane(bar, 0, text);
-  const int mode = m_SelectMode;
-  m_SelectMode = SELECT_NONE;
-  ShowStatus();
-  m_SelectMode = mode;
+  corvane::status::StartGesture(*this, StatusBar(), kStartTexts[nDragHandle], StatusName());
 }
 
 void CTrackObj::ShowStatus() {

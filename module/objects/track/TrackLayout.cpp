@@ -390,8 +390,7 @@ void CTrackObj::SetTitleRectHeight(int h) {
     m_DepthRect.top = m_HeadRect.top;
   }
   if (m_Rect.top == top) return;
-  if (m_pParentObj) m_pParentObj->OnChildHeightChange(this);
-  else if (m_pDocument) m_pDocument->OnChildHeightChange(this);
+  NotifyParent(&CDrawObj::OnChildHeightChange, HINT_OBJECT_RESIZED);
 }
 
 void CTrackObj::OnShowTitle(int show) {

@@ -1,7 +1,6 @@
 // Look-ups over the track's child curves and the track's data commands:
 // the children's tables side by side, copied as one table.
 #include <algorithm>
-#include <cstdint>
 
 #include "module/annotations/zones/DepthZoneObj.h"
 #include "module/curves/CurveObj.h"
@@ -9,18 +8,15 @@
 #include "module/objects/tableedit/DataTablePropDlg.h"
 #include "module/objects/tableedit/TableText.h"
 #include "module/objects/track/TrackChildren.h"
-#include "module/res/ModuleResources.h"
 #include "platform/ui/Cursor.h"
-#include "platform/ui/WinApp.h"
 #include "suite/plotbase/ClipRectObj.h"
 #include "suite/plotbase/DraxelDoc.h"
-#include "suite/plotbase/DraxelMDIFrame.h"
 
 using namespace track_children;
 
 namespace {
-constexpr int kDefaultRowCount = 42;
-const char kTableRowOption[] = "TableRowCount";
+// A copied range starts and ends on a multiple of 0.125.
+constexpr double kCopyStep = 0.125;
 
 std::vector<CCurveObj*> Curves(const CQndObList& list) {
   std::vector<CCurveObj*> found;
@@ -30,14 +26,6 @@ std::vector<CCurveObj*> Curves(const CQndObList& list) {
     if (curve && LaidOut(curve)) found.push_back(curve);
   }
   return found;
-}
-
-// A depth on the nearest multiple of 0.125, in whole ten-thousandths.
-double ToEighth(double depth) { return corvane::depth_step::RoundToStep(depth, 0.125); }
-
-int TableRowSetting() {
-  auto* frame = dynamic_cast<CDraxelMDIFrame*>(AfxGetMainWnd());
-  return frame ? frame->GetOptionsInt(kTableRowOption, kDefaultRowCount) : kDefaultRowCount;
 }
 
 int TabCount(const CString& row) {
@@ -144,17 +132,11 @@ void CTrackObj::ObjectDataCopy() {
   double bottom = m_BottomDepth;
   if (CClipRectObj* clip = m_pDocument ? m_pDocument->GetClipRectObject() : nullptr) {
     const CRect r = clip->GetRect();
-    top = std::max(ToEighth(YCoorToDepth(r.top)), m_TopDepth);
-    bottom = std::min(ToEighth(YCoorToDepth(r.bottom)), m_BottomDepth);
+    top = std::max(corvane::depth_step::RoundToStep(YCoorToDepth(r.top), kCopyStep), m_TopDepth);
+    bottom = std::min(corvane::depth_step::RoundToStep(YCoorToDepth(r.bottom), kCopyStep), m_BottomDepth);
   }
   CDataTablePropDlg dialog(0);
-  dialog.m_StartDepth = top;
-  dialog.m_EndDepth = bottom;
-  dialog.m_nRowCount = TableRowSetting();
-  {
-    CResourceHandleScope resources(AfxGetModuleResourceHandle());
-    if (dialog.DoModal() != IDOK) return;
-  }
+  if (!dialog.Ask(top, bottom)) return;
   double step = corvane::ParseDouble(dialog.m_Interval.str());
   CStringArray rows;
   GetDataArray(rows, dialog.m_StartDepth, dialog.m_EndDepth, step);

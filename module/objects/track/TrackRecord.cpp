@@ -20,12 +20,6 @@ const VersionTag kRealDepthSince = "3.06  ";
 // A well's data file in the document's folder, or below it, is stored by name.
 const char kDocumentFolderToken[] = "#\\";
 
-bool DocumentMode(const CArchive& ar, const CDraxelDoc* own) {
-  const CDraxelDoc* doc = ArchiveDocument(ar);
-  if (!doc) doc = own;
-  return !doc || doc->m_bDocMode != 0;
-}
-
 void Colour(CArchive& ar, COLORREF& value) {
   if (ar.IsStoring()) {
     ar << static_cast<std::uint32_t>(value);
@@ -74,7 +68,7 @@ CString CTrackObj::StoredWellName() const {
 void CTrackObj::Serialize(CArchive& ar) {
   CDrawObj::Serialize(ar);
   const VersionTag stored = SerializeVersion(ar, m_Version);
-  const bool docMode = DocumentMode(ar, m_pDocument);
+  const bool docMode = ArchiveDocMode(ar, m_pDocument);
   const bool storing = ar.IsStoring();
   SerializeLogPen(ar, m_FramePen);
   Rect(ar, m_TitleRect);

@@ -139,8 +139,7 @@ int CTrackObj::OnSetWidth(CDraxelView*) {
   const int w = AtLeast(Round(dialog.m_nValue * kTrackUnitsPerMm), GetMinWidth());
   if (w == m_Rect.Width()) return 0;
   SetRect(CRect(m_Rect.left, m_Rect.top, m_Rect.left + w, m_Rect.bottom));
-  if (m_pParentObj) m_pParentObj->OnChildWidthChange(this);
-  else if (m_pDocument) m_pDocument->OnChildWidthChange(this);
+  NotifyParent(&CDrawObj::OnChildWidthChange, HINT_OBJECT_RESIZED);
   if (m_pDocument) m_pDocument->UpdateAllViews(nullptr);
   return 1;
 }
@@ -150,8 +149,7 @@ int CTrackObj::OnSetTitleHeight(CDraxelView*) {
   CSetHeightDlg dialog(Round(m_TitleRect.Height() * kTrackMmPerUnit), 0, kMaxHeightMm);
   if (dialog.DoModal() != IDOK) return 0;
   SetTitleRectHeight(Round(dialog.m_nValue * kTrackUnitsPerMm));
-  if (m_pParentObj) m_pParentObj->OnChildHeightChange(this);
-  else if (m_pDocument) m_pDocument->OnChildHeightChange(this);
+  NotifyParent(&CDrawObj::OnChildHeightChange, HINT_OBJECT_RESIZED);
   if (m_pDocument) m_pDocument->UpdateAllViews(nullptr);
   return 1;
 }

@@ -203,6 +203,9 @@ class CWellObj : public CTrackObj {
  public:
   // The template file dialog preset with a path; the chosen path, or empty.
   CString ChooseTemplate(bool forSaving, const CString& preset);
+  // The folder of the document's method templates (ending with a
+  // separator); empty when the template directory cannot be had.
+  CString TemplateFolder() const;
 
  private:
   // Hit test of the zones alone: code and zone, or -1.
@@ -215,9 +218,16 @@ class CWellObj : public CTrackObj {
   // are closer) over the part the context shows, so the walk costs what is
   // visible whatever the span and the step.
   std::vector<double> TraceDepths(CDC* dc, int y1, int y2);
+  // One point a step of that walk, its X at depth d given by xAt.
+  std::vector<CPoint> TracePoints(CDC* dc, int y1, int y2, const std::function<int(double)>& xAt);
+  // The plain (dc) and patterned (line) forms of the bent lines share these; line wins when given.
+  static void DrawStraight(CDC* dc, tagLINE* line, int x1, int y1, int x2, int y2);
+  // From start down to y2 along the hole: one polyline, or one pattern piece a step.
+  void DrawAlongTrace(CDC* dc, tagLINE* line, const CPoint& start, int y2, const std::function<int(double)>& xAt);
+  void VerticalLine(CDC* dc, tagLINE* line, int x, int y1, int y2);
+  void OffsetLine(CDC* dc, tagLINE* line, int x1, int y1, int x2, int y2);
   // One LineDDA run per step, each piece vertical at the new point's X.
   static void RunPieces(const std::vector<CPoint>& points, tagLINE* line);
-  CString TemplateFolder() const;
   // A template record read into obj; false when it threw (it reported itself).
   bool ReadTemplateRecord(CObject& obj, const char* path);
 

@@ -3,38 +3,34 @@
 #include <algorithm>
 
 #include "module/objects/base/PlotContext.h"
-#include "module/objects/track/TrackLookPages.h"
+#include "module/objects/base/SheetDepthRange.h"
 #include "module/objects/track/TrackResourceIds.h"
+#include "module/objects/track/TrackSheet.h"
 #include "module/objects/well/WellDrawBase.h"
 #include "module/objects/well/WellObj.h"
 #include "module/objects/well/WellResourceIds.h"
 #include "module/paracard/ParaCardBar.h"
-#include "module/res/ModuleResources.h"
 #include "module/res/ResourceIds.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/WinApp.h"
 #include "suite/chartframe/SembrinDoc.h"
-#include "suite/drawres/CSPropertySheet.h"
 #include "suite/drawres/LocationPage.h"
 #include "suite/plotbase/DraxelDoc.h"
 #include "suite/plotbase/DraxelMDIChildWnd.h"
+#include "suite/plotbase/EditStep.h"
 #include "suite/plotbase/PlotBaseIds.h"
-#include "suite/plotbase/Undo.h"
 
 int CWellObj::Properties(CDraxelView*) {
+  // One undo step for what the sheet changes, for a well with a nonzero parent-type code.
+  CEditStep step(m_pDocument, IDS_UNDO_PROPERTIES);
   SaveModified();
   SetParaBar(nullptr);
 
-  CResourceHandleScope resources(AfxGetModuleResourceHandle());
-  CCSPropertySheet sheet(LoadModuleString(IDS_WELL_PROPERTIES_TITLE), nullptr);
   const CPlotContext* plot = PlotContextOf(m_pDocument);
   CWellDrawBase wellPage(this);
   CLocationPage locationPage(m_Rect, plot && plot->GetHoriArrangle() == 0, !plot || plot->GetHoriArrangle() != 5,
                              plot && !plot->IsBeginTop(), FALSE);
-  CTrackLookPages lookPages(*this, IDS_WELL_TITLE_FONT);
-  sheet.AddPage(&wellPage);
-  sheet.AddPage(&locationPage);
-  lookPages.AddTo(sheet);
+  CTrackSheet sheet(*this, IDS_WELL_PROPERTIES_TITLE, IDS_WELL_TITLE_FONT, wellPage, locationPage);
 
   const double topBefore = m_TopDepth;
   const double bottomBefore = m_BottomDepth;
@@ -59,11 +55,7 @@ int CWellObj::Properties(CDraxelView*) {
   }
 
   // The well's title is its name, not the font record's text.
-  lookPages.Apply(false);
-
-  OnShowDepth(wellPage.m_bShowDepth);
-  OnDepthTrackPosition(wellPage.m_nDepthTrackPos);
-  OnShowTitle(wellPage.m_bShowTitle);
+  sheet.Apply(false, wellPage.m_bShowDepth, wellPage.m_nDepthTrackPos, wellPage.m_bShowTitle);
 
   // The card looks at the trajectory switch, so the switch comes first.
   m_bShowTrace = wellPage.m_bShowTrace;
@@ -74,13 +66,8 @@ int CWellObj::Properties(CDraxelView*) {
     if (m_pDocument) m_pDocument->OnObjectChange(this, HINT_OBJECT_RESIZED);
   }
 
-  if (m_TopDepth != topBefore || m_BottomDepth != bottomBefore) {
-    const double top = m_TopDepth;
-    const double bottom = m_BottomDepth;
-    m_TopDepth = topBefore;
-    m_BottomDepth = bottomBefore;
-    // The track's SetDepth also carries the proportional children along, so they keep their depths.
-    SetDepth(top, bottom);
+  // The track's SetDepth also carries the proportional children along, so they keep their depths.
+  if (ApplySheetDepthRange(*this, topBefore, bottomBefore)) {
     if (auto* chart = dynamic_cast<CSembrinDoc*>(m_pDocument)) chart->SetSize();
   }
 
@@ -109,9 +96,7 @@ int CWellObj::Properties(CDraxelView*) {
   if (m_pDocument) {
     m_pDocument->UpdateAllViews(nullptr, HINT_OBJECT_RESIZED);
     m_pDocument->SetModifiedFlag(TRUE);
-    if (m_nParentType != 0) {
-      if (auto* undo = dynamic_cast<CUndo*>(m_pDocument)) undo->CheckPoint(IDS_UNDO_PROPERTIES);
-    }
+    if (m_nParentType != 0) step.Commit();
   }
   return 1;
 }

@@ -44,9 +44,7 @@ double ReadDouble(CArchive& ar) {
 }  // namespace
 
 void CWellObj::Serialize(CArchive& ar) {
-  const CDraxelDoc* modeDoc = ArchiveDocument(ar);
-  if (!modeDoc) modeDoc = m_pDocument;
-  const bool docMode = !modeDoc || modeDoc->m_bDocMode != 0;
+  const bool docMode = ArchiveDocMode(ar, m_pDocument);
   const char* magic = docMode ? kDocumentMagic : kTemplateMagic;
   if (ar.IsStoring()) {
     ar.Write(magic, kMagicSize);

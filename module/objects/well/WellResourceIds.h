@@ -1,6 +1,7 @@
 #pragma once
 // Resource and command ids of the well (dialogs, menus, cursors, strings,
-// controls, commands) and of the parameter card's first strings.
+// controls, commands).
+#include "module/paracard/ParaCardIds.h"
 #include "platform/core/WinTypes.h"
 
 // ---- dialogs
@@ -21,7 +22,6 @@ constexpr UINT IDS_WELL_TITLE_FONT = 7215;        // "抬头"
 constexpr UINT IDS_STATUS_ZONE_TOP = 7052;        // dragging a zone's top edge, "%1"
 constexpr UINT IDS_STATUS_ZONE_BOTTOM = 7053;     // dragging a zone's bottom edge, "%1"
 constexpr UINT IDS_STATUS_DEPTH = 7206;           // "深度"
-constexpr UINT IDS_CARD_SAVE_QUESTION = 7277;     // "%1\n\n处理参数卡已被修改，保存吗?"
 constexpr UINT IDS_ZONE_VISUAL_EDIT_TIP = 7315;   // "双击进行参数可视编辑"
 constexpr UINT IDS_INVALID_DEPTH_RANGE = 7350;    // "无效的深度范围"
 constexpr UINT IDS_TEMPLATE_SAVE_TITLE = 7354;    // "保存绘图模板为"

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <utility>
 
@@ -187,33 +188,71 @@ std::vector<double> CWellObj::TraceDepths(CDC* dc, int y1, int y2) {
   return depths;
 }
 
-void CWellObj::DrawVertivalLine(CDC* dc, int x, int y1, int y2) {
-  if (!DrawsAlongTrace()) {
-    dc->MoveTo(x, y1);
-    dc->LineTo(x, y2);
+std::vector<CPoint> CWellObj::TracePoints(CDC* dc, int y1, int y2, const std::function<int(double)>& xAt) {
+  std::vector<CPoint> points;
+  for (double d : TraceDepths(dc, y1, y2)) points.emplace_back(xAt(d), DepthToYCoor(d));
+  return points;
+}
+
+void CWellObj::DrawStraight(CDC* dc, tagLINE* line, int x1, int y1, int x2, int y2) {
+  if (line) {
+    RunPattern(CPoint(x1, y1), CPoint(x2, y2), line);
     return;
   }
-  if (y1 > y2) std::swap(y1, y2);
-  std::vector<CPoint> points;
-  for (double d : TraceDepths(dc, y1, y2)) points.emplace_back(x + GetOffsetX(d), DepthToYCoor(d));
-  PlotPolyline(dc, points.data(), static_cast<int>(points.size()), nullptr);
+  dc->MoveTo(x1, y1);
+  dc->LineTo(x2, y2);
+}
+
+void CWellObj::DrawAlongTrace(CDC* dc, tagLINE* line, const CPoint& start, int y2,
+                              const std::function<int(double)>& xAt) {
+  std::vector<CPoint> points = TracePoints(line ? line->dc : dc, start.y, y2, xAt);
+  if (!line) {
+    PlotPolyline(dc, points.data(), static_cast<int>(points.size()), nullptr);
+    return;
+  }
+  // The patterned form starts at the line's own end, not at the first step's point.
+  points.front() = start;
+  RunPieces(points, line);
 }
 
 void CWellObj::RunPieces(const std::vector<CPoint>& points, tagLINE* line) {
   for (size_t k = 1; k < points.size(); ++k) RunPattern(CPoint(points[k].x, points[k - 1].y), points[k], line);
 }
 
-void CWellObj::DrawVertivalLine(int x, int y1, int y2, tagLINE* line) {
-  if (!line || !line->pen || !line->dc) return;
+void CWellObj::VerticalLine(CDC* dc, tagLINE* line, int x, int y1, int y2) {
   if (!DrawsAlongTrace()) {
-    RunPattern(CPoint(x, y1), CPoint(x, y2), line);
+    DrawStraight(dc, line, x, y1, x, y2);
     return;
   }
   if (y1 > y2) std::swap(y1, y2);
-  const std::vector<double> depths = TraceDepths(line->dc, y1, y2);
-  std::vector<CPoint> points{CPoint(x, y1)};
-  for (size_t k = 1; k < depths.size(); ++k) points.emplace_back(x + GetOffsetX(depths[k]), DepthToYCoor(depths[k]));
-  RunPieces(points, line);
+  DrawAlongTrace(dc, line, CPoint(x, y1), y2, [&](double d) { return x + GetOffsetX(d); });
+}
+
+void CWellObj::OffsetLine(CDC* dc, tagLINE* line, int x1, int y1, int x2, int y2) {
+  if (!DrawsAlongTrace()) {
+    DrawStraight(dc, line, x1, y1, x2, y2);
+    return;
+  }
+  // The same line either way; the walk goes down the hole.
+  if (y1 > y2) {
+    std::swap(x1, x2);
+    std::swap(y1, y2);
+  }
+  const double d1 = YCoorToDepth(y1);
+  const double span = YCoorToDepth(y2) - d1;
+  if (span == 0) return;  // both ends at one depth: a single point
+  DrawAlongTrace(dc, line, CPoint(x1, y1), y2, [&](double d) {
+    const double along = (d - d1) / span * (x2 - x1);
+    // The patterned form truncates the slope's part alone, the plain form with the start added.
+    return (line ? x1 + Trunc(along) : Trunc(along + x1)) + GetOffsetX(d);
+  });
+}
+
+void CWellObj::DrawVertivalLine(CDC* dc, int x, int y1, int y2) { VerticalLine(dc, nullptr, x, y1, y2); }
+
+void CWellObj::DrawVertivalLine(int x, int y1, int y2, tagLINE* line) {
+  if (!line || !line->pen || !line->dc) return;
+  VerticalLine(nullptr, line, x, y1, y2);
 }
 
 void CWellObj::DrawHorizontalLine(CDC* dc, int x1, int x2, int y) {
@@ -226,46 +265,11 @@ void CWellObj::DrawHorizontalLine(CDC* dc, int x1, int x2, int y) {
   dc->LineTo(x2, y);
 }
 
-void CWellObj::DrawOffsetLine(CDC* dc, int x1, int y1, int x2, int y2) {
-  if (!DrawsAlongTrace()) {
-    dc->MoveTo(x1, y1);
-    dc->LineTo(x2, y2);
-    return;
-  }
-  // The same line either way; the walk goes down the hole.
-  if (y1 > y2) {
-    std::swap(x1, x2);
-    std::swap(y1, y2);
-  }
-  const double d1 = YCoorToDepth(y1);
-  const double span = YCoorToDepth(y2) - d1;
-  if (span == 0) return;  // both ends at one depth: a single point
-  std::vector<CPoint> points;
-  for (double d : TraceDepths(dc, y1, y2))
-    points.emplace_back(Trunc((d - d1) / span * (x2 - x1) + x1) + GetOffsetX(d), DepthToYCoor(d));
-  PlotPolyline(dc, points.data(), static_cast<int>(points.size()), nullptr);
-}
+void CWellObj::DrawOffsetLine(CDC* dc, int x1, int y1, int x2, int y2) { OffsetLine(dc, nullptr, x1, y1, x2, y2); }
 
 void CWellObj::DrawOffsetLine(int x1, int y1, int x2, int y2, tagLINE* line) {
   if (!line || !line->pen || !line->dc) return;
-  if (!DrawsAlongTrace()) {
-    RunPattern(CPoint(x1, y1), CPoint(x2, y2), line);
-    return;
-  }
-  if (y1 > y2) {
-    std::swap(x1, x2);
-    std::swap(y1, y2);
-  }
-  const double d1 = YCoorToDepth(y1);
-  const double span = YCoorToDepth(y2) - d1;
-  if (span == 0) return;
-  const std::vector<double> depths = TraceDepths(line->dc, y1, y2);
-  std::vector<CPoint> points{CPoint(x1, y1)};
-  for (size_t k = 1; k < depths.size(); ++k) {
-    const double d = depths[k];
-    points.emplace_back(x1 + GetOffsetX(d) + Trunc((d - d1) / span * (x2 - x1)), DepthToYCoor(d));
-  }
-  RunPieces(points, line);
+  OffsetLine(nullptr, line, x1, y1, x2, y2);
 }
 
 void CWellObj::DrawOffsetRectangle(CDC* dc, int left, int top, int right, int bottom) {
@@ -284,11 +288,13 @@ void CWellObj::OffsetFillBox(CDC* dc, int left, int top, int right, int bottom, 
     FillBox(left, top, right, bottom, brush, dc);
     return;
   }
-  const std::vector<double> depths = TraceDepths(dc, top, bottom);
-  const size_t n = depths.size();
+  const std::vector<CPoint> leftEdge = TracePoints(dc, top, bottom, [&](double d) { return left + GetOffsetX(d); });
+  const std::vector<CPoint> rightEdge =
+      TracePoints(dc, top, bottom, [&](double d) { return right + GetOffsetX(d); });
+  // The top corners stay where they are; the edges follow the hole from the first step on.
   std::vector<CPoint> polygon{CPoint(left, top)};
-  for (size_t k = 1; k < n; ++k) polygon.emplace_back(left + GetOffsetX(depths[k]), DepthToYCoor(depths[k]));
-  for (size_t k = n - 1; k >= 1; --k) polygon.emplace_back(right + GetOffsetX(depths[k]), DepthToYCoor(depths[k]));
+  polygon.insert(polygon.end(), leftEdge.begin() + 1, leftEdge.end());
+  polygon.insert(polygon.end(), rightEdge.rbegin(), rightEdge.rend() - 1);
   polygon.emplace_back(right, top);
   FillPoly(polygon.data(), static_cast<int>(polygon.size()), brush, dc);
 }

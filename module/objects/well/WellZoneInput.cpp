@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "module/objects/base/FocusCopy.h"
 #include "module/objects/base/PlotContext.h"
 #include "module/objects/base/StatusPanes.h"
 #include "module/objects/well/WellObj.h"
@@ -202,11 +203,7 @@ void CWellObj::OnLButtonUp(CDraxelView* view, UINT flags, const CPoint& point) {
 }
 
 void CWellObj::EndMove(CDraxelView* view, UINT flags, const CPoint& point) {
-  POSITION pos = m_ObjList.GetHeadPosition();
-  while (pos) {
-    CDrawObj* child = m_ObjList.GetNextObj(pos);
-    if (child->GetParentType() != PARENT_TYPE_PROPORTIONAL) child->OnLButtonUp(view, flags, point);
-  }
+  corvane::focus::ToChildren(*this, &CDrawObj::OnLButtonUp, view, flags, point);
   m_pFocusObj->ReleaseStatusBar();
   CRect moved = m_pFocusObj->GetRect();
   moved.NormalizeRect();

@@ -159,8 +159,11 @@ void CCorvaneDoc::OnMethodChange(const CMethodInfor& method) {
   {
     CLayoutNotifyOff off(*this);
     const CString plotTemplate = GetPlotTemplatePath();
+    // The wells bound to the data file take its depths: with the notifications off
+    // they are laid out here, as building a plot lays them out.
     if (FileExist(plotTemplate) && LoadTemplateFile(plotTemplate, 1)) {
       SetWellZoneInfor();
+      RunWellLayout();
       SetSize();
     } else if (FileExist(GetMethodWellTemplatePath())) {
       DeselectInAllViews();
@@ -180,6 +183,7 @@ void CCorvaneDoc::OnMethodChange(const CMethodInfor& method) {
       SetSize();
     } else if (LoadDefaultTemplate()) {
       SetWellZoneInfor();
+      RunWellLayout();
       SetSize();
     }
   }

@@ -9,6 +9,7 @@
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/FrameworkIds.h"
+#include "suite/plotbase/EditStep.h"
 #include "suite/plotbase/PlotBaseIds.h"
 #include "suite/wellbase/WellBase.h"
 
@@ -132,6 +133,8 @@ CDrawObj* CCorvaneView::AddWellObject(CString file) {
   if (!doc) return nullptr;
   CWaitCursor wait;
   CUpdateLock lock(*this);
+  // One step once the well is added, while graphics editing is on.
+  CEditStep step(doc, IDS_UNDO_ADD_WELL);
 
   CRect reference;
   if (CDrawObj* last = GetLastSelected()) reference = last->GetRect();
@@ -175,7 +178,7 @@ CDrawObj* CCorvaneView::AddWellObject(CString file) {
   if (doc->m_bEditEnable) {
     SelectObj(well, FALSE);
     doc->SetModifiedFlag(TRUE);
-    doc->CheckPoint(IDS_UNDO_ADD_WELL);
+    step.Commit();
   } else {
     doc->SetModifiedFlag(FALSE);
   }

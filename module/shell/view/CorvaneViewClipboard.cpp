@@ -13,6 +13,7 @@
 #include "platform/core/MessageBox.h"
 #include "platform/core/UserException.h"
 #include "platform/ui/CmdUI.h"
+#include "suite/plotbase/EditStep.h"
 #include "suite/plotbase/PlotBaseIds.h"
 
 // ---- delete and cut ---------------------------------------------------------------------
@@ -23,6 +24,7 @@ void CCorvaneView::DeleteSelectedObjects() {
   // A copy: deleting selects parents and destroys whole subtrees.
   std::vector<CDrawObj*> pending = SelectedObjects();
   if (pending.empty()) return;
+  CEditStep step(doc, IDS_UNDO_DELETE);
   for (size_t i = pending.size(); i-- > 0;) {
     CDrawObj* obj = pending[i];
     if (!obj) continue;  // went with a container deleted before it
@@ -42,7 +44,7 @@ void CCorvaneView::DeleteSelectedObjects() {
     InvalidateRect(nullptr, FALSE);
     doc->SetModifiedFlag(TRUE);
   }
-  doc->CheckPoint(IDS_UNDO_DELETE);
+  step.Commit();
 }
 
 void CCorvaneView::OnEditClear() { DeleteSelectedObjects(); }

@@ -13,6 +13,7 @@
 #include "module/shell/view/ViewIds.h"
 #include "platform/os/DynamicLibrary.h"
 #include "platform/ui/CmdUI.h"
+#include "suite/plotbase/EditStep.h"
 #include "suite/plotbase/PlotBaseIds.h"
 #include "suite/plotbase/QuendarObjInfor.h"
 
@@ -47,6 +48,7 @@ CTrackObj* CCorvaneView::AddTrack() {
   CCorvaneDoc* doc = PlotDocument();
   CTrackObj* parent = LastSelectedTrack();
   if (!doc || !parent) return nullptr;
+  CEditStep step(doc, IDS_UNDO_ADD_TRACK);
   const CRect head = parent->GetHeadRect();
   CRect rect = head;
   if (head.Width() > kNewTrackHeadWidth) rect.left = head.right - kNewTrackHeadWidth;
@@ -61,7 +63,7 @@ CTrackObj* CCorvaneView::AddTrack() {
   }
   SelectObj(track, FALSE);
   doc->SetModifiedFlag(TRUE);
-  doc->CheckPoint(IDS_UNDO_ADD_TRACK);
+  step.Commit();
   return track;
 }
 
@@ -82,6 +84,7 @@ CVokDrawObj* CCorvaneView::AddVokObject(CVokDrawObj* obj, BOOL builtIn) {
     delete obj;
     return nullptr;
   }
+  CEditStep step(doc, IDS_UNDO_ADD_OBJECT);
   CRect head = target->GetHeadRect();
   head.bottom = head.top + kNewVokHeadHeight;
   if (!obj->CreateObj(target->m_WellName, "", head, nullptr, doc)) {
@@ -98,7 +101,7 @@ CVokDrawObj* CCorvaneView::AddVokObject(CVokDrawObj* obj, BOOL builtIn) {
   }
   doc->SetModifiedFlag(TRUE);
   SelectObj(target, FALSE);
-  doc->CheckPoint(IDS_UNDO_ADD_OBJECT);
+  step.Commit();
   return obj;
 }
 

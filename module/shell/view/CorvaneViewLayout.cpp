@@ -4,6 +4,7 @@
 #include "module/shell/document/DocumentIds.h"
 #include "module/shell/view/CorvaneView.h"
 #include "platform/ui/CmdUI.h"
+#include "suite/plotbase/EditStep.h"
 #include "suite/plotbase/PlotBaseIds.h"
 
 namespace {
@@ -40,10 +41,11 @@ BOOL CCorvaneView::OnWellArrange(UINT id) {
   CCorvaneDoc* doc = PlotDocument();
   const int mode = CodeOf(kArrangeModes, id);
   if (!doc || mode < 0) return FALSE;
+  CEditStep step(doc, IDS_UNDO_LAYOUT);
   doc->m_nHoriArrangle = static_cast<WORD>(mode);
   doc->DoHoriArrangle(mode);
   doc->UpdateAllViews(nullptr, HINT_OBJECT_CREATED);
-  doc->CheckPoint(IDS_UNDO_LAYOUT);
+  step.Commit();
   return TRUE;
 }
 
@@ -62,6 +64,7 @@ BOOL CCorvaneView::OnWellAlign(UINT id) {
   CCorvaneDoc* doc = PlotDocument();
   const int align = CodeOf(kAlignCodes, id);
   if (!doc || align < 0) return FALSE;
+  CEditStep step(doc, IDS_UNDO_LAYOUT);
   doc->m_nVertAlign = align;
   if (align != VERT_ALIGN_NONE) {
     if (align == VERT_ALIGN_HEAD) doc->DoVertAlignHead();
@@ -69,7 +72,7 @@ BOOL CCorvaneView::OnWellAlign(UINT id) {
     doc->SetSize();
     doc->UpdateAllViews(nullptr, HINT_OBJECT_CREATED);
   }
-  doc->CheckPoint(IDS_UNDO_LAYOUT);
+  step.Commit();
   return TRUE;
 }
 
@@ -85,8 +88,9 @@ void CCorvaneView::OnWellSetWidth() {
   CCorvaneDoc* doc = PlotDocument();
   auto* track = dynamic_cast<CTrackObj*>(GetLastSelected());
   if (!doc || !track) return;
+  CEditStep step(doc, IDS_UNDO_WIDTH);
   track->OnSetWidth(this);
-  doc->CheckPoint(IDS_UNDO_WIDTH);
+  step.Commit();
 }
 
 void CCorvaneView::OnUpdateWellSetWidth(CCmdUI* pCmdUI) {
@@ -109,11 +113,12 @@ void CCorvaneView::OnUpdateTrackSetWidth(CCmdUI* pCmdUI) {
 void CCorvaneView::OnWellUnionDepth() {
   CCorvaneDoc* doc = PlotDocument();
   if (!doc) return;
+  CEditStep step(doc, IDS_UNDO_LAYOUT);
   doc->DoVertUnionDepth();
   doc->SetSize();
   doc->UpdateAllViews(nullptr, HINT_OBJECT_CREATED);
   doc->m_bUnionDepth = !doc->m_bUnionDepth;
-  doc->CheckPoint(IDS_UNDO_LAYOUT);
+  step.Commit();
 }
 
 void CCorvaneView::OnUpdateWellUnionDepth(CCmdUI* pCmdUI) {
@@ -125,11 +130,12 @@ void CCorvaneView::OnUpdateWellUnionDepth(CCmdUI* pCmdUI) {
 void CCorvaneView::OnWellBeginTop() {
   CCorvaneDoc* doc = PlotDocument();
   if (!doc) return;
+  CEditStep step(doc, IDS_UNDO_LAYOUT);
   doc->DoVertBeginTop();
   doc->SetSize();
   doc->UpdateAllViews(nullptr, HINT_OBJECT_CREATED);
   doc->m_bBeginTop = !doc->m_bBeginTop;
-  doc->CheckPoint(IDS_UNDO_LAYOUT);
+  step.Commit();
 }
 
 void CCorvaneView::OnUpdateWellBeginTop(CCmdUI* pCmdUI) {
@@ -143,9 +149,10 @@ void CCorvaneView::OnUpdateWellBeginTop(CCmdUI* pCmdUI) {
 void CCorvaneView::OnWellShowTitle() {
   CCorvaneDoc* doc = PlotDocument();
   if (!doc) return;
+  CEditStep step(doc, IDS_UNDO_LAYOUT);
   doc->m_bShowWellTitle = !doc->m_bShowWellTitle;
   doc->DrawWellTitle(doc->m_bShowWellTitle);
-  doc->CheckPoint(IDS_UNDO_LAYOUT);
+  step.Commit();
 }
 
 void CCorvaneView::OnUpdateWellShowTitle(CCmdUI* pCmdUI) {
@@ -158,8 +165,9 @@ void CCorvaneView::OnWellTitleHeight() {
   CCorvaneDoc* doc = PlotDocument();
   auto* track = dynamic_cast<CTrackObj*>(GetLastSelected());
   if (!doc || !track) return;
+  CEditStep step(doc, IDS_UNDO_LAYOUT);
   track->OnSetTitleHeight(this);
-  doc->CheckPoint(IDS_UNDO_LAYOUT);
+  step.Commit();
 }
 
 void CCorvaneView::OnUpdateWellTitleHeight(CCmdUI* pCmdUI) {
@@ -171,8 +179,9 @@ void CCorvaneView::OnUpdateWellTitleHeight(CCmdUI* pCmdUI) {
 void CCorvaneView::OnWellHeadAuto() {
   CCorvaneDoc* doc = PlotDocument();
   if (!doc) return;
+  CEditStep step(doc, IDS_UNDO_LAYOUT);
   doc->SetWellHeadHeightAuto(!doc->m_bWellHeadHeightAuto);
-  doc->CheckPoint(IDS_UNDO_LAYOUT);
+  step.Commit();
 }
 
 void CCorvaneView::OnUpdateWellHeadAuto(CCmdUI* pCmdUI) {
@@ -184,13 +193,14 @@ void CCorvaneView::OnUpdateWellHeadAuto(CCmdUI* pCmdUI) {
 void CCorvaneView::OnWellHeadAlignMax() {
   CCorvaneDoc* doc = PlotDocument();
   if (!doc) return;
+  CEditStep step(doc, IDS_UNDO_LAYOUT);
   doc->m_bWellHeadHeightAlignMax = !doc->m_bWellHeadHeightAlignMax;
   if (doc->m_bWellHeadHeightAlignMax) {
     doc->AlignWellHeadHeight();
     doc->SetModifiedFlag(TRUE);
     doc->UpdateAllViews(nullptr, HINT_OBJECT_CREATED);
   }
-  doc->CheckPoint(IDS_UNDO_LAYOUT);
+  step.Commit();
 }
 
 void CCorvaneView::OnUpdateWellHeadAlignMax(CCmdUI* pCmdUI) {

@@ -5,17 +5,20 @@
 #include "module/shell/view/CorvaneView.h"
 #include "module/shell/view/TrackCommandTable.h"
 #include "platform/ui/CmdUI.h"
+#include "suite/plotbase/EditStep.h"
 
 void CCorvaneView::OnTrackSubCommand(UINT id) {
   const TrackCommand* command = FindTrackCommand(id);
   CCorvaneDoc* doc = PlotDocument();
   auto* track = dynamic_cast<CTrackObj*>(GetLastSelected());
   if (!command || !doc || !track) return;
+  CEditStep step(doc, command->checkPoint);
   const bool done = RunTrackCommand(*command, *track, this);
   if (!done && (command->effects & kEffectRequireDone)) return;
   if (command->effects & kEffectRedraw) track->Invalidate(this);
   if (command->effects & kEffectModified) doc->SetModifiedFlag(TRUE);
-  if (command->checkPoint) doc->CheckPoint(command->checkPoint);
+  // A command without a check point of its own records no step.
+  if (command->checkPoint) step.Commit();
 }
 
 void CCorvaneView::OnUpdateTrackSubCommand(CCmdUI* pCmdUI) {

@@ -10,6 +10,7 @@
 namespace fs = std::filesystem;
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 namespace {
@@ -46,13 +47,41 @@ TEST_F(CliTest, DemoWritesTheWellAndItsPlotAsPdfAndPng) {
   const CliRun info = Run({"info", "out/demo.vok"});
   ASSERT_EQ(info.code, 0) << info.err;
   EXPECT_THAT(info.out, StartsWith("curve   GR  1500.000 - 2500.000  step 0.1250  API\n"));
-  EXPECT_EQ(std::count(info.out.begin(), info.out.end(), '\n'), 12);
+  // Twelve curves and the processing card's stream.
+  EXPECT_EQ(std::count(info.out.begin(), info.out.end(), '\n'), 13);
+  EXPECT_THAT(info.out, HasSubstr("stream  PARA  "));
   ASSERT_EQ(Run({"save", "out/demo.vok"}).code, 0);
   const CliRun plot = Run({"info", "out/demo.cvf"});
   EXPECT_THAT(plot.out, StartsWith("CWellObj  \"demo\"  1:500  1500.000 - 2500.000"));
   const CliRun page = Run({"render", "out/demo.cvf", "-o", "out/p3.svg", "--page", "3"});
   EXPECT_EQ(page.code, 0) << page.err;
   EXPECT_THAT(ReadAll(temp.File("out/p3.svg")), HasSubstr("<svg"));
+}
+
+TEST_F(CliTest, AProcessingMethodGivesTheWellsTheirCardsAndZones) {
+  // The demo names its own method: the card's layers are the well's zones, read without a complaint.
+  const CliRun demo = Run({"demo", "out"});
+  ASSERT_EQ(demo.code, 0) << demo.err;
+  EXPECT_THAT(demo.err, Not(HasSubstr("corvane:"))) << "nothing told";
+  ASSERT_EQ(Run({"save", "out/demo.vok"}).code, 0);
+  auto zones = [](const std::string& listing) {
+    std::vector<std::string> lines;
+    for (size_t at = listing.find("  zone  "); at != std::string::npos; at = listing.find("  zone  ", at + 1))
+      lines.push_back(listing.substr(at + 8, listing.find('\n', at) - at - 8));
+    return lines;
+  };
+  const CliRun plain = Run({"info", "out/demo.cvf"});
+  EXPECT_TRUE(zones(plain.out).empty());
+  const CliRun named = Run({"info", "out/demo.cvf", "--method", "demo", "--card", "PARA"});
+  ASSERT_EQ(named.code, 0) << named.err;
+  EXPECT_THAT(named.err, Not(HasSubstr("corvane:")));
+  EXPECT_EQ(zones(named.out), (std::vector<std::string>{"1540.000 - 1562.000", "1686.000 - 1716.000",
+                                                        "1848.000 - 1882.000", "1958.000 - 1980.000",
+                                                        "2033.000 - 2073.000", "2228.000 - 2263.000"}));
+  // A method the template folder does not know: told, and the card is read all the same.
+  const CliRun unknown = Run({"render", "out/demo.vok", "--method", "nosuch", "-o", "out/x.svg"});
+  EXPECT_EQ(unknown.code, 0) << unknown.err;
+  EXPECT_THAT(unknown.err, HasSubstr("warning: the method nosuch has no configuration nosuch.cfg"));
 }
 
 TEST_F(CliTest, RenderFormatsPagesAndScale) {
@@ -204,6 +233,11 @@ TEST_F(CliTest, WrongCommandLinesExplainThemselves) {
       {{"render", "w.vok", "-o", "./w.cvf", "--format", "svg"}, "would replace the file it draws"},
       {{"info", "w.vok", "x.vok"}, "needs one FILE"},
       {{"demo", "a", "b"}, "takes at most one DIR"},
+      {{"render", "w.vok", "--card", "PARA"}, "--card names the card stream of a --method"},
+      {{"save", "w.vok", "--method", "../logplot/x"}, "--method needs a method's name, not a path"},
+      {{"render", "w.vok", "--method", "demo", "--card", "A_NAME_OF_16_BYT"}, "--card needs a stream name of 1 to 15"},
+      {{"render", "w.vok", "--method", "demo", "--card", "a/b"}, "--card needs a stream name"},
+      {{"info", "w.vok", "--method", "demo"}, "--method is for plots"},
   };
   for (const Case& c : cases) {
     const CliRun run = Run(c.args);

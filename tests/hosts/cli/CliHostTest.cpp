@@ -1,25 +1,21 @@
 // The host pieces in-process: the module loaded as the host loads it, a
-// plot built from the templates and saved, drawn again from its file, and
-// the page count of printing.
+// plot built from the templates and saved, drawn again from its file.
 #include <sstream>
 
 #include "hosts/cli/host/CliCommands.h"
 #include "hosts/cli/host/CliHost.h"
 #include "hosts/cli/host/CliMessageBox.h"
+#include "hosts/common/PlotExporter.h"
 #include "module/objects/well/WellObj.h"
 #include "module/shell/document/CorvaneDoc.h"
 #include "module/shell/view/CorvaneView.h"
 #include "platform/gdi/RecordingDC.h"
 #include "platform/ui/HostRequestSink.h"
 #include "platform/ui/MessageQueue.h"
-#include "render/PagePrinter.h"
 #include "suite/datalib/VokUpdateHub.h"
 #include "suite/datalib/fixture/DemoWell.h"
 #include "suite/datalib/fixture/VokFixture.h"
 #include "tests/support/ModuleTestSetup.h"
-
-#include <filesystem>
-#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -33,7 +29,7 @@ class CliHostTest : public ::testing::Test {
   // What the whole page of the document's view draws.
   static std::vector<std::string> Drawing(CCorvaneDoc* doc) {
     CRecordingDC dc(DcKind::Printer);
-    CPagePrinter::DrawPage(CCliHost::ViewOf(doc), &dc, 0);
+    CPlotExporter::DrawPage(CCliHost::ViewOf(doc), &dc, 0);
     return dc.Describe();
   }
 
@@ -59,26 +55,6 @@ TEST_F(CliHostTest, ASavedPlotDrawsAsTheBuiltOne) {
   ASSERT_NE(loaded, built);
   EXPECT_EQ(Drawing(loaded), first);
   EXPECT_TRUE(err.str().empty()) << err.str();
-}
-
-TEST_F(CliHostTest, PrintingTakesOnePagePerPageLengthOfThePlot) {
-  const std::string data = temp.File("demo.vok");
-  ASSERT_TRUE(WriteDemoWell(data));
-  CCliHost host(err);
-  CCorvaneDoc* doc = host.Open(data);
-  ASSERT_NE(doc, nullptr) << err.str();
-  CCorvaneView* view = CCliHost::ViewOf(doc);
-  const int length = CPagePrinter::PageLength();
-  const int bottom = doc->GetRect().bottom;
-  // The page ends below the wells.
-  for (CWellObj* well : doc->Wells()) EXPECT_GE(bottom, well->GetRect().bottom);
-  const int pages = CPagePrinter::PageCount(view);
-  EXPECT_EQ(pages, (bottom + length - 1) / length);
-
-  // Each printed page shows the next page length of the plot.
-  CRecordingDC dc(DcKind::Printer);
-  CPagePrinter::DrawPage(view, &dc, 2);
-  EXPECT_EQ(dc.GetWindowOrg(), CPoint(0, length));
 }
 
 TEST_F(CliHostTest, LongExportsShowTheirPagesOnlyWhenAsked) {

@@ -5,7 +5,6 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -13,7 +12,6 @@
 #include <fstream>
 #include <future>
 #include <regex>
-#include <thread>
 
 #include "CliTestSupport.h"
 
@@ -118,14 +116,13 @@ TEST_F(CliTest, InterruptingSignalsLeaveNoTemporaryAndStaleOnesGo) {
     struct sigaction now {};
     if (sigaction(sig, nullptr, &now) == 0 && now.sa_handler == SIG_IGN) continue;
     // A PDF of 68 pages at 1:5, stopped once its temporary is there.
-    const pid_t pid = Start(CORVANE_CLI_PROGRAM, {"render", "w.vok", "-o", "long.pdf", "--scale", "5"}, 0);
-    ASSERT_GT(pid, 0);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (Temporaries(temp.Path()).empty() && std::chrono::steady_clock::now() < deadline)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_FALSE(Temporaries(temp.Path()).empty()) << "the export ended before it could be stopped";
-    kill(pid, sig);
-    const CliRun run = Finish(pid);
+    std::unique_ptr<TestProcess> process =
+        Start(CORVANE_CLI_PROGRAM, {"render", "w.vok", "-o", "long.pdf", "--scale", "5"}, 0);
+    ASSERT_TRUE(process->Started());
+    ASSERT_TRUE(WaitFor([&] { return !Temporaries(temp.Path()).empty(); }, std::chrono::seconds(60)))
+        << "the export ended before it could be stopped";
+    kill(process->Pid(), sig);
+    const CliRun run = Finish(*process);
     EXPECT_EQ(run.signal, sig) << run.err;
     EXPECT_TRUE(Temporaries(temp.Path()).empty());
     EXPECT_FALSE(fs::exists(temp.File("long.pdf")));

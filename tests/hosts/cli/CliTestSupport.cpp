@@ -1,71 +1,48 @@
 #include "CliTestSupport.h"
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 
 #include "suite/datalib/fixture/VokFixture.h"
-
-extern char** environ;
+#include "tests/support/TestProcess.h"
 
 CliRun CliTest::Run(const std::vector<std::string>& args) { return RunProgram(CORVANE_CLI_PROGRAM, args); }
 
 CliRun CliTest::RunProgram(const std::string& program, const std::vector<std::string>& args) {
-  return Finish(Start(program, args, 0));
+  std::unique_ptr<TestProcess> process = Start(program, args, 0);
+  return Finish(*process);
 }
 
 CliRun CliTest::RunWithFileSizeLimit(const std::vector<std::string>& args, long long maxFileBytes) {
-  return Finish(Start(CORVANE_CLI_PROGRAM, args, maxFileBytes));
+  std::unique_ptr<TestProcess> process = Start(CORVANE_CLI_PROGRAM, args, maxFileBytes);
+  return Finish(*process);
 }
 
-pid_t CliTest::Start(const std::string& program, const std::vector<std::string>& args, long long maxFileBytes) {
-  std::vector<std::string> argStore = {program};
-  argStore.insert(argStore.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& a : argStore) argv.push_back(a.data());
-  argv.push_back(nullptr);
-
-  // The caller's environment, with the settings store moved into the temp folder.
-  std::vector<std::string> envStore;
-  for (char** e = environ; *e; ++e)
-    if (std::string(*e).rfind("XDG_CONFIG_HOME=", 0) != 0) envStore.push_back(*e);
-  envStore.push_back("XDG_CONFIG_HOME=" + temp.Folder("config"));
-  std::vector<char*> envp;
-  for (std::string& e : envStore) envp.push_back(e.data());
-  envp.push_back(nullptr);
-
-  const std::string outPath = temp.File(".stdout"), errPath = temp.File(".stderr"), folder = temp.Path();
-  // Between fork and exec only calls a signal handler could make.
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (out < 0 || err < 0 || dup2(out, STDOUT_FILENO) < 0 || dup2(err, STDERR_FILENO) < 0 || chdir(folder.c_str()) != 0)
-      _exit(127);
-    // A limit on the size of every file the child writes, as a full disk sets one.
-    const rlimit limit{static_cast<rlim_t>(maxFileBytes), static_cast<rlim_t>(maxFileBytes)};
-    if (maxFileBytes > 0 && setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
-    execve(argv[0], argv.data(), envp.data());
-    _exit(127);
-  }
-  if (pid < 0) ADD_FAILURE() << "cannot start " << argv[0];
-  return pid;
+std::unique_ptr<TestProcess> CliTest::Start(const std::string& program, const std::vector<std::string>& args,
+                                            long long maxFileBytes) {
+  std::vector<std::string> argv = {program};
+  argv.insert(argv.end(), args.begin(), args.end());
+  TestProcess::Options options;
+  options.configHome = temp.Folder("config");
+  options.workingFolder = temp.Path();
+  options.outPath = temp.File(".stdout");
+  options.errPath = temp.File(".stderr");
+  options.maxFileBytes = maxFileBytes;
+  auto process = std::make_unique<TestProcess>(argv, options);
+  if (!process->Started()) ADD_FAILURE() << "cannot start " << program;
+  return process;
 }
 
-CliRun CliTest::Finish(pid_t pid) {
+CliRun CliTest::Finish(TestProcess& process) {
   CliRun run;
-  if (pid <= 0) return run;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+  if (!process.Started()) return run;
+  if (!process.WaitForExit(std::chrono::seconds(240))) ADD_FAILURE() << "the program did not end";
+  run.code = process.ExitCode();
+  run.signal = process.EndingSignal();
   const std::string outPath = temp.File(".stdout"), errPath = temp.File(".stderr");
   run.out = ReadAll(outPath);
   run.err = ReadAll(errPath);

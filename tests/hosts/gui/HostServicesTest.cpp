@@ -14,13 +14,14 @@
 #include <wx/uiaction.h>
 
 #include "HostTestSupport.h"
+#include "hosts/common/PlotExporter.h"
 #include "hosts/gui/host/GuiFileDialog.h"
 #include "hosts/gui/host/GuiRequestSink.h"
 #include "hosts/gui/host/MainFrameWindow.h"
 #include "hosts/gui/host/PrintPreviewDialog.h"
+#include "tests/support/TestTempDir.h"
 #include "platform/os/ProcessLauncher.h"
 #include "suite/plotbase/MethodInfor.h"
-#include "hosts/gui/host/ViewPrinter.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/DocTemplate.h"
@@ -32,6 +33,12 @@
 
 namespace hosttest {
 namespace {
+
+ExportRequest Pdf(const std::string& path) {
+  ExportRequest request;
+  request.path = path;
+  return request;
+}
 
 constexpr UINT WM_SCENE_NOTE = WM_USER + 40;
 
@@ -80,18 +87,10 @@ class CUserKeys : public wxTimer {
 
 class HostServicesTest : public HostTest {
  protected:
-  std::string TempDir() {
-    char pattern[] = "/tmp/corvane-hosts-XXXXXX";
-    const char* dir = mkdtemp(pattern);
-    EXPECT_NE(dir, nullptr);
-    m_dirs.push_back(dir ? dir : "");
-    return m_dirs.back();
-  }
-  void TearDown() override {
-    for (const auto& dir : m_dirs) std::filesystem::remove_all(dir);
-    HostTest::TearDown();
-  }
-  std::vector<std::string> m_dirs;
+  // A fresh folder each time.
+  std::string TempDir() { return m_temp.Folder(std::to_string(++m_folders)); }
+  TestTempDir m_temp{"corvane-hosts"};
+  int m_folders = 0;
 };
 
 CNotedView* OpenNotedView(CWinApp& app) {
@@ -140,12 +139,12 @@ TEST_F(HostServicesTest, PrintingWritesTheViewsPagesToPdf) {
   ASSERT_NE(view, nullptr);
   const std::string path = TempDir() + "/scene.pdf";
   std::string error;
-  EXPECT_EQ(CViewPrinter::PrintToPdf(view, path, &error), 1) << error;
+  EXPECT_EQ(CPlotExporter::Export(view, Pdf(path), error), 1) << error;
   std::ifstream file(path, std::ios::binary);
   std::string magic(5, '\0');
   file.read(magic.data(), 5);
   EXPECT_EQ(magic, "%PDF-");
-  EXPECT_EQ(CViewPrinter::PrintToPdf(view, "/nonexistent-dir/x.pdf", &error), 0);
+  EXPECT_EQ(CPlotExporter::Export(view, Pdf("/nonexistent-dir/x.pdf"), error), 0);
   EXPECT_FALSE(error.empty());
 }
 
@@ -168,10 +167,11 @@ TEST_F(HostServicesTest, PreviewPaintsThePageFromItsOrigin) {
   CSceneView* view = OpenScene();
   ASSERT_NE(view, nullptr);
   view->ScrollToPosition(CPoint(0, 200));  // printing ignores the scroll position
-  const auto pages = CViewPrinter::RenderPreview(view, 100);
-  ASSERT_EQ(pages.size(), 1u);
-  EXPECT_EQ(pages[0].GetWidth(), CViewPrinter::PageWidth());
-  EXPECT_EQ(pages[0].GetHeight(), CViewPrinter::PageLength());
+  const auto printed = CPlotExporter::Preview(view, 100);
+  ASSERT_EQ(printed.size(), 1u);
+  const wxImage pages[] = {ToImage(printed[0])};
+  EXPECT_EQ(pages[0].GetWidth(), CPlotExporter::PageWidth());
+  EXPECT_EQ(pages[0].GetHeight(), CPlotExporter::PageLength());
   // At 100 dpi a pixel is a plot unit: inside the rectangle (20..180, 20..120).
   EXPECT_EQ(pages[0].GetBlue(100, 70), 200);
   EXPECT_EQ(pages[0].GetRed(100, 200), 255);
@@ -180,7 +180,7 @@ TEST_F(HostServicesTest, PreviewPaintsThePageFromItsOrigin) {
 TEST_F(HostServicesTest, PreviewWindowPagesThroughThePrintedImages) {
   CSceneView* view = OpenScene();
   ASSERT_NE(view, nullptr);
-  auto pages = CViewPrinter::RenderPreview(view);
+  auto pages = CPlotExporter::Preview(view);
   pages.push_back(pages.front());
   CPrintPreviewDialog preview(nullptr, pages);
   EXPECT_EQ(preview.CurrentPage(), 0);

@@ -27,8 +27,10 @@
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuResource.h"
+#include "platform/ui/StatusBar.h"
 
 namespace hosttest {
 
@@ -187,6 +189,8 @@ void RegisterSceneResources() {
 
 bool DisplayReady() { return g_ready; }
 
+bool XvfbInstalled() { return !g_xvfbMissing; }
+
 void Pump(int milliseconds) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
   wxEventLoopBase* loop = wxEventLoopBase::GetActive();
@@ -208,12 +212,35 @@ bool PumpUntil(const std::function<bool()>& condition, int milliseconds) {
   return true;
 }
 
+namespace {
+// The status bar of the main frame: messages, then its own pane.
+const UINT kIndicators[] = {ID_SEPARATOR};
+
+class CPlainMainFrame : public CMDIFrameWnd {
+ public:
+  CStatusBar m_statusBar;
+
+ protected:
+  void PostNcDestroy() override { delete this; }
+};
+}  // namespace
+
+CMDIFrameWnd* CSceneHostApplication::MakeMainFrame() {
+  auto* frame = new CPlainMainFrame;
+  if (!frame->LoadFrame(IDR_HOST_MAINFRAME, WS_OVERLAPPEDWINDOW)) {
+    delete frame;
+    return nullptr;
+  }
+  if (frame->m_statusBar.Create(frame)) frame->m_statusBar.SetIndicators(kIndicators, 1);
+  return frame;
+}
+
 void HostTest::SetUp() {
-  if (g_xvfbMissing) GTEST_SKIP() << "Xvfb is not installed";
+  if (!XvfbInstalled()) GTEST_SKIP() << "Xvfb is not installed";
   ASSERT_TRUE(DisplayReady()) << "Xvfb or the toolkit did not start";
   RegisterSceneResources();
   m_host = std::make_unique<CGuiHost>();
-  m_app = std::make_unique<CHostApplication>();
+  m_app = std::make_unique<CSceneHostApplication>();
   ASSERT_TRUE(m_app->InitInstance());
   m_template = new CMultiDocTemplate(IDR_SCENE, RUNTIME_CLASS(CSceneDoc), RUNTIME_CLASS(CMDIChildWnd),
                                      RUNTIME_CLASS(CSceneView));

@@ -16,6 +16,7 @@
 #include "platform/ui/Document.h"
 #include "platform/ui/ScrollView.h"
 
+class CMDIFrameWnd;
 class CMultiDocTemplate;
 class CWindowPeer;
 class CWnd;
@@ -30,6 +31,8 @@ constexpr UINT ID_SCENE_PLAIN = 32803;
 
 // Whether the display and the toolkit came up.
 bool DisplayReady();
+// Whether Xvfb is on this machine at all (the host tests skip without it).
+bool XvfbInstalled();
 
 // Runs the toolkit's events and the host's idle time for a while.
 void Pump(int milliseconds = 150);
@@ -59,6 +62,13 @@ class CSceneView : public CScrollView {
   afx_msg void OnPlain() { ++m_plainRuns; }
   afx_msg void OnChecked() {}
   DECLARE_MESSAGE_MAP()
+};
+
+// The host application on a plain main frame with a status bar, so the
+// toolkit's services are seen without the module's own bars.
+class CSceneHostApplication : public CHostApplication {
+ protected:
+  CMDIFrameWnd* MakeMainFrame() override;
 };
 
 // A host application with the scene document type and the frame's menus.

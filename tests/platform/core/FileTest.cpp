@@ -8,7 +8,7 @@
 #include <sstream>
 #include <vector>
 
-#include "TempFolder.h"
+#include "tests/support/TestTempDir.h"
 #include "TestNode.h"
 #include "platform/core/Archive.h"
 #include "platform/core/File.h"
@@ -30,23 +30,23 @@ std::string Slurp(const std::string& path) {
 void Spit(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 TEST(File, OpenFailureIsAResultWithItsCause) {
-  TempFolder temp;
+  TestTempDir temp{"corvane-platform"};
   CFile file;
   CFileException error;
-  EXPECT_FALSE(file.Open(temp.Path("missing.cvf").c_str(), CFile::modeRead, &error));
+  EXPECT_FALSE(file.Open(temp.File("missing.cvf").c_str(), CFile::modeRead, &error));
   EXPECT_EQ(error.m_cause, CFileException::fileNotFound);
-  EXPECT_EQ(error.m_strFileName, temp.Path("missing.cvf"));
+  EXPECT_EQ(error.m_strFileName, temp.File("missing.cvf"));
   EXPECT_NE(error.GetErrorMessage().Find("missing.cvf"), -1);
   EXPECT_FALSE(file.Open(temp.Path().c_str(), CFile::modeRead, &error));  // a folder
   EXPECT_FALSE(file.IsOpen());
-  EXPECT_THROW(CFile(temp.Path("none/x").c_str(), CFile::modeRead), CFileException);
+  EXPECT_THROW(CFile(temp.File("none/x").c_str(), CFile::modeRead), CFileException);
   char c;
   EXPECT_THROW(file.Read(&c, 1), CFileException);
 }
 
 // Callers report a caught file exception only when the last error is set.
 TEST(File, FailuresLeaveTheLastErrorSet) {
-  TempFolder temp;
+  TestTempDir temp{"corvane-platform"};
   CFile file;
   struct Case {
     const char* what;
@@ -54,8 +54,8 @@ TEST(File, FailuresLeaveTheLastErrorSet) {
     DWORD expected;
   };
   const std::vector<Case> cases = {
-      {"missing file", [&] { file.Open(temp.Path("missing.cvf").c_str(), CFile::modeRead); }, ENOENT},
-      {"missing folder", [&] { file.Open(temp.Path("none/x.cvf").c_str(), CFile::modeCreate | CFile::modeWrite); }, ENOENT},
+      {"missing file", [&] { file.Open(temp.File("missing.cvf").c_str(), CFile::modeRead); }, ENOENT},
+      {"missing folder", [&] { file.Open(temp.File("none/x.cvf").c_str(), CFile::modeCreate | CFile::modeWrite); }, ENOENT},
       {"a folder", [&] { file.Open(temp.Path().c_str(), CFile::modeRead); }, EISDIR},
       {"empty path", [&] { file.Open("", CFile::modeRead); }, ENOENT},
       {"read unopened", [&] {
@@ -69,15 +69,15 @@ TEST(File, FailuresLeaveTheLastErrorSet) {
     EXPECT_EQ(GetLastError(), c.expected) << c.what;
   }
   SetLastError(0);
-  ASSERT_TRUE(file.Open(temp.Path("made.bin").c_str(), CFile::modeCreate | CFile::modeWrite));
+  ASSERT_TRUE(file.Open(temp.File("made.bin").c_str(), CFile::modeCreate | CFile::modeWrite));
   file.Write("x", 1);
   file.Close();
   EXPECT_EQ(GetLastError(), 0u);
 }
 
 TEST(File, WritesSeeksAndKeepsOrTruncates) {
-  TempFolder temp;
-  const std::string path = temp.Path("a.bin");
+  TestTempDir temp{"corvane-platform"};
+  const std::string path = temp.File("a.bin");
   {
     CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite);
     file.Write("hello world", 11);
@@ -151,8 +151,8 @@ TEST(SharedFile, ArchiveThroughAGlobalBlock) {
 }
 
 TEST(File, ArchiveOnDiskRoundTripsAndKnowsItsFileName) {
-  TempFolder temp;
-  const std::string path = temp.Path("plot.SBT");
+  TestTempDir temp{"corvane-platform"};
+  const std::string path = temp.File("plot.SBT");
   std::unique_ptr<CTestNode> tree(BuildTree(3, 4));
   {
     CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite);
@@ -178,8 +178,8 @@ TEST(File, ArchiveOnDiskRoundTripsAndKnowsItsFileName) {
 }
 
 TEST(StdioFile, ReadsLinesEndingInLfOrCrLf) {
-  TempFolder temp;
-  const std::string path = temp.Path("a.cfg");
+  TestTempDir temp{"corvane-platform"};
+  const std::string path = temp.File("a.cfg");
   Spit(path, "PARCARD_CFG\r\nsecond\n\r\nlone\rcr\nlast");
   CStdioFile file;
   ASSERT_TRUE(file.Open(path.c_str(), CFile::modeRead | CFile::typeText));
@@ -192,8 +192,8 @@ TEST(StdioFile, ReadsLinesEndingInLfOrCrLf) {
 }
 
 TEST(StdioFile, TextModeWritesCrLfAndFailuresAreResults) {
-  TempFolder temp;
-  const std::string path = temp.Path("card.def");
+  TestTempDir temp{"corvane-platform"};
+  const std::string path = temp.File("card.def");
   {
     CStdioFile file;
     ASSERT_TRUE(file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeText));
@@ -213,7 +213,7 @@ TEST(StdioFile, TextModeWritesCrLfAndFailuresAreResults) {
     EXPECT_TRUE(file.WriteString("b\n"));
   }
   EXPECT_EQ(Slurp(path), "b\r\n");
-  EXPECT_THROW(CStdioFile(temp.Path("no/such").c_str(), CFile::modeRead), CFileException);
+  EXPECT_THROW(CStdioFile(temp.File("no/such").c_str(), CFile::modeRead), CFileException);
   {
     CStdioFile file;
     ASSERT_TRUE(file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite));
@@ -224,7 +224,7 @@ TEST(StdioFile, TextModeWritesCrLfAndFailuresAreResults) {
   CString line;
   EXPECT_FALSE(closed.WriteString("x"));
   EXPECT_FALSE(closed.ReadString(line));
-  EXPECT_FALSE(closed.Open(temp.Path("no/such/file").c_str(), CFile::modeRead | CFile::typeText));
+  EXPECT_FALSE(closed.Open(temp.File("no/such/file").c_str(), CFile::modeRead | CFile::typeText));
   CStdioFile readOnly;
   ASSERT_TRUE(readOnly.Open(path.c_str(), CFile::modeRead | CFile::typeText));
   EXPECT_FALSE(readOnly.WriteString("x\n"));
@@ -233,8 +233,8 @@ TEST(StdioFile, TextModeWritesCrLfAndFailuresAreResults) {
 }
 
 TEST(TextLines, ReadLineCutsAtTheFirstLfAndAtTheBufferSize) {
-  TempFolder temp;
-  const std::string path = temp.Path("drawresult.inf");
+  TestTempDir temp{"corvane-platform"};
+  const std::string path = temp.File("drawresult.inf");
   const std::string longLine(1500, 'x');
   Spit(path, "RESULT 1\r\nLINE 2\n" + longLine + "\n" + std::string(1022, 'y') + "\r\nEND");
   std::FILE* f = std::fopen(path.c_str(), "r");
@@ -260,11 +260,11 @@ TEST(TextLines, SplitJoinAndWholeFile) {
   EXPECT_TRUE(corvane::SplitLines("").empty());
   EXPECT_EQ(corvane::ToCrLf("a\nb\r\n\n"), "a\r\nb\r\n\r\n");
 
-  TempFolder temp;
+  TestTempDir temp{"corvane-platform"};
   std::string content;
-  EXPECT_FALSE(corvane::ReadWholeFile(temp.Path("A.PARA"), content));
-  Spit(temp.Path("A.PARA"), std::string("x\0y", 3));
-  EXPECT_TRUE(corvane::ReadWholeFile(temp.Path("A.PARA"), content));
+  EXPECT_FALSE(corvane::ReadWholeFile(temp.File("A.PARA"), content));
+  Spit(temp.File("A.PARA"), std::string("x\0y", 3));
+  EXPECT_TRUE(corvane::ReadWholeFile(temp.File("A.PARA"), content));
   EXPECT_EQ(content, std::string("x\0y", 3));
 }
 

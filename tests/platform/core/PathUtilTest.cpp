@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "TempFolder.h"
+#include "tests/support/TestTempDir.h"
 
 namespace {
 
@@ -111,15 +111,15 @@ TEST(PathRules, DataSiblingAndProgramFolderPaths) {
 }
 
 TEST(PathExistence, FilesAndFoldersOnDisk) {
-  TempFolder temp;
-  const std::string file = temp.Path("W.vok");
+  TestTempDir temp{"corvane-platform"};
+  const std::string file = temp.File("W.vok");
   std::ofstream(file) << "x";
   EXPECT_TRUE(FileExists(file));
   EXPECT_FALSE(DirectoryExists(file));
   EXPECT_TRUE(DirectoryExists(temp.Path()));
   EXPECT_FALSE(FileExists(temp.Path()));
   EXPECT_TRUE(PathExists(temp.Path()));
-  EXPECT_FALSE(PathExists(temp.Path("missing")));
+  EXPECT_FALSE(PathExists(temp.File("missing")));
   EXPECT_FALSE(FileExists(""));
   // Stored paths with backslashes find the same file.
   std::string stored = file;
@@ -130,15 +130,15 @@ TEST(PathExistence, FilesAndFoldersOnDisk) {
 }
 
 TEST(PathExistence, CaseBlindPathsFindTheFileOnDisk) {
-  TempFolder temp;
-  std::filesystem::create_directories(temp.Path("LogPlot/Wells"));
-  std::ofstream(temp.Path("LogPlot/Wells/Method.cvt")) << "x";
-  EXPECT_EQ(ResolvePathNoCase(temp.Path("logplot\\WELLS\\method.CVT")), temp.Path("LogPlot/Wells/Method.cvt"));
-  EXPECT_EQ(ResolvePathNoCase(temp.Path("LogPlot/Wells/Method.cvt")), temp.Path("LogPlot/Wells/Method.cvt"));
-  EXPECT_EQ(ResolvePathNoCase(temp.Path("logplot/wells/")), temp.Path("LogPlot/Wells/"));
-  EXPECT_EQ(ResolvePathNoCase(temp.Path("logplot\\none.cvt")), temp.Path("logplot/none.cvt"));
-  std::ofstream(temp.Path("LogPlot/Wells/METHOD.cvt")) << "y";  // two candidates: name order decides
-  EXPECT_EQ(ResolvePathNoCase(temp.Path("LogPlot/Wells/method.cvt")), temp.Path("LogPlot/Wells/METHOD.cvt"));
+  TestTempDir temp{"corvane-platform"};
+  std::filesystem::create_directories(temp.File("LogPlot/Wells"));
+  std::ofstream(temp.File("LogPlot/Wells/Method.cvt")) << "x";
+  EXPECT_EQ(ResolvePathNoCase(temp.File("logplot\\WELLS\\method.CVT")), temp.File("LogPlot/Wells/Method.cvt"));
+  EXPECT_EQ(ResolvePathNoCase(temp.File("LogPlot/Wells/Method.cvt")), temp.File("LogPlot/Wells/Method.cvt"));
+  EXPECT_EQ(ResolvePathNoCase(temp.File("logplot/wells/")), temp.File("LogPlot/Wells/"));
+  EXPECT_EQ(ResolvePathNoCase(temp.File("logplot\\none.cvt")), temp.File("logplot/none.cvt"));
+  std::ofstream(temp.File("LogPlot/Wells/METHOD.cvt")) << "y";  // two candidates: name order decides
+  EXPECT_EQ(ResolvePathNoCase(temp.File("LogPlot/Wells/method.cvt")), temp.File("LogPlot/Wells/METHOD.cvt"));
 }
 
 }  // namespace

@@ -14,8 +14,8 @@
 
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
 #include "platform/os/AtomicOutput.h"
+#include "tests/support/TestTempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -45,7 +45,7 @@ bool WriteThrough(const std::string& target, const std::string& text) {
 }
 
 TEST(AtomicOutputTest, AnOutputAppearsOnlyWhenCommittedAndKeepsTheOldPermissions) {
-  TempFolder temp;
+  TestTempDir temp{"corvane-output"};
   const std::string target = temp.File("out.pdf");
   temp.Write("out.pdf", "old");
   fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -65,7 +65,7 @@ TEST(AtomicOutputTest, AnOutputAppearsOnlyWhenCommittedAndKeepsTheOldPermissions
 }
 
 TEST(AtomicOutputTest, LinksAreFollowedAndTheFileTheyNameIsReplacedWhereItIs) {
-  TempFolder temp;
+  TestTempDir temp{"corvane-output"};
   fs::create_directories(temp.File("a/b"));
   temp.Write("a/b/real.txt", "old");
   // A chain: a relative link to a link in another folder.
@@ -87,7 +87,7 @@ TEST(AtomicOutputTest, LinksAreFollowedAndTheFileTheyNameIsReplacedWhereItIs) {
 }
 
 TEST(AtomicOutputTest, DevicesAndFifosAreWrittenDirectlyAndOtherKindsRefused) {
-  TempFolder temp;
+  TestTempDir temp{"corvane-output"};
   const std::string fifo = temp.File("pipe");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   for (const std::string& path : {fifo, std::string("/dev/null")}) {
@@ -127,7 +127,7 @@ TEST(AtomicOutputTest, DevicesAndFifosAreWrittenDirectlyAndOtherKindsRefused) {
 }
 
 TEST(AtomicOutputTest, TemporariesWithoutALivingOwnerGoWithTheNextOutputOfTheirName) {
-  TempFolder temp;
+  TestTempDir temp{"corvane-output"};
   // A process that has ended owns nothing: its id is free now.
   const pid_t child = fork();
   if (child == 0) _exit(0);
@@ -145,7 +145,7 @@ TEST(AtomicOutputTest, TemporariesWithoutALivingOwnerGoWithTheNextOutputOfTheirN
 }
 
 TEST(AtomicOutputTest, InterruptingSignalsRemoveTheTemporaryAndStillEndTheProcess) {
-  TempFolder temp;
+  TestTempDir temp{"corvane-output"};
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
     SCOPED_TRACE(sig);
     int ready[2];

@@ -4,12 +4,12 @@
 
 #include <filesystem>
 
-#include "TempFolder.h"
+#include "tests/support/TestTempDir.h"
 
 namespace {
 
 TEST(DirectoryListing, SortedMatchesWithoutFoldersOrDotNames) {
-  TempFolder folder;
+  TestTempDir folder{"corvane-os"};
   for (const char* name : {"B.sbt", "a.SBT", "C.sbt", ".hidden.sbt", "notes.txt", "x.sbtx"}) folder.Write(name, "");
   std::filesystem::create_directory(folder.File("dir.sbt"));
   EXPECT_EQ(ListDirectory(folder.Path() + "/", "*.sbt"), (std::vector<std::string>{"B.sbt", "C.sbt", "a.SBT"}));
@@ -20,7 +20,7 @@ TEST(DirectoryListing, SortedMatchesWithoutFoldersOrDotNames) {
 // A scripted folder keeps the order it was given (B, A, C) and is filtered
 // like a real one; other folders are empty while it is installed.
 TEST(DirectoryListing, ScriptedFolderKeepsItsOrder) {
-  TempFolder real;
+  TestTempDir real{"corvane-os"};
   real.Write("a.sbt", "");
   {
     CScriptedDirectory scripted;

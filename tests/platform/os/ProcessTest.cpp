@@ -14,7 +14,7 @@
 #include <sstream>
 #include <thread>
 
-#include "TempFolder.h"
+#include "tests/support/TestTempDir.h"
 #include "platform/os/WindowFinder.h"
 
 namespace {
@@ -27,7 +27,7 @@ std::vector<std::string> ReadLines(const std::string& path) {
 }
 
 TEST(Process, ArgumentWithBlanksArrivesAsOneArgument) {
-  TempFolder folder;
+  TestTempDir folder{"corvane-os"};
   const std::string out = folder.File("args.txt");
   CPosixProcessLauncher launcher;
   const auto result = launcher.Start({OS_ARGS_ECHO, {out, "/data/my well.vok", "a;b $(x) 'q'"}, 5000});
@@ -65,7 +65,7 @@ bool ReapedWithin(int pid, std::chrono::milliseconds bound) {
 }
 
 TEST(Process, FinishedProgramLeavesNoZombieAndKeepsItsExitCode) {
-  TempFolder folder;
+  TestTempDir folder{"corvane-os"};
   CPosixProcessLauncher launcher;
   const auto ok = launcher.Start({OS_ARGS_ECHO, {folder.File("out.txt")}, 5000});
   const auto failing = launcher.Start({OS_ARGS_ECHO, {}, 5000});  // exits 2 without an output file
@@ -82,7 +82,7 @@ TEST(Process, OtherChildrenKeepTheirExitStatus) {
   const pid_t own = fork();
   ASSERT_GE(own, 0);
   if (own == 0) _exit(7);
-  TempFolder folder;
+  TestTempDir folder{"corvane-os"};
   CPosixProcessLauncher launcher;
   const auto tool = launcher.Start({OS_ARGS_ECHO, {folder.File("out.txt")}, 5000});
   ASSERT_TRUE(tool.started) << tool.error;
@@ -94,7 +94,7 @@ TEST(Process, OtherChildrenKeepTheirExitStatus) {
 }
 
 TEST(Process, ProgramThatCannotRunFailsWithItsError) {
-  TempFolder folder;
+  TestTempDir folder{"corvane-os"};
   folder.Write("plain.txt", "not a program\n");
   struct Case {
     std::string program;
@@ -126,7 +126,7 @@ TEST(Process, StartInterruptedBySignalStillReportsTheOutcome) {
   sigemptyset(&alarm.sa_mask);
   struct sigaction previous {};
   ASSERT_EQ(sigaction(SIGALRM, &alarm, &previous), 0);
-  TempFolder folder;
+  TestTempDir folder{"corvane-os"};
   CPosixProcessLauncher launcher;
   int caughtDuringStart = 0;
   // One alarm per start at a growing delay, so over the runs it lands in

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "TempFolder.h"
+#include "tests/support/TestTempDir.h"
 #include "platform/os/Registry.h"
 
 namespace {
@@ -16,7 +16,7 @@ class SettingsStoreTest : public ::testing::Test {
  protected:
   void SetUp() override { CSettingsStore::Instance().SetFilePath(m_folder.File("config/settings.ini")); }
   void TearDown() override { CSettingsStore::Instance().SetFilePath(m_folder.File("unused.ini")); }
-  TempFolder m_folder;
+  TestTempDir m_folder{"corvane-os"};
 };
 
 TEST_F(SettingsStoreTest, SubkeysEnumerateInWrittenOrderAndSurviveReload) {

@@ -4,19 +4,7 @@
 
 #include "platform/core/ResourceRegistry.h"
 #include "platform/os/SettingsStore.h"
-
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::string& Path() const { return m_path; }
-  std::string File(const std::string& name) const { return m_path + "/" + name; }
-
- private:
-  std::string m_path;
-};
+#include "tests/support/TestTempDir.h"
 
 // Points the settings store at a temp folder and empties the resource registry.
 class UiTestEnvironment {
@@ -25,5 +13,5 @@ class UiTestEnvironment {
   ~UiTestEnvironment();
   UiTestEnvironment(const UiTestEnvironment&) = delete;
   UiTestEnvironment& operator=(const UiTestEnvironment&) = delete;
-  TempDir temp;
+  TestTempDir temp{"corvane-ui"};
 };

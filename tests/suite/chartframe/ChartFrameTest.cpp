@@ -27,28 +27,9 @@
 #include "suite/plotbase/PlotBaseIds.h"
 #include "suite/plotbase/TextObj.h"
 #include "suite/plotbase/Undo.h"
+#include "tests/support/TestTempDir.h"
 
 namespace {
-
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "corvane-chartframe-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    m_path = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(m_path, ec);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  std::string File(const std::string& name) const { return m_path + "/" + name; }
-  const std::string& Path() const { return m_path; }
-
- private:
-  std::string m_path;
-};
 
 // A chart-frame document that records what reaches it.
 class CRecordingChartDoc : public CSembrinDoc {
@@ -100,7 +81,7 @@ class ChartFrameTest : public ::testing::Test {
   }
   CRecordingChartDoc* NewDoc() { return static_cast<CRecordingChartDoc*>(app.OpenDocumentFile(nullptr)); }
 
-  TempFolder temp;
+  TestTempDir temp{"corvane-chartframe"};
   CScriptedMessageBox boxes;
   CSembrinApp app;
   CSembrinFrm* main = nullptr;

@@ -1,11 +1,13 @@
 // Curves, waves and channels: records, samples, widening.
+#include <gtest/gtest.h>
+
 #include <cstring>
 #include <vector>
 
 #include "platform/core/String.h"
 #include "suite/datalib/LogIO.h"
 #include "suite/datalib/fixture/VokFixture.h"
-#include "tests/suite/datalib/DataTestSupport.h"
+#include "tests/support/TestTempDir.h"
 
 namespace {
 
@@ -32,7 +34,7 @@ tagVOK_CURVE FilledCurve(const char* name, float top, float bottom, float step) 
 class CurveTest : public ::testing::Test {
  protected:
   std::string Path() const { return m_folder.File("well.vok"); }
-  CTempFolder m_folder;
+  TestTempDir m_folder{"datalib"};
 };
 
 TEST_F(CurveTest, CreatedCurveKeepsEveryRecordFieldAcrossReopen) {

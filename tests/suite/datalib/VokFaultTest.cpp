@@ -1,6 +1,8 @@
 // Failure injection and sharing as the callers' tests use them: every armed
 // operation kind fails once on every object kind, and a write-denying open
 // held by another opener in the same process keeps read-write opens out.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,7 +12,7 @@
 #include "suite/datalib/LogIO.h"
 #include "suite/datalib/VokFaults.h"
 #include "suite/datalib/fixture/VokFixture.h"
-#include "tests/suite/datalib/DataTestSupport.h"
+#include "tests/support/TestTempDir.h"
 
 namespace {
 
@@ -30,7 +32,7 @@ class FaultTest : public ::testing::Test {
   }
   void TearDown() override { CVokFaults::Reset(); }
   std::string Path() const { return m_folder.File("well.vok"); }
-  CTempFolder m_folder;
+  TestTempDir m_folder{"datalib"};
 };
 
 // One call of a kind; true when it succeeded.

@@ -1,5 +1,7 @@
 // Opening: flags, sharing between processes, damaged files, atomic writes,
 // change announcements and failure injection.
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -15,7 +17,7 @@
 #include "suite/datalib/VokFaults.h"
 #include "suite/datalib/VokUpdateHub.h"
 #include "suite/datalib/fixture/VokFixture.h"
-#include "tests/suite/datalib/DataTestSupport.h"
+#include "tests/support/TestTempDir.h"
 
 namespace {
 
@@ -28,7 +30,7 @@ class FileTest : public ::testing::Test {
   bool BuildWell() const {
     return CVokFixture(Path()).Curve("GR", "API", 0.0, (kSamples - 1) * 0.125, 0.125, [](double) { return 1.0f; }).Build();
   }
-  CTempFolder m_folder;
+  TestTempDir m_folder{"datalib"};
 };
 
 // Runs body in a child process and returns its exit code.

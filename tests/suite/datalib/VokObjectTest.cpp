@@ -1,4 +1,6 @@
 // The object directory, handles, tables, streams, constants and definitions.
+#include <gtest/gtest.h>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -8,7 +10,7 @@
 #include "suite/datalib/DefaultTableManager.h"
 #include "suite/datalib/LogIO.h"
 #include "suite/datalib/fixture/VokFixture.h"
-#include "tests/suite/datalib/DataTestSupport.h"
+#include "tests/support/TestTempDir.h"
 
 namespace {
 
@@ -44,7 +46,7 @@ class ObjectTest : public ::testing::Test {
   void SetUp() override { Manager::SetSystemDir(m_folder.Path()); }
   void TearDown() override { Manager::SetSystemDir(""); }
   std::string Path() const { return m_folder.File("well.vok"); }
-  CTempFolder m_folder;
+  TestTempDir m_folder{"datalib"};
 };
 
 TEST_F(ObjectTest, FindObjectNameWalksTheDirectoryInOrderByKind) {

@@ -1,11 +1,13 @@
 // The system definitions shipped with the library: the tables the module
 // writes have their record layouts, and a new data file carries them.
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "platform/core/String.h"
 #include "suite/datalib/DefaultTableManager.h"
 #include "suite/datalib/LogIO.h"
-#include "tests/suite/datalib/DataTestSupport.h"
+#include "tests/support/TestTempDir.h"
 
 namespace {
 
@@ -15,7 +17,7 @@ class SystemDefinitions : public ::testing::Test {
  protected:
   void SetUp() override { Manager::SetSystemDir(DATALIB_SYSTEM_DIR); }
   void TearDown() override { Manager::SetSystemDir(""); }
-  CTempFolder m_folder;
+  TestTempDir m_folder{"datalib"};
 };
 
 TEST_F(SystemDefinitions, TheModulesTablesHaveTheirRecordLayouts) {

@@ -1,25 +1,10 @@
 #include "PlotBaseTestSupport.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <stdexcept>
-
 #include "platform/core/Archive.h"
 #include "platform/core/ResourceRegistry.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/ui/headless/HeadlessUi.h"
 #include "suite/plotbase/PlotBaseIds.h"
-
-PlotTempDir::PlotTempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "corvane-plotbase-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  m_path = pattern;
-}
-
-PlotTempDir::~PlotTempDir() {
-  std::error_code ec;
-  std::filesystem::remove_all(m_path, ec);
-}
 
 PlotTestEnvironment::PlotTestEnvironment() {
   CSettingsStore::Instance().SetFilePath(temp.File("settings.ini"));

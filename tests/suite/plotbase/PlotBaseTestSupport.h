@@ -10,19 +10,7 @@
 #include "suite/plotbase/DrawObj.h"
 #include "suite/plotbase/DraxelDoc.h"
 #include "suite/plotbase/Undo.h"
-
-class PlotTempDir {
- public:
-  PlotTempDir();
-  ~PlotTempDir();
-  PlotTempDir(const PlotTempDir&) = delete;
-  PlotTempDir& operator=(const PlotTempDir&) = delete;
-  const std::string& Path() const { return m_path; }
-  std::string File(const std::string& name) const { return m_path + "/" + name; }
-
- private:
-  std::string m_path;
-};
+#include "tests/support/TestTempDir.h"
 
 // Settings in the temp folder, an empty resource registry, headless services.
 class PlotTestEnvironment {
@@ -31,7 +19,7 @@ class PlotTestEnvironment {
   ~PlotTestEnvironment();
   PlotTestEnvironment(const PlotTestEnvironment&) = delete;
   PlotTestEnvironment& operator=(const PlotTestEnvironment&) = delete;
-  PlotTempDir temp;
+  TestTempDir temp{"corvane-plotbase"};
   CScriptedMessageBox boxes;
 };
 

@@ -2,32 +2,25 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
 #include "platform/os/SettingsStore.h"
 #include "suite/wellbase/WellBase.h"
+#include "tests/support/TestTempDir.h"
 
 namespace {
 
 class WellBaseTest : public ::testing::Test {
  protected:
-  WellBaseTest() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "corvane-wellbase-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    m_path = pattern;
-    CSettingsStore::Instance().SetFilePath(File("settings.ini"));
-  }
+  WellBaseTest() { CSettingsStore::Instance().SetFilePath(File("settings.ini")); }
   ~WellBaseTest() override {
     unsetenv("CORVANE_SYSTEM_DIR");
     CSettingsStore::Instance().SetFilePath(File("gone.ini"));
-    std::error_code ec;
-    std::filesystem::remove_all(m_path, ec);
   }
-  std::string File(const std::string& name) const { return m_path + "/" + name; }
+  std::string File(const std::string& name) const { return m_temp.File(name); }
   static std::string DirectoriesKey() { return std::string(kOstranProductKey) + "\\" + kOstranDirectoriesSubKey; }
 
-  std::string m_path;
+  TestTempDir m_temp{"corvane-wellbase"};
 };
 
 TEST_F(WellBaseTest, FoldersComeFromTheSettingsStoreAndEndWithASlash) {
@@ -73,7 +66,7 @@ TEST_F(WellBaseTest, ValuesUnderTheProductKeyFilesAndTheDrawingFlag) {
   EXPECT_EQ(GetOstranRegString("Frame", "Title", ""), "井");
   EXPECT_EQ(GetOstranRegString("Frame", "Missing", "none"), "none");
   EXPECT_TRUE(FileExist(File("settings.ini").c_str()));
-  EXPECT_FALSE(FileExist(m_path.c_str())) << "a folder is no file";
+  EXPECT_FALSE(FileExist(m_temp.Path().c_str())) << "a folder is no file";
   EXPECT_FALSE(FileExist(""));
   EXPECT_FALSE(FileExist(nullptr));
   EXPECT_EQ(WNT, 1);

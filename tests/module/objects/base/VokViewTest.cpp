@@ -5,30 +5,28 @@
 #include <vector>
 
 #include "ObjectsTestSupport.h"
-#include "platform/core/ResourceRegistry.h"
-#include "platform/ui/DocTemplate.h"
 #include "platform/ui/WinMessages.h"
 #include "platform/ui/headless/HeadlessWindowHost.h"
 #include "suite/plotbase/ClipRectObj.h"
-#include "suite/plotbase/DraxelApp.h"
 #include "suite/plotbase/DraxelMDIChildWnd.h"
-#include "suite/plotbase/DraxelMDIFrame.h"
 #include "suite/plotbase/DraxelView.h"
+#include "tests/support/PlotFixture.h"
 
 namespace {
 
-constexpr UINT kTemplateId = 3610;
+CorvaneModuleStartup ViewPlots() {
+  CorvaneModuleStartup startup;
+  startup.documentClass = RUNTIME_CLASS(CTestCorvaneDoc);
+  startup.childFrameClass = RUNTIME_CLASS(CDraxelMDIChildWnd);
+  startup.viewClass = RUNTIME_CLASS(CDraxelView);
+  return startup;
+}
 
 // Gestures through a plot view: the focus copy's XOR outline and repaints.
-class VokViewTest : public ::testing::Test {
+class VokViewTest : public PlotFixture {
  protected:
+  VokViewTest() : PlotFixture(ViewPlots()) {}
   void SetUp() override {
-    ResourceRegistry::Instance().AddString(0, kTemplateId, "\nPlot\nPlot\nPlot (*.cvf)\n.cvf\nPlot.Document\nPlot");
-    main = new CDraxelMDIFrame;
-    ASSERT_TRUE(main->LoadFrame(kTemplateId));
-    app.m_pMainWnd = main;
-    app.AddDocTemplate(new CMultiDocTemplate(kTemplateId, RUNTIME_CLASS(CTestCorvaneDoc),
-                                             RUNTIME_CLASS(CDraxelMDIChildWnd), RUNTIME_CLASS(CDraxelView)));
     doc = static_cast<CTestCorvaneDoc*>(app.OpenDocumentFile(nullptr));
     ASSERT_NE(doc, nullptr);
     POSITION pos = doc->GetFirstViewPosition();
@@ -37,20 +35,12 @@ class VokViewTest : public ::testing::Test {
     obj = MakeVokObj(doc, nullptr, 100, 200, 1000, 1127);
     doc->AddObj(obj);
   }
-  void TearDown() override {
-    app.CloseAllDocuments(TRUE);
-    main->DestroyWindow();
-    delete main;
-  }
   static CPoint Client(int x, int y) { return CPoint(x * 96 / 100, y * 96 / 100); }
   std::vector<std::string> ClientDrawing() const { return AfxHeadlessWindowHost()->LastClientDrawing(view); }
   static bool Has(const std::vector<std::string>& ops, const std::string& text) {
     return std::any_of(ops.begin(), ops.end(), [&](const std::string& op) { return op.find(text) != std::string::npos; });
   }
 
-  ObjectsTestEnvironment env;
-  CDraxelApp app;
-  CDraxelMDIFrame* main = nullptr;
   CTestCorvaneDoc* doc = nullptr;
   CDraxelView* view = nullptr;
   CVokDrawObj* obj = nullptr;

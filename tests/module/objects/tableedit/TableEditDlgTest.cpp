@@ -16,6 +16,7 @@
 #include "suite/datalib/fixture/VokFixture.h"
 #include "suite/gridctrl/GridCellColorBtn.h"
 #include "suite/gridctrl/GridCellCombo.h"
+#include "suite/plotbase/PlotBaseIds.h"
 
 namespace {
 
@@ -269,6 +270,47 @@ TEST_F(TableEditTest, AFailedSaveIsReportedAndKeepsTheDialogAndItsEdits) {
   EXPECT_EQ(m_boxes->Shown()[0].stringId, IDS_TABLE_SAVE_FAILED);
   EXPECT_EQ(m_boxes->Shown()[0].Icon(), MB_ICONEXCLAMATION);
   EXPECT_EQ(TableBytes(file), LayerBytes(kLayers));
+}
+
+TEST_F(TableEditTest, ASaveIsOneUndoStepOfItsOwnThatBringsTheTableBack) {
+  const std::string file = MakeLayerFile(kLayers);
+  m_doc.CheckPoint(0);
+  CTableDataEditDlg dialog(&Object(file));
+  BOOL saved = FALSE;
+  RunEditor(dialog, {[&](CTableDataEditDlg& d) {
+              EXPECT_TRUE(d.m_Grid.EditCellText(1, 1, "SAVED"));
+              saved = d.OnSaveTable();
+            }});
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(m_doc.GetStepCount(), 2);
+  EXPECT_EQ(m_doc.GetUndoId(), IDS_UNDO_DATA);
+  EXPECT_EQ(m_doc.PendingCount(), 0u);
+  ASSERT_TRUE(m_doc.Undo());
+  EXPECT_EQ(TableBytes(file), LayerBytes(kLayers));
+  ASSERT_TRUE(m_doc.Redo());
+  EXPECT_EQ(ParseLayers(TableBytes(file))[0].name, "SAVED");
+}
+
+TEST_F(TableEditTest, ASaveThatFailsAfterTheBackupRecordsNoStepAndKeepsTheBackupsOfOtherEdits) {
+  const std::string file = MakeLayerFile(kLayers);
+  const std::string other = File("other.vok");
+  ASSERT_TRUE(CVokFixture(other).Definition(LayerDefinition()).Table("LAYERS", "", LayerBytes(kLayers)).Build());
+  m_doc.CheckPoint(0);
+  // Another edit has staged its backup and not finished yet.
+  m_doc.CheckTable(other.c_str(), "LAYERS");
+  CTableDataEditDlg dialog(&Object(file));
+  BOOL saved = TRUE;
+  RunEditor(dialog, {[&](CTableDataEditDlg& d) {
+              EXPECT_TRUE(d.m_Grid.EditCellText(1, 1, "LOST"));
+              // The table is backed up, then its rewrite fails.
+              CVokFaults::Arm(VokFault::Write);
+              saved = d.OnSaveTable();
+              m_boxes->QueueAnswer(IDNO);  // closing: the edits are not saved
+            }});
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(TableBytes(file), LayerBytes(kLayers));
+  EXPECT_EQ(m_doc.GetStepCount(), 1);
+  EXPECT_EQ(m_doc.PendingCount(), 1u) << "the save drops its own backup, not the other edit's";
 }
 
 TEST_F(TableEditTest, ASaveIntoAFileThatCannotBeWrittenIsReportedAndASaveLaterWritesTheEdits) {

@@ -1,5 +1,5 @@
-// The order in which a track paints its parts, its frame and its tracker.
-#include <algorithm>
+// The order in which a track paints its parts, its frame and its tracker,
+// and the whole drawing of a track with its depth column and grid.
 
 #include "TrackTestSupport.h"
 #include "module/objects/grid/GridObj.h"
@@ -19,30 +19,6 @@ CTrackObj* Painted(CTrackObj* track) {
   return track;
 }
 
-struct PaintedParts {
-  std::vector<COLORREF> fills;
-  std::vector<CRect> rects;
-};
-
-PaintedParts FillsOf(const CRecordingDC& dc) {
-  PaintedParts p;
-  for (const RecordedOp* op : Fills(dc)) {
-    p.fills.push_back(op->brush ? op->brush->color : op->state.brush.color);
-    p.rects.push_back(op->rect);
-  }
-  return p;
-}
-
-size_t IndexOf(const CRecordingDC& dc, const std::function<bool(const RecordedOp&)>& match, size_t from = 0) {
-  for (size_t i = from; i < dc.Ops().size(); ++i)
-    if (match(dc.Ops()[i])) return i;
-  return dc.Ops().size();
-}
-
-bool IsFill(const RecordedOp& op, COLORREF colour) {
-  return op.kind == DrawKind::FillRect && op.brush && op.brush->color == colour;
-}
-
 TEST_F(TrackDraw, BandsThenGridUnderThenDepthColumnThenGridOverThenFrame) {
   CTrackObj* track = Painted(NewTrack());
   track->m_nDepthTrackPos = DEPTH_TRACK_LEFT;
@@ -51,28 +27,26 @@ TEST_F(TrackDraw, BandsThenGridUnderThenDepthColumnThenGridOverThenFrame) {
   CRecordingDC dc;
   track->Draw(nullptr, &dc);
 
-  const PaintedParts p = FillsOf(dc);
-  ASSERT_EQ(p.fills, (std::vector<COLORREF>{kTitle, kHead, kClient, kDepth}));
-  EXPECT_EQ(p.rects[0], CRect(0, 136, 300, 160));
-  EXPECT_EQ(p.rects[1], CRect(40, 160, 300, 200));
-  EXPECT_EQ(p.rects[2], CRect(40, 200, 300, 987));
-  EXPECT_EQ(p.rects[3], CRect(0, 160, 40, 987));
+  const DrawnOps fills = Fills(dc);
+  ASSERT_EQ(fills.FillColours(), (std::vector<COLORREF>{kTitle, kHead, kClient, kDepth}));
+  EXPECT_EQ(fills.Rects()[0], CRect(0, 136, 300, 160));
+  EXPECT_EQ(fills.Rects()[1], CRect(40, 160, 300, 200));
+  EXPECT_EQ(fills.Rects()[2], CRect(40, 200, 300, 987));
+  EXPECT_EQ(fills.Rects()[3], CRect(0, 160, 40, 987));
 
-  const size_t title = IndexOf(dc, [](const RecordedOp& op) { return IsFill(op, kTitle); });
-  const size_t titleText = IndexOf(dc, [](const RecordedOp& op) { return op.kind == DrawKind::TextOut && op.text == "原始曲线道"; });
-  const size_t client = IndexOf(dc, [](const RecordedOp& op) { return IsFill(op, kClient); });
-  const size_t depthLine = IndexOf(dc, [](const RecordedOp& op) {
-    return op.kind == DrawKind::LineTo && op.state.pen.color == 0x000000 && op.points[0].y == op.points[1].y &&
-           op.points[0].x == 40 && op.points[1].x == 300;
-  });
-  const size_t depthFill = IndexOf(dc, [](const RecordedOp& op) { return IsFill(op, kDepth); });
-  const size_t depthText = IndexOf(dc, [](const RecordedOp& op) { return op.kind == DrawKind::TextOut && op.text == "DEPTH"; });
-  const size_t label = IndexOf(dc, [](const RecordedOp& op) { return op.kind == DrawKind::TextOut && op.text == "1010"; });
-  const size_t verticalLine = IndexOf(dc, [](const RecordedOp& op) {
-    return op.kind == DrawKind::LineTo && op.points[0].x == op.points[1].x && op.state.pen.color == 0xC0C0C0 &&
-           op.points[0].x == 92;
-  });
-  const size_t frame = IndexOf(dc, [](const RecordedOp& op) { return op.kind == DrawKind::Polyline; });
+  const DrawnOps all = Drawn(dc);
+  const size_t title = all.Fills().FilledWith(kTitle).FirstIndex();
+  const size_t titleText = all.WithText("原始曲线道").FirstIndex();
+  const size_t client = all.Fills().FilledWith(kClient).FirstIndex();
+  const size_t depthLine = all.Horizontal().WithPen(0x000000).Where([](const RecordedOp& op) {
+    return op.points[0].x == 40 && op.points[1].x == 300;
+  }).FirstIndex();
+  const size_t depthFill = all.Fills().FilledWith(kDepth).FirstIndex();
+  const size_t depthText = all.WithText("DEPTH").FirstIndex();
+  const size_t label = all.WithText("1010").FirstIndex();
+  const size_t verticalLine =
+      all.Vertical().WithPen(0xC0C0C0).Where([](const RecordedOp& op) { return op.points[0].x == 92; }).FirstIndex();
+  const size_t frame = all.OfKind(DrawKind::Polyline).FirstIndex();
   EXPECT_LT(title, titleText);
   EXPECT_LT(titleText, client);
   EXPECT_LT(client, depthLine) << "depth lines lie under the children";
@@ -92,13 +66,11 @@ TEST_F(TrackDraw, SymmetricHeadRepeatsHeadThenTitleJustBelowTheClientArea) {
   CTrackObj* track = Painted(NewTrack());
   CRecordingDC dc;
   track->Draw(nullptr, &dc);
-  const PaintedParts p = FillsOf(dc);
-  ASSERT_EQ(p.fills, (std::vector<COLORREF>{kTitle, kHead, kClient, kHead, kTitle}));
-  EXPECT_EQ(p.rects[3], CRect(0, 987, 300, 1027));
-  EXPECT_EQ(p.rects[4], CRect(0, 1027, 300, 1051));
-  size_t titles = 0;
-  for (const RecordedOp* op : Texts(dc)) titles += op->text == "原始曲线道";
-  EXPECT_EQ(titles, 2u);
+  const DrawnOps fills = Fills(dc);
+  ASSERT_EQ(fills.FillColours(), (std::vector<COLORREF>{kTitle, kHead, kClient, kHead, kTitle}));
+  EXPECT_EQ(fills.Rects()[3], CRect(0, 987, 300, 1027));
+  EXPECT_EQ(fills.Rects()[4], CRect(0, 1027, 300, 1051));
+  EXPECT_EQ(Texts(dc).WithText("原始曲线道").size(), 2u);
   EXPECT_EQ(track->GetMaxRect(), CRect(0, 136, 300, 1051));
 }
 
@@ -151,14 +123,21 @@ TEST_F(TrackDraw, SelectedTrackTrackerIsRedOutlineWithATitleLine) {
   track->SetSelect(nullptr, TRUE);
   CRecordingDC dc;
   track->DrawTracker(nullptr, &dc, CDrawObj::selected);
-  const auto rects = std::count_if(dc.Ops().begin(), dc.Ops().end(), [](const RecordedOp& op) {
-    return op.kind == DrawKind::Rectangle && op.state.pen.color == 0x0000FF && op.rect == CRect(0, 136, 300, 987);
-  });
-  EXPECT_EQ(rects, 1);
-  const auto titleLine = std::count_if(dc.Ops().begin(), dc.Ops().end(), [](const RecordedOp& op) {
-    return op.kind == DrawKind::LineTo && op.state.pen.color == 0x0000FF && op.points[0].y == 160 && op.points[1].y == 160;
-  });
-  EXPECT_EQ(titleLine, 1);
+  const DrawnOps red = Drawn(dc).WithPen(0x0000FF);
+  EXPECT_EQ(red.OfKind(DrawKind::Rectangle).Where([](const RecordedOp& op) { return op.rect == CRect(0, 136, 300, 987); }).size(), 1u);
+  EXPECT_EQ(red.Horizontal().Where([](const RecordedOp& op) { return op.points[0].y == 160; }).size(), 1u);
+}
+
+// The whole track shows the rule at once: bands, grid under the children,
+// the depth column's lines, fill, title and labels, the grid over them, the
+// frame; every pen, brush and font in force.
+TEST_F(TrackDraw, ATrackWithItsDepthColumnDrawsAsItsGolden) {
+  CTrackObj* track = NewTrack(CRect(0, 200, 300, 400), 1000, 1020);
+  track->m_nDepthTrackPos = DEPTH_TRACK_LEFT;
+  track->OnShowDepth(1);
+  CRecordingDC dc;
+  track->Draw(nullptr, &dc);
+  EXPECT_TRUE(MatchesGolden(DrawingDump(dc), "tests/module/objects/track/golden/DepthColumnTrack.txt"));
 }
 
 TEST_F(TrackDraw, HiddenToolSkipsASelectedTrack) {

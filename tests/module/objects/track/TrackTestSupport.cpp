@@ -33,17 +33,3 @@ CTrackObj* TrackTest::Child(CTrackObj* track, int left, int width, WORD parentTy
   track->CDrawObj::AddObj(child, parentType);
   return child;
 }
-
-namespace {
-std::vector<const RecordedOp*> OfKinds(const CRecordingDC& dc, std::initializer_list<DrawKind> kinds) {
-  std::vector<const RecordedOp*> found;
-  for (const RecordedOp& op : dc.Ops())
-    for (DrawKind kind : kinds)
-      if (op.kind == kind) found.push_back(&op);
-  return found;
-}
-}  // namespace
-
-std::vector<const RecordedOp*> Fills(const CRecordingDC& dc) { return OfKinds(dc, {DrawKind::FillRect}); }
-std::vector<const RecordedOp*> Texts(const CRecordingDC& dc) { return OfKinds(dc, {DrawKind::TextOut}); }
-std::vector<const RecordedOp*> Lines(const CRecordingDC& dc) { return OfKinds(dc, {DrawKind::LineTo, DrawKind::Polyline}); }

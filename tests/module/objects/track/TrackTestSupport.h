@@ -1,7 +1,7 @@
 #pragma once
 // Shared set-up for track tests: a fresh settings file, resources and
 // headless services per test, a unique temp folder, a plot document and
-// tracks placed on it.
+// tracks placed on it; drawing is read through the drawing queries.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include "module/shell/document/CorvaneDoc.h"
 #include "platform/core/MessageBox.h"
 #include "platform/gdi/RecordingDC.h"
+#include "tests/support/DrawingQueries.h"
 #include "tests/support/ModuleTestSetup.h"
 #include "tests/support/RecordImage.h"
 
@@ -34,8 +35,3 @@ class TrackTest : public ::testing::Test {
   CCorvaneDoc doc;
   std::vector<CDrawObj*> owned;  // top-level objects the test made
 };
-
-// Operations of a recording, small views for assertions.
-std::vector<const RecordedOp*> Fills(const CRecordingDC& dc);
-std::vector<const RecordedOp*> Texts(const CRecordingDC& dc);
-std::vector<const RecordedOp*> Lines(const CRecordingDC& dc);

@@ -9,9 +9,8 @@
 #include "platform/ui/Cursor.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/WinMessages.h"
-#include "suite/chartframe/SembrinFrm.h"
-#include "suite/plotbase/DraxelApp.h"
 #include "suite/plotbase/TextObj.h"
+#include "tests/support/TestStatusFrame.h"
 
 namespace {
 class WellModelTest : public WellTest {};
@@ -117,12 +116,7 @@ TEST_F(WellModelTest, ZoneCursors) {
 
 // Status texts need the main frame's status bar.
 TEST_F(WellModelTest, EdgeDragShowsTheSnappedDepth) {
-  constexpr UINT kFrameId = 3610;
-  ResourceRegistry::Instance().AddString(0, kFrameId, "\nPlot\nPlot\nPlot (*.cvf)\n.cvf\nPlot.Document\nPlot");
-  CDraxelApp app;
-  auto* main = new CSembrinFrm;
-  ASSERT_TRUE(main->LoadFrame(kFrameId));
-  app.m_pMainWnd = main;
+  TestStatusFrame frame;
   doc.m_bEditTemplate = 0;
   CWellObj* well = NewWell(GrFile());
   well->m_bShowDepth = 1;
@@ -134,13 +128,10 @@ TEST_F(WellModelTest, EdgeDragShowsTheSnappedDepth) {
   well->SetSelect(nullptr, TRUE);
   CDrawObj::c_down = CDrawObj::c_last = CPoint(20, 260);
   well->OnLButtonDown(nullptr, MK_LBUTTON, CPoint(20, 260));
-  EXPECT_EQ(main->m_wndStatusBar.GetPaneText(0), CString("调整W1层段的顶界"));
+  EXPECT_EQ(frame.Pane(0), CString("调整W1层段的顶界"));
   well->OnMouseMove(nullptr, MK_LBUTTON, CPoint(20, 297));
-  EXPECT_EQ(main->m_wndStatusBar.GetPaneText(3), CString("深度1012.375"));
+  EXPECT_EQ(frame.Pane(3), CString("深度1012.375"));
   well->OnLButtonUp(nullptr, 0, CPoint(20, 297));
-  EXPECT_EQ(main->m_wndStatusBar.GetPaneText(0), CString());
-  app.m_pMainWnd = nullptr;
-  main->DestroyWindow();
-  delete main;
+  EXPECT_EQ(frame.Pane(0), CString());
 }
 }  // namespace

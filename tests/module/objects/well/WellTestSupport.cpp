@@ -2,14 +2,10 @@
 
 #include <memory>
 
-#include "platform/core/ResourceRegistry.h"
+#include "module/shell/app/CorvaneFrm.h"
+#include "module/shell/app/ModuleEntry.h"
 #include "platform/ui/MDIChildWnd.h"
-#include "platform/ui/MDIFrameWnd.h"
 #include "suite/datalib/fixture/VokFixture.h"
-
-namespace {
-constexpr UINT kFrameId = 3610;
-}  // namespace
 
 int CZoneHookDoc::DoZoneCross(CString file, CString templateFile, CWordArray& ids, CPtrArray& zones) {
   m_zoneTools.push_back(RecordZoneTool(true, file, templateFile, ids, zones));
@@ -21,11 +17,20 @@ BOOL CZoneHookDoc::DoZoneScript(CString file, CString scriptFile, CWordArray& id
   return TRUE;
 }
 
+const char ZonedWellTest::kCard[] = "1010,1020\r\nA=1\r\n1020,1030\r\nA=2\r\n1040,1050\r\nB=3\r\nend\r\n";
+
 ZonedWellTest::ZonedWellTest() {
   doc.m_bEditTemplate = 0;
-  well = NewWell(GrFile());
+  const std::string path = temp.File("W1.vok");
+  EXPECT_TRUE(CVokFixture(path)
+                  .Curve("GR", "API", 1000, 1100, 0.125, [](double d) { return float(d - 1000); })
+                  .Stream("PARA", kCard)
+                  .Build());
+  well = NewWell(path);
   well->m_bShowDepth = 1;
-  for (auto [top, bottom] : {std::pair{1010.0, 1020.0}, {1020.0, 1030.0}, {1040.0, 1050.0}}) AddZone(top, bottom);
+  // The zones are the layers of the card in the file's stream.
+  well->m_ParaCard.Attach(well, well->m_WellName, "PARA");
+  EXPECT_EQ(well->GetZoneCount(), 3);
   well->SetSelect(nullptr, TRUE);
 }
 
@@ -49,12 +54,10 @@ void ZonedWellTest::Select(std::vector<int> zones) {
 }
 
 WellFrames::WellFrames() {
-  ResourceRegistry::Instance().AddString(0, kFrameId, "\nPlot\nPlot\nPlot (*.cvf)\n.cvf\nPlot.Document\nPlot");
-  main = new CMDIFrameWnd;
-  EXPECT_TRUE(main->LoadFrame(kFrameId));
-  app.m_pMainWnd = main;
+  main = CorvaneModuleStart(app);
+  EXPECT_NE(main, nullptr);
   child = new CMDIChildWnd;
-  EXPECT_TRUE(child->LoadFrame(kFrameId, WS_CHILD | WS_OVERLAPPEDWINDOW, main));
+  EXPECT_TRUE(child->LoadFrame(IDR_CORVANE_DOC, WS_CHILD | WS_OVERLAPPEDWINDOW, main));
   child->MoveWindow(0, 0, 800, 600);
   main->ShowWindow(SW_SHOW);
   child->ShowWindow(SW_SHOW);
@@ -62,11 +65,9 @@ WellFrames::WellFrames() {
 }
 
 WellFrames::~WellFrames() {
-  app.m_pMainWnd = nullptr;
   child->DestroyWindow();
   delete child;
-  main->DestroyWindow();
-  delete main;
+  CorvaneModuleStop(app);
 }
 
 void CZoneHookDoc::OnZoneChanged(const char*, const char*, CWordArray& selected, CPtrArray&) {
@@ -98,5 +99,3 @@ CWellObj* WellTest::NewWell(const std::string& path, const CRect& rect) {
   doc.AddObj(well);
   return well;
 }
-
-std::vector<const RecordedOp*> OpsOf(const CRecordingDC& dc, DrawKind kind) { return dc.OpsOfKind(kind); }

@@ -12,7 +12,8 @@
 #include "module/shell/document/CorvaneDoc.h"
 #include "platform/core/MessageBox.h"
 #include "platform/gdi/RecordingDC.h"
-#include "suite/plotbase/DraxelApp.h"
+#include "module/shell/app/CorvaneApp.h"
+#include "tests/support/DrawingQueries.h"
 #include "tests/support/ModuleTestSetup.h"
 #include "tests/support/RecordImage.h"
 #include "tests/support/ZoneToolCalls.h"
@@ -53,13 +54,15 @@ class WellTest : public ::testing::Test {
   CZoneHookDoc doc;
 };
 
-// A selected well with a depth column and three zones. Its file steps every
-// 0.125 m (the zone step); 1 m = 16 units and depth 1000 lies at y 100, so
-// the zones 1010-1020, 1020-1030 and 1040-1050 have their edges at y 260,
-// 420, 580, 740 and 900. The zone band is x 8 to 32.
+// A selected well with a depth column and three zones, read from the card
+// stream "PARA" of its file (kCard). Its file steps every 0.125 m (the zone
+// step); 1 m = 16 units and depth 1000 lies at y 100, so the zones
+// 1010-1020, 1020-1030 and 1040-1050 have their edges at y 260, 420, 580,
+// 740 and 900. The zone band is x 8 to 32.
 class ZonedWellTest : public WellTest {
  protected:
   ZonedWellTest();
+  static const char kCard[];
   void AddZone(double top, double bottom);
   std::vector<int> Selection() const;
   void Select(std::vector<int> zones);
@@ -69,18 +72,17 @@ class ZonedWellTest : public WellTest {
 };
 
 class CMDIChildWnd;
-class CMDIFrameWnd;
+class CCorvaneFrm;
 
-// A main frame with one active child frame, as the host has while a plot is open.
+// The module started through its entry, its main frame with one active
+// child frame, as the host has while a plot is open.
 class WellFrames {
  public:
   WellFrames();
   ~WellFrames();
   WellFrames(const WellFrames&) = delete;
   WellFrames& operator=(const WellFrames&) = delete;
-  CDraxelApp app;
-  CMDIFrameWnd* main = nullptr;
+  CCorvaneApp app;
+  CCorvaneFrm* main = nullptr;
   CMDIChildWnd* child = nullptr;
 };
-
-std::vector<const RecordedOp*> OpsOf(const CRecordingDC& dc, DrawKind kind);

@@ -190,7 +190,8 @@ TEST_F(WellZoneTest, ReplacedLayersClearTheSelection) {
   well->m_ParaCard.Attach(well, well->m_WellName, "PARA");
   EXPECT_TRUE(Selection().empty());
   EXPECT_EQ(well->m_nCurZone, -1);
-  EXPECT_EQ(well->GetZoneCount(), 0);
+  // The zones themselves come back from the card stream.
+  EXPECT_EQ(well->GetZoneCount(), 3);
 }
 
 TEST_F(WellZoneTest, ZonesAreDrawnInTheBandSelectedOnesInTheirColour) {

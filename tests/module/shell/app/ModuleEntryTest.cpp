@@ -9,8 +9,11 @@
 #include "platform/core/ResourceRegistry.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/ui/Clipboard.h"
+#include "platform/ui/DocTemplate.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/ToolbarResource.h"
+#include "platform/ui/WinMessages.h"
+#include "suite/plotbase/DraxelApp.h"
 #include "suite/chartframe/SembrinDoc.h"
 #include "suite/chartframe/SembrinMDIChildWnd.h"
 #include "suite/chartframe/SembrinView.h"
@@ -78,6 +81,31 @@ TEST_F(InitInstanceTest, WritesTheDocumentTypesAndJoinsTheResourceChain) {
   const HINSTANCE module = ResourceRegistry::Instance().FindModule(kModuleResourceName);
   ASSERT_GE(module, 0);
   EXPECT_EQ(AfxFindResourceHandle(IDR_OBJECT_TOOLBAR, ResourceType::Toolbar), module);
+}
+
+TEST_F(InitInstanceTest, TheModuleStartsOnTheHostsApplication) {
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(app.m_pMainWnd, main);
+  POSITION pos = app.GetFirstDocTemplatePosition();
+  ASSERT_NE(pos, nullptr);
+  CDocTemplate* plot = app.GetNextDocTemplate(pos);
+  EXPECT_EQ(pos, nullptr) << "one document type: the plot";
+  EXPECT_EQ(plot->GetResourceId(), IDR_CORVANE_DOC);
+  CString ext;
+  ASSERT_TRUE(plot->GetDocString(ext, CDocTemplate::filterExt));
+  EXPECT_EQ(ext, ".cvf");
+}
+
+TEST_F(InitInstanceTest, StoppingAfterTheUserClosedTheMainFrameEndsTheRest) {
+  CCorvaneDoc* doc = NewPlot();
+  ASSERT_NE(doc, nullptr);
+  // The user closes the main window: the frame and its plots go with it.
+  main->SendMessage(WM_CLOSE);
+  EXPECT_EQ(app.m_pMainWnd, nullptr);
+  main = nullptr;
+  EXPECT_TRUE(OpenDocumentsOf(&app).empty());
+  CorvaneModuleStop(app);
+  // The fixture stops the module again: nothing is left to end twice.
 }
 
 TEST_F(InitInstanceTest, TheTemplateMakesPlotsInTheModulesChildFrame) {

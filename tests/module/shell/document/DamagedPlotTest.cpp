@@ -8,11 +8,12 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <limits>
 
 #include "DocumentTestSupport.h"
+#include "hosts/common/PlotExporter.h"
 #include "module/curves/CurveObj.h"
 #include "module/objects/grid/GridObj.h"
 #include "module/objects/track/TrackObj.h"
@@ -22,7 +23,6 @@
 #include "platform/gdi/RecordingDC.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/FrameworkIds.h"
-#include "render/PagePrinter.h"
 #include "suite/chartframe/ZoneRange.h"
 #include "suite/datalib/fixture/VokFixture.h"
 
@@ -61,8 +61,8 @@ struct PageDrawing {
 };
 
 PageDrawing PrintFirstPage(CCorvaneView* view) {
-  CRecordingDC dc(DcKind::Printer, CSize(CPagePrinter::PageWidth(), CPagePrinter::PageLength()), 100);
-  CPagePrinter::DrawPage(view, &dc, 1);
+  CRecordingDC dc(DcKind::Printer, CSize(CPlotExporter::PageWidth(), CPlotExporter::PageLength()), 100);
+  CPlotExporter::DrawPage(view, &dc, 1);
   PageDrawing drawn;
   drawn.ops = dc.Ops().size();
   for (const RecordedOp& op : dc.Ops()) {
@@ -317,7 +317,7 @@ TEST_F(DamagedPlotTest, ATrajectoryFinerThanAPlotUnitIsWalkedOnceAUnitOverTheSho
   // Tracks' frames and grids bend along the hole on the page: at most a point a unit row each.
   const PageDrawing drawn = PrintFirstPage(FirstView(doc));
   EXPECT_GT(drawn.longest, 100u);
-  EXPECT_LE(drawn.longest, static_cast<size_t>(CPagePrinter::PageLength()) + 3);
+  EXPECT_LE(drawn.longest, static_cast<size_t>(CPlotExporter::PageLength()) + 3);
   doc->OnCloseDocument();
 }
 

@@ -1,13 +1,8 @@
 #include "DocumentTestSupport.h"
 
-#include <cmath>
-
 #include "platform/core/Archive.h"
 #include "platform/core/MemFile.h"
-#include "platform/ui/DocTemplate.h"
-#include "platform/ui/MessageQueue.h"
 #include "suite/chartframe/SembrinMDIChildWnd.h"
-#include "suite/datalib/fixture/VokFixture.h"
 
 IMPLEMENT_DYNCREATE(CHintDoc, CCorvaneDoc)
 
@@ -17,61 +12,15 @@ void CHintDoc::OnObjectChange(CDrawObj* obj, int hint) {
 }
 
 namespace {
-constexpr UINT kDocTemplateId = 3610;
+CorvaneModuleStartup HintPlots() {
+  CorvaneModuleStartup startup;
+  startup.documentClass = RUNTIME_CLASS(CHintDoc);
+  startup.childFrameClass = RUNTIME_CLASS(CSembrinMDIChildWnd);
+  return startup;
+}
 }  // namespace
 
-DocumentTest::DocumentTest() : DocumentTest(RUNTIME_CLASS(CHintDoc), RUNTIME_CLASS(CSembrinMDIChildWnd)) {}
-
-DocumentTest::DocumentTest(const CRuntimeClass* docClass, const CRuntimeClass* childFrameClass) {
-  // Settings and resources must be in place before the application starts.
-  SetUpModuleTest(temp);
-  initialised = app.InitInstance(0);
-  EXPECT_TRUE(initialised);
-  main = new CCorvaneFrm;
-  EXPECT_TRUE(main->LoadFrame(kDocTemplateId));
-  app.m_pMainWnd = main;
-  app.AddDocTemplate(new CMultiDocTemplate(kDocTemplateId, docClass, childFrameClass, RUNTIME_CLASS(CCorvaneView)));
-}
-
-DocumentTest::~DocumentTest() {
-  app.CloseAllDocuments(TRUE);
-  main->DestroyWindow();
-  delete main;
-  app.m_pMainWnd = nullptr;
-  AfxPumpPostedMessages();
-  TearDownModuleTest(temp);
-}
-
-std::string DocumentTest::DataFile(const std::string& name, double top, double bottom, float egl) {
-  const std::string path = temp.File(name);
-  CVokFixture fixture(path);
-  fixture.Curve("GR", "API", top, bottom, 0.125, [](double d) { return float(d); });
-  if (!std::isnan(egl)) fixture.Const("EGL", egl);
-  EXPECT_TRUE(fixture.Build());
-  return path;
-}
-
-CWellObj* DocumentTest::AddWell(CCorvaneDoc& doc, const std::string& file, const CRect& rect) {
-  auto* well = new CWellObj;
-  well->OnChangeDepC(kDepC, 0);
-  well->CreateObj(file.c_str(), rect, nullptr, &doc);
-  doc.AddObj(well);
-  return well;
-}
-
-std::string DocumentTest::TemplateFolder() {
-  SetSuiteFolder("TemplateDir", temp.Folder("template"));
-  return temp.Folder("template/logplot");
-}
-
-CCorvaneDoc* DocumentTest::Open(const std::string& path) {
-  return dynamic_cast<CCorvaneDoc*>(app.OpenDocumentFile(path.c_str()));
-}
-
-CCorvaneView* DocumentTest::FirstView(CCorvaneDoc* doc) {
-  POSITION pos = doc ? doc->GetFirstViewPosition() : nullptr;
-  return pos ? dynamic_cast<CCorvaneView*>(doc->GetNextView(pos)) : nullptr;
-}
+DocumentTest::DocumentTest() : PlotFixture(HintPlots()) {}
 
 std::vector<std::vector<BYTE>> ObjectImages(CCorvaneDoc& doc) {
   std::vector<std::vector<BYTE>> images;

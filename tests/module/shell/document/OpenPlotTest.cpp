@@ -193,6 +193,22 @@ TEST_F(OpenPlotTest, MethodWithOnlyAWellTemplateReloadsTheWellsAndDropsTheRest) 
   EXPECT_FALSE(doc->IsModified());
 }
 
+TEST_F(OpenPlotTest, MethodWithoutTemplatesOfItsOwnBuildsThePlotAsOpeningDoes) {
+  // The rebuilt wells take their data file's depths: they are laid out again, not left
+  // hanging over the page top where the template's depths put their heads.
+  ASSERT_TRUE(WriteDefaultTemplates(folder.c_str()));
+  CCorvaneDoc* doc = Open(data);
+  ASSERT_NE(doc, nullptr);
+  ASSERT_EQ(WellsOf(doc).size(), 1u);
+  const CRect built = WellsOf(doc)[0]->GetRect();
+  CMethodInfor method = doc->GetMethodInfor();
+  method.m_MethodName = "M3";
+  doc->OnMethodChange(method);
+  ASSERT_EQ(WellsOf(doc).size(), 1u);
+  EXPECT_EQ(WellsOf(doc)[0]->GetRect(), built);
+  EXPECT_GE(WellsOf(doc)[0]->GetRect().top, doc->GetRect().top);
+}
+
 TEST_F(OpenPlotTest, ShippedTemplatesBuildAPlotWithADepthColumnAndTracks) {
   ASSERT_TRUE(WriteDefaultTemplates(folder.c_str()));
   CCorvaneDoc* doc = Open(data);

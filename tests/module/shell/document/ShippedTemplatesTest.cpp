@@ -1,6 +1,7 @@
 // The plot that the shipped templates build for a data file: the well as
 // wide as its depth column and tracks, its title above the tracks' titles,
-// and a further well from the well template placed beside it.
+// and a further well from the well template placed beside it; the whole
+// well's drawing, kept as a golden dump.
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "DocumentTestSupport.h"
 #include "module/curves/CurveObj.h"
 #include "module/shell/document/DefaultTemplates.h"
+#include "tests/support/DrawingQueries.h"
 
 namespace {
 
@@ -114,6 +116,19 @@ TEST_F(ShippedTemplatesTest, TracksCarryTheUsualCurvesBoundToTheDataFile) {
   den->FindAllFillCurve();
   ASSERT_EQ(den->m_FillCurves.size(), 1u);
   EXPECT_EQ(den->m_FillCurves[0]->m_pFillCurve, tracks[2]->FindAliasCurve("CNL"));
+}
+
+// The whole well shows the layout at once: its title, the depth column at
+// its left, the tracks side by side below, each with its title, head and
+// grid, the well ending with its last track; every pen, brush and font.
+TEST_F(ShippedTemplatesTest, TheShippedWellDrawsAsItsGolden) {
+  ASSERT_TRUE(WriteDefaultTemplates(folder.c_str()));
+  CCorvaneDoc* doc = Open(DataFile("Short.vok", 1000, 1020, NAN));
+  ASSERT_NE(doc, nullptr);
+  ASSERT_EQ(doc->Wells().size(), 1u);
+  CRecordingDC dc(DcKind::Printer);
+  doc->Wells()[0]->Draw(FirstView(doc), &dc);
+  EXPECT_TRUE(MatchesGolden(DrawingDump(dc), "tests/module/shell/document/golden/ShippedWell.txt"));
 }
 
 }  // namespace

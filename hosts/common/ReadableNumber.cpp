@@ -1,4 +1,4 @@
-#include "hosts/cli/host/ReadableNumber.h"
+#include "hosts/common/ReadableNumber.h"
 
 #include <cstdio>
 

@@ -1,0 +1,16 @@
+#pragma once
+// A program's windows as the display server shows them, found by the
+// process that owns them; apart from the tests so the X headers' macros stay
+// out of them.
+#include <sys/types.h>
+
+#include <optional>
+
+#include <wx/gdicmn.h>
+
+namespace hosttest {
+
+// The process's shown top-level window, where the display server places it.
+std::optional<wxRect> ShownWindowOf(pid_t pid);
+
+}  // namespace hosttest
