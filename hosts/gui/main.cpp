@@ -20,9 +20,7 @@ class CDesktopApp : public wxApp {
     m_host = std::make_unique<CGuiHost>();
     m_application = std::make_unique<CHostApplication>();
     if (!m_application->InitInstance()) return false;
-    if (!m_file.empty() && !m_application->OpenDocumentFile(m_file.c_str())) {
-      AfxMessageBox(framework_text::kFailedToOpen, MB_ICONEXCLAMATION);
-    }
+    if (!m_file.empty()) m_application->OpenFileForUser(m_file);
     return true;
   }
 

@@ -53,6 +53,9 @@ void RegisterAppResources(ResourceRegistry& registry, HINSTANCE module) {
   registry.AddString(module, IDS_OPTION_AUTO_LENGTH, "自动长度");
   registry.AddString(module, IDS_OPTION_SHOW_DRAG_CURVE, "显示拖动曲线");
   registry.AddString(module, IDS_CROSS_PLOT_NO_TYPE, "没有交绘图文档类型，不能打开交绘图：\n%1");
+  registry.AddString(module, ID_ADD_WELL, "加入井对象\n井对象");
+  registry.AddString(module, ID_ADD_TRACK, "在选中的道中加入道\n道");
+  registry.AddString(module, ID_VIEW_SET_PARA, "设置观察方向和横向比例尺\n设置观察参数");
   registry.AddString(module, ID_GROUP_LOG_DATA, "测井数据\n测井数据");
   registry.AddString(module, ID_GROUP_RESULTS, "解释结论\n解释结论");
   registry.AddString(module, ID_GROUP_GEOLOGY, "地质数据\n地质数据");

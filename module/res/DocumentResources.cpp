@@ -6,6 +6,9 @@
 #include "module/res/TrackSubObjectMenu.h"
 #include "module/shell/document/DocumentIds.h"
 #include "module/shell/view/ViewIds.h"
+#include <utility>
+
+#include "platform/ui/Accelerator.h"
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuResource.h"
@@ -15,11 +18,23 @@
 namespace {
 using namespace corvane::menus;
 
+// The keys of the document's menu items.
+AcceleratorResource DocumentAccelerators() {
+  AcceleratorResource table;
+  const std::pair<WORD, UINT> control[] = {{'Z', ID_EDIT_UNDO}, {'Y', ID_PLOT_EDIT_REDO}, {'X', ID_EDIT_CUT},
+                                           {'C', ID_EDIT_COPY}, {'V', ID_EDIT_PASTE}, {'W', ID_FILE_IMPORT_WELL}};
+  for (const auto& [key, command] : control)
+    table.entries.push_back(ACCEL{FVIRTKEY | FCONTROL, key, static_cast<WORD>(command)});
+  table.entries.push_back(ACCEL{FVIRTKEY, VK_DELETE, static_cast<WORD>(ID_EDIT_CLEAR)});
+  return table;
+}
+
 MenuResource DocumentMenu() {
   MenuResource menu;
   menu.items = {
       Popup("文件(&F)", {Item("引入井文件(&W)...\tCtrl+W", ID_FILE_IMPORT_WELL)}),
-      Popup("编辑(&E)", {Item("剪切(&T)\tCtrl+X", ID_EDIT_CUT), Item("复制(&C)\tCtrl+C", ID_EDIT_COPY),
+      Popup("编辑(&E)", {Item("撤消(&U)\tCtrl+Z", ID_EDIT_UNDO), Item("重做(&R)\tCtrl+Y", ID_PLOT_EDIT_REDO), Separator(),
+                         Item("剪切(&T)\tCtrl+X", ID_EDIT_CUT), Item("复制(&C)\tCtrl+C", ID_EDIT_COPY),
                          Item("粘贴(&P)\tCtrl+V", ID_EDIT_PASTE), Item("删除(&D)\tDel", ID_EDIT_CLEAR), Separator(),
                          Item("指定父对象(&K)", ID_ASSIGN_PARENT), Separator(),
                          Item("能够编辑图形(&E)", ID_EDIT_ENABLE), Item("能够编辑模板(&L)", ID_ENABLE_EDIT_TEMPLATE)}),
@@ -54,6 +69,7 @@ void RegisterDocumentResources(ResourceRegistry& registry, HINSTANCE module) {
   registry.AddString(module, CSiblingTool::kRunFailedMessage, "文件运行失败！\n%1");
   registry.AddString(module, CSiblingTool::kCommandTooLongMessage, "命令行超出系统允许的长度，不能运行：\n%1");
   registry.Add(module, ResourceType::Menu, IDR_CORVANE_DOC, DocumentMenu());
+  registry.Add(module, ResourceType::Accelerator, IDR_CORVANE_DOC, DocumentAccelerators());
 }
 
 [[maybe_unused]] const CModuleResourceContributor contributor(RegisterDocumentResources);

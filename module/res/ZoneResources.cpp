@@ -1,5 +1,5 @@
-// Resources of the zone and point lists: the naming dialog, their context
-// menus, the group-move cursor and their strings. The change-depth dialog,
+// Resources of the zone, point and core lists: the naming dialog, their
+// context menus, the group-move cursor and their strings. The change-depth dialog,
 // the insert menu 3602 and the edge cursor are the well's.
 #include "module/annotations/zones/ZoneResourceIds.h"
 #include "module/res/DialogControls.h"
@@ -66,6 +66,12 @@ void RegisterZoneResources(ResourceRegistry& registry, HINSTANCE module) {
   registry.AddString(module, IDS_ZONE_FILE_OPEN_FAILED, "无法打开井数据文件, 层未命名:\n%1");
   registry.AddString(module, IDS_ZONE_TABLE_NOT_LAYERS, "数据表%1不是地质分层数据表(每条记录2124字节), 层未命名。");
   registry.AddString(module, IDS_ZONE_TABLE_WRITE_FAILED, "无法写入分层数据表%1, 层未命名。");
+  registry.AddString(module, IDS_CORE_SHEET_TITLE, "取心特性");
+  registry.AddString(module, IDS_CORE_SHOW, "油气显示");
+  registry.AddString(module, IDS_CORE_LITHOLOGY, "岩性");
+  registry.AddString(module, IDS_CORE_FILE_OPEN_FAILED, "无法打开井数据文件, 井壁取心没有保存:\n%1");
+  registry.AddString(module, IDS_CORE_TABLE_WRITE_FAILED, "无法写入井壁取心数据表%1, 修改没有保存。");
+  registry.AddString(module, IDS_CORE_TABLE_NOT_CORES, "数据表%1不是井壁取心数据表(每条记录20字节), 井壁取心没有读写。");
   registry.Add(module, ResourceType::Dialog, IDD_ZONE_NAME, ZoneNameDialog());
   registry.Add(module, ResourceType::Menu, IDR_ZONE_MENU, ZoneMenu());
   registry.Add(module, ResourceType::Menu, IDR_POINT_MENU, PointMenu());

@@ -66,6 +66,7 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource, BOOL bLocked) {
   const auto* resource = ResourceRegistry::Instance().Find<ToolbarResource>(ResourceType::Toolbar, nIDResource);
   if (!resource) return FALSE;
   m_bLocked = bLocked;
+  m_nIDResource = nIDResource;
   m_sizeImage = CSize(resource->imageWidth, resource->imageHeight);
   m_sizeButton = CSize(resource->imageWidth + 7, resource->imageHeight + 7);
   if (!SetButtons(resource->buttons.data(), static_cast<int>(resource->buttons.size()))) return FALSE;

@@ -50,6 +50,8 @@ class CToolBar : public CControlBar {
   BOOL SetButtons(const UINT* lpIDArray, int nIDCount);
   void SetSizes(CSize sizeButton, CSize sizeImage);
   CSize GetImageSize() const { return m_sizeImage; }
+  // The toolbar resource the buttons came from (its bitmap strip holds their images); 0 none.
+  UINT GetResourceId() const { return m_nIDResource; }
   BOOL IsLocked() const { return m_bLocked; }
 
   int GetCount() const override { return static_cast<int>(m_buttons.size()); }
@@ -105,6 +107,7 @@ class CToolBar : public CControlBar {
   };
   std::vector<Button> m_buttons;
   CSize m_sizeImage{16, 15};
+  UINT m_nIDResource = 0;
   CSize m_sizeButton{23, 22};
   BOOL m_bLocked = FALSE;
   BOOL m_bCustomize = FALSE;

@@ -116,12 +116,20 @@ class CDraxelView : public CScrollView {
   // Removes and destroys the selected objects, last selected first.
   void DeleteSelection();
   void DrawRubberBand(const CPoint& from, const CPoint& to);
+  // After the button's release: an undo step for what the gesture changed.
+  void EndGestureStep();
   void SelectInRubberBand(const CRect& band, BOOL add);
   // Every object whose gesture handlers run now (the selection, in order).
   std::vector<CDrawObj*> SelectedObjects() const;
+  // The selected object whose handle or edge lies at the point, the last
+  // selected first: it takes the press before any object under it.
+  CDrawObj* SelectedHandleAt(const CPoint& plot);
+
 
   CQndObList m_selection;
   CDrawObj* m_pCurrentObj = nullptr;
   BOOL m_bCaptured = FALSE;
+  BOOL m_bModifiedBeforeGesture = FALSE;
+  BOOL m_bGestureStep = FALSE;  // a press began an undo step
 
 };

@@ -4,8 +4,14 @@
 #include "suite/plotbase/DrawObj.h"
 #include "suite/plotbase/DraxelDoc.h"
 #include "suite/plotbase/DraxelView.h"
+#include "suite/plotbase/PlotBaseIds.h"
+#include "suite/plotbase/Undo.h"
 
 namespace {
+// Hit codes from 10 up (a head or title while editing is off, a well's zone
+// band) start no drag of their own.
+constexpr int kFirstInertHitCode = 10;
+
 CRect Normalized(const CPoint& a, const CPoint& b) {
   CRect r(a.x, a.y, b.x, b.y);
   r.NormalizeRect();
@@ -33,13 +39,24 @@ void CDraxelView::SelectInRubberBand(const CRect& band, BOOL add) {
   }
 }
 
+CDrawObj* CDraxelView::SelectedHandleAt(const CPoint& plot) {
+  const std::vector<CDrawObj*> selected = SelectedObjects();
+  for (auto it = selected.rbegin(); it != selected.rend(); ++it) {
+    const int code = (*it)->HitTest(this, plot);
+    if (code > 0 && code < kFirstInertHitCode) return *it;
+  }
+  return nullptr;
+}
+
 void CDraxelView::OnLButtonDown(UINT nFlags, CPoint point) {
   CDraxelDoc* doc = GetDocument();
   if (!m_bTracking || !doc) return;
   const CPoint plot = ClientToPlot(point);
   CDrawObj::ResetGesture();
   CDrawObj::c_down = CDrawObj::c_last = plot;
-  CDrawObj* hit = doc->ObjectAt(this, plot);
+  // An edge of the selected object wins over the neighbour it borders.
+  CDrawObj* hit = SelectedHandleAt(plot);
+  if (!hit) hit = doc->ObjectAt(this, plot);
   SetCapture();
   m_bCaptured = TRUE;
   if (!hit) {
@@ -50,6 +67,12 @@ void CDraxelView::OnLButtonDown(UINT nFlags, CPoint point) {
     return;
   }
   if (!IsSelected(hit)) SelectObj(hit, (nFlags & MK_SHIFT) ? TRUE : FALSE);
+  // What the selection did is no part of the gesture's step.
+  m_bModifiedBeforeGesture = doc->IsModified();
+  if (auto* undo = dynamic_cast<CUndo*>(doc)) {
+    undo->BeginChange();
+    m_bGestureStep = TRUE;
+  }
   for (CDrawObj* obj : SelectedObjects()) obj->OnLButtonDown(this, nFlags, plot);
 }
 
@@ -85,6 +108,17 @@ void CDraxelView::OnLButtonUp(UINT nFlags, CPoint point) {
   }
   CDrawObj::ResetGesture();
   CDrawObj::c_ToolShape = TOOL_SELECT;
+  EndGestureStep();
+}
+
+void CDraxelView::EndGestureStep() {
+  // What the gesture changed is one undo step; one that changed nothing
+  // leaves the document as it found it (the outline's moves mark it).
+  CDraxelDoc* doc = GetDocument();
+  auto* undo = dynamic_cast<CUndo*>(doc);
+  if (!doc || !undo || !m_bGestureStep) return;
+  m_bGestureStep = FALSE;
+  if (!undo->EndChange(IDS_UNDO_MOUSE_EDIT) && !m_bModifiedBeforeGesture) doc->SetModifiedFlag(FALSE);
 }
 
 void CDraxelView::OnLButtonDblClk(UINT nFlags, CPoint point) {

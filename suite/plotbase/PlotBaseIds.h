@@ -10,6 +10,7 @@ constexpr UINT IDS_UNDO_PROPERTIES = 7082;
 constexpr UINT IDS_UNDO_ADD_OBJECT = 7083;
 constexpr UINT IDS_UNDO_DELETE = 7084;
 constexpr UINT IDS_UNDO_WIDTH = 7086;
+constexpr UINT IDS_UNDO_MOUSE_EDIT = 7085;  // a move or size by the mouse
 constexpr UINT IDS_UNDO_LAYOUT = 7090;
 constexpr UINT IDS_UNDO_ADD_WELL = 7241;
 constexpr UINT IDS_UNDO_ADD_TRACK = 7242;

@@ -69,6 +69,19 @@ void CUndo::CheckPoint(UINT id) {
     if (CDraxelDoc* doc = Document()) doc->SetModifiedFlag(TRUE);
 }
 
+void CUndo::BeginChange() {
+  if (!m_restoring) m_changeStart = TakeSnapshot();
+}
+
+BOOL CUndo::EndChange(UINT id) {
+  if (m_restoring || m_changeStart.empty()) return FALSE;
+  const bool same = m_pending.empty() && m_changeStart == TakeSnapshot();
+  m_changeStart.clear();
+  if (same) return FALSE;
+  CheckPoint(id);
+  return TRUE;
+}
+
 void CUndo::CheckCurve(const char* file, const char* curve, double top, double bottom) {
   if (m_restoring || !file || !curve) return;
   if (auto backup = SaveCurve(file, curve, top, bottom)) m_pending.push_back(std::move(backup));

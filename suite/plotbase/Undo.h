@@ -27,6 +27,11 @@ class CUndo {
   // After an action: the document as it is now becomes an undo step named
   // by the string id (0: the starting state).
   void CheckPoint(UINT id);
+  // Around a gesture that may change nothing: the end records a step only
+  // when the document differs from what it was at the start (or data were
+  // staged); whether it recorded one.
+  void BeginChange();
+  BOOL EndChange(UINT id);
   // Before samples of the curves between top and bottom are rewritten.
   void CheckCurve(const char* file, const char* curve, double top, double bottom);
   void CheckCurve(const char* file, const CStringArray& curves, double top, double bottom);
@@ -74,4 +79,5 @@ class CUndo {
   size_t m_current = 0;                         // steps in force
   std::vector<std::unique_ptr<DataBackup>> m_pending;  // data saved since the last check point
   bool m_restoring = false;
+  std::vector<BYTE> m_changeStart;  // the document when a gesture began
 };

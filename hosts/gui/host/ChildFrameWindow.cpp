@@ -1,5 +1,7 @@
 #include "hosts/gui/host/ChildFrameWindow.h"
 
+#include "hosts/gui/host/MainFrameWindow.h"
+
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
@@ -24,7 +26,10 @@ void CChildFrameWindow::ResolveMenu() {
   CDocument* doc = view ? view->GetDocument() : nullptr;
   if (!doc) return;
   m_menuResolved = true;
-  if (CDocTemplate* docTemplate = doc->GetDocTemplate()) m_menus.Load(docTemplate->GetResourceId());
+  CDocTemplate* docTemplate = doc->GetDocTemplate();
+  if (!docTemplate) return;
+  auto* main = dynamic_cast<CMainFrameWindow*>(GetMDIParent());
+  m_menus.LoadMerged(main ? main->MenuResourceId() : 0, docTemplate->GetResourceId());
 }
 
 void CChildFrameWindow::UpdateMenus() {

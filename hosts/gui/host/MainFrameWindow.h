@@ -20,6 +20,7 @@ class CMainFrameWindow : public wxMDIParentFrame, public CWindowPeer {
   // The menu bar shows this menu resource, updated at idle.
   BOOL SetMenuResource(UINT nIDResource);
   void UpdateMenus();
+  UINT MenuResourceId() const { return m_resourceId; }
   CMenu& MenuModel() { return m_menus.Model(); }
 
  private:

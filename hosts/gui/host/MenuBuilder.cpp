@@ -2,7 +2,13 @@
 
 #include <wx/menu.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "hosts/gui/host/CommandIds.h"
+#include "platform/core/ResourceRegistry.h"
+#include "platform/ui/FrameworkIds.h"
+#include "platform/ui/MenuResource.h"
 
 namespace {
 
@@ -10,11 +16,16 @@ bool IsSeparator(const MenuItemInfo& item) { return (item.flags & MF_SEPARATOR) 
 bool IsEnabled(const MenuItemInfo& item) { return (item.flags & (MF_GRAYED | MF_DISABLED)) == 0; }
 bool IsChecked(const MenuItemInfo& item) { return (item.flags & MF_CHECKED) != 0; }
 
-// Accelerators are the framework's tables, translated as keys arrive; the
-// text after the tab would make the toolkit take the keys a second time.
-wxString ItemText(const std::string& text) {
-  const size_t tab = text.find('\t');
-  return wxString::FromUTF8(tab == std::string::npos ? text : text.substr(0, tab));
+// The key after the tab shows beside the item; the framework's tables
+// translate the keys before the toolkit sees them.
+wxString ItemText(const std::string& text) { return wxString::FromUTF8(text); }
+
+// Popups are the same menu when their titles are, mnemonics aside.
+std::string TitleKey(const std::string& text) {
+  std::string key = text;
+  if (const size_t open = key.find("(&"); open != std::string::npos) key.erase(open);
+  std::erase(key, '&');
+  return key;
 }
 
 }  // namespace
@@ -116,6 +127,49 @@ std::string CMenuBuilder::Layout(const CMenu& model) const {
     layout += ';';
   }
   return layout;
+}
+
+BOOL CFrameMenus::LoadMerged(UINT hostMenu, UINT documentMenu) {
+  const ResourceRegistry& registry = ResourceRegistry::Instance();
+  const auto* host = registry.Find<MenuResource>(ResourceType::Menu, hostMenu);
+  const auto* document = registry.Find<MenuResource>(ResourceType::Menu, documentMenu);
+  if (!document) return FALSE;
+  if (!host || hostMenu == documentMenu) return m_menu.LoadMenuIndirect(*document);
+  MenuResource merged;
+  std::vector<MenuResourceItem> hostRest(host->items.begin(), host->items.end());
+  // The host's first popup (its file menu) leads; the document's popups
+  // follow, each joined by the host's popup of its title; the host's others end the bar.
+  if (!hostRest.empty()) {
+    merged.items.push_back(hostRest.front());
+    hostRest.erase(hostRest.begin());
+  }
+  for (const MenuResourceItem& item : document->items) {
+    auto same = [&item](const MenuResourceItem& other) { return TitleKey(other.text) == TitleKey(item.text); };
+    if (!merged.items.empty() && same(merged.items.front()) && !item.popup.empty()) {
+      // The document's file items go before the host's closing group (recent files, exit).
+      auto& items = merged.items.front().popup;
+      auto lastSeparator = std::find_if(items.rbegin(), items.rend(), [](const MenuResourceItem& i) {
+                             return (i.flags & MF_SEPARATOR) != 0;
+                           });
+      auto at = lastSeparator == items.rend() ? items.end() : std::prev(lastSeparator.base());
+      if (const auto before = std::find_if(items.begin(), items.end(), [](const MenuResourceItem& i) {
+            return i.id == ID_FILE_MRU_FILE1;
+          }); before != items.end() && before != items.begin())
+        at = std::prev(before);
+      at = items.insert(at, MenuResourceItem{"", 0, MF_SEPARATOR, {}});
+      items.insert(std::next(at), item.popup.begin(), item.popup.end());
+      continue;
+    }
+    MenuResourceItem joined = item;
+    if (auto match = std::find_if(hostRest.begin(), hostRest.end(), same); match != hostRest.end()) {
+      joined.popup.push_back(MenuResourceItem{"", 0, MF_SEPARATOR, {}});
+      joined.popup.insert(joined.popup.end(), match->popup.begin(), match->popup.end());
+      hostRest.erase(match);
+    }
+    merged.items.push_back(joined);
+  }
+  merged.items.insert(merged.items.end(), hostRest.begin(), hostRest.end());
+  return m_menu.LoadMenuIndirect(merged);
 }
 
 wxMenuBar* CFrameMenus::Update(CCmdTarget* target) {

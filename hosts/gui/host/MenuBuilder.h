@@ -36,6 +36,9 @@ class CMenuBuilder {
 class CFrameMenus {
  public:
   BOOL Load(UINT nIDResource) { return m_menu.LoadMenu(nIDResource); }
+  // The document type's menu merged into the host's, as a child frame
+  // shows it: popups of the same title share one, the host's items first.
+  BOOL LoadMerged(UINT hostMenu, UINT documentMenu);
   bool HasMenu() const { return m_menu.GetSafeHmenu() != nullptr; }
   CMenu& Model() { return m_menu; }
   // Runs the update handlers and brings the bar in step; the bar to

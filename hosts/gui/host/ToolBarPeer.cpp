@@ -8,28 +8,12 @@
 #include <wx/frame.h>
 
 #include "hosts/gui/host/CommandIds.h"
+#include "hosts/gui/host/ToolbarArt.h"
+#include "platform/ui/FrameWnd.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/WinApp.h"
 
 namespace {
-
-// Toolbar images are the module's bitmaps in a later issue; until then a
-// button shows the first letter of its tip.
-wxBitmap ButtonImage(const wxString& tip, wxSize size) {
-  wxBitmap bitmap(size);
-  wxMemoryDC dc(bitmap);
-  dc.SetBackground(*wxWHITE_BRUSH);
-  dc.Clear();
-  dc.SetPen(wxPen(wxColour(90, 110, 150)));
-  dc.SetBrush(wxBrush(wxColour(220, 228, 240)));
-  dc.DrawRoundedRectangle(0, 0, size.x, size.y, 3);
-  const wxString letter = tip.empty() ? wxString("?") : tip.Left(1);
-  dc.SetFont(wxFont(std::max(6, size.y - 7), wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
-  const wxSize extent = dc.GetTextExtent(letter);
-  dc.DrawText(letter, (size.x - extent.x) / 2, (size.y - extent.y) / 2);
-  dc.SelectObject(wxNullBitmap);
-  return bitmap;
-}
 
 wxItemKind KindOf(UINT style) {
   if (style & TBBS_CHECKBOX) return wxITEM_CHECK;
@@ -67,6 +51,13 @@ CToolBarPeer::CToolBarPeer(wxFrame* frame, CToolBar* bar) : CWindowPeer(bar), m_
     };
     strip->Bind(wxEVT_TOOL, [route](wxCommandEvent& event) { route(event, false); });
     strip->Bind(wxEVT_TOOL_DROPDOWN, [route](wxCommandEvent& event) { route(event, true); });
+    // The pointer over a button shows its prompt in the status bar (fly-by).
+    strip->Bind(wxEVT_TOOL_ENTER, [](wxCommandEvent& event) {
+      auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
+      if (!frame) return;
+      const UINT command = event.GetSelection() >= 0 ? CommandOfToolkitId(event.GetSelection()) : 0;
+      frame->SetMessageText(command ? CommandPrompt(command).utf8_string().c_str() : "");
+    });
   }
   sections.push_back(this);
 }
@@ -98,6 +89,7 @@ void CToolBarPeer::AddTools() {
   m_toolIds.clear();
   const CSize image = bar->GetImageSize();
   const wxSize imageSize(std::max<int>(8, image.cx), std::max<int>(8, image.cy));
+  if (strip->GetToolBitmapSize() != imageSize) strip->SetToolBitmapSize(imageSize);
   for (int i = 0; i < bar->GetCount(); ++i) {
     const UINT style = bar->GetButtonStyle(i);
     if (style & TBBS_HIDDEN) continue;
@@ -108,8 +100,10 @@ void CToolBarPeer::AddTools() {
     const UINT command = bar->GetItemID(i);
     const int id = ToolkitIdOf(command);
     const wxString tip = wxString::FromUTF8(bar->GetButtonTip(command).str());
-    strip->AddTool(id, wxString::FromUTF8(bar->GetButtonText(command).str()), ButtonImage(tip, imageSize), tip,
-                   KindOf(style));
+    wxBitmap picture = ToolbarButtonImage(*bar, i);
+    if (!picture.IsOk()) picture = wxBitmap(imageSize);  // a blank button still takes clicks
+    strip->AddTool(id, wxString::FromUTF8(bar->GetButtonText(command).str()), picture, tip, KindOf(style));
+    strip->SetToolLongHelp(id, CommandPrompt(command));
     m_toolIds.push_back(id);
   }
 }

@@ -36,19 +36,26 @@ int CDepthPointObj::HitTest(CDraxelView* view, const CPoint& point) {
   if (code >= 0) return code;
   if (!m_Rect.PtInRect(point)) return -1;
   m_nCurPoint = -1;
-  const INT_PTR selected = m_SelPointIndex.GetSize();
   for (int i = 0; i < PointCount(); ++i) {
     const int y = PointY(i);
     if (!(y - kPointReach < point.y && point.y < y + kPointReach)) continue;
     m_nCurPoint = i;
-    const bool lone = selected == 1 && m_DragRect.IsRectEmpty();
-    return selected > 0 && Contains(m_SelPointIndex, i) && !lone ? POINT_HIT_GROUP : POINT_HIT_POINT;
+    return PointHitCode(i);
   }
   if (!m_bSelected) return -1;
+  return InSelectionBand(point) ? POINT_HIT_GROUP : POINT_HIT_BODY;
+}
+
+int CDepthPointObj::PointHitCode(int index) const {
+  const INT_PTR selected = m_SelPointIndex.GetSize();
+  const bool lone = selected == 1 && m_DragRect.IsRectEmpty();
+  return selected > 0 && Contains(m_SelPointIndex, index) && !lone ? POINT_HIT_GROUP : POINT_HIT_POINT;
+}
+
+bool CDepthPointObj::InSelectionBand(const CPoint& point) const {
   CRect band = m_DragRect;
   band.InflateRect(0, kBandReach);
-  if (selected > 0 && band.PtInRect(point)) return POINT_HIT_GROUP;
-  return POINT_HIT_BODY;
+  return m_SelPointIndex.GetSize() > 0 && band.PtInRect(point) != FALSE;
 }
 
 HCURSOR CDepthPointObj::GetHandleCursor(CDraxelView* view, UINT flags, int handle) {

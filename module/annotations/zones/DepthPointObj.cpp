@@ -61,9 +61,11 @@ void CDepthPointObj::ReadZoneData() { ReadDataFlags(); }
 void CDepthPointObj::WriteZoneData() { SetUpdateVokObject(m_WellName, m_VokObjName, VOK_UPDATE_TABLE); }
 
 void CDepthPointObj::RemoveData() {
-  for (DEPTH_POINT* point : m_Points) delete point;
+  for (DEPTH_POINT* point : m_Points) FreePoint(point);
   m_Points.clear();
 }
+
+void CDepthPointObj::FreePoint(DEPTH_POINT* point) { delete point; }
 
 void CDepthPointObj::SetSelect(CDraxelView* view, BOOL select) {
   CVokDrawObj::SetSelect(view, select);
@@ -97,8 +99,9 @@ void CDepthPointObj::GetInsertZoneData(DEPTH_POINT* point) {
   point->fDepth = static_cast<float>(corvane::depth_step::SnapToStep(YCoorToDepth(m_nClickY), m_Step));
 }
 
-void CDepthPointObj::OnInsertZone() {
-  auto point = std::make_unique<DEPTH_POINT>();
+void CDepthPointObj::OnInsertZone() { InsertPoint(std::make_unique<DEPTH_POINT>()); }
+
+void CDepthPointObj::InsertPoint(std::unique_ptr<DEPTH_POINT> point) {
   GetInsertZoneData(point.get());
   m_Points.push_back(point.release());
   CorrectOrder();
@@ -107,7 +110,7 @@ void CDepthPointObj::OnInsertZone() {
 
 void CDepthPointObj::OnDeleteZone() {
   auto remove = [this](int index) {
-    delete m_Points[static_cast<size_t>(index)];
+    FreePoint(m_Points[static_cast<size_t>(index)]);
     m_Points.erase(m_Points.begin() + index);
   };
   if (m_SelPointIndex.GetSize() == 0) {

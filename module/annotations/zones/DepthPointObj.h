@@ -9,6 +9,7 @@
 //
 // Sources by concern: DepthPointObj.cpp (members, record, edits),
 // DepthPointInput.cpp (hit codes, gestures, menus, tool tips, status texts).
+#include <memory>
 #include <vector>
 
 #include "module/annotations/zones/PointDepth.h"
@@ -90,6 +91,16 @@ class CDepthPointObj : public CVokDrawObj {
   int PointY(int index) { return DepthToYCoor(Point(index)->fDepth); }
   // The displacement releasing a move would apply: whole steps from the first selected point.
   double MoveDelta();
+  // A new point (of the list's own record kind) at the right-click depth,
+  // sorted into its place, the selection carried along; then written.
+  void InsertPoint(std::unique_ptr<DEPTH_POINT> point);
+  // Frees one point record; a subclass whose records are larger frees its own.
+  virtual void FreePoint(DEPTH_POINT* point);
+  // The code of a hit on point index: a move of the selection when it is
+  // one of several selected points (or the one with a band), else a click.
+  int PointHitCode(int index) const;
+  // Whether y lies in the band of the selected points, widened by the reach.
+  bool InSelectionBand(const CPoint& point) const;
 
  private:
   void BeginPointDrag(CDraxelView* view, UINT flags, const CPoint& point, int code);

@@ -7,6 +7,7 @@
 #include "module/annotations/zones/ZoneLayering.h"
 #include "module/annotations/zones/ZoneNameDlg.h"
 #include "module/annotations/zones/ZoneResourceIds.h"
+#include "module/annotations/zones/ZoneTable.h"
 #include "module/objects/base/PlotContext.h"
 #include "module/objects/base/ZoneToolFolders.h"
 #include "module/res/ModuleResources.h"
@@ -111,27 +112,11 @@ void CDepthZoneObj::OnSetZonename() {
   SetUpdateVokObject(m_WellName, dialog.m_TableName, VOK_UPDATE_TABLE);
 }
 
-namespace {
-// The table opened, or created (of the kind when that differs from its name) and opened again.
-int OpenOrCreateTable(CVokIO& file, const CString& table, const CString& kind, bool& created) {
-  int handle = file.OpenTable(table);
-  created = handle <= 0;
-  if (!created) return handle;
-  handle = file.CreateTable(0, table, 8192, 1);
-  if (handle <= 0 || corvane::EqualsNoCase(table.str(), kind.str())) return handle;
-  tagVOK_OBJECT_ENTRY entry{};
-  file.GetObjectEntry(handle, entry);
-  corvane::CopyToField(entry.kindName, sizeof entry.kindName, kind.str());
-  file.SetObjectEntry(handle, entry);
-  file.CloseTable(handle);
-  return file.OpenTable(table);
-}
-}  // namespace
 
 bool CDepthZoneObj::NameZoneIntoTable(CVokIO& file, CEditStep& step, const CString& table, const CString& kind,
                                       const CString& layerName, int strata) {
   bool created = false;
-  const int handle = OpenOrCreateTable(file, table, kind, created);
+  const int handle = corvane::zone_table::OpenOrCreate(file, table, kind, created);
   if (handle <= 0) {
     AfxMessageBox(IDS_ZONE_TABLE_WRITE_FAILED, MB_ICONEXCLAMATION, table);
     return false;

@@ -29,6 +29,13 @@ constexpr UINT IDS_ZONE_KIND_TOO_LONG = 7382;     // a table kind over 31 bytes
 constexpr UINT IDS_ZONE_FILE_OPEN_FAILED = 7383;  // "%1": the data file
 constexpr UINT IDS_ZONE_TABLE_NOT_LAYERS = 7384;  // "%1": a table of another layout
 constexpr UINT IDS_ZONE_TABLE_WRITE_FAILED = 7385;  // "%1": the table
+// the sidewall cores
+constexpr UINT IDS_CORE_SHEET_TITLE = 7233;       // "取心特性"
+constexpr UINT IDS_CORE_SHOW = 7234;              // "油气显示"
+constexpr UINT IDS_CORE_LITHOLOGY = 7235;         // "岩性"
+constexpr UINT IDS_CORE_FILE_OPEN_FAILED = 7236;  // "%1": the data file
+constexpr UINT IDS_CORE_TABLE_WRITE_FAILED = 7237;  // "%1": the table
+constexpr UINT IDS_CORE_TABLE_NOT_CORES = 7238;   // "%1": a table of another layout
 
 // ---- commands
 constexpr UINT ID_ZONE_INSERT = ID_WELL_ZONE_INSERT;  // 42643

@@ -40,10 +40,14 @@ int CVokDrawObj::CreateObj(const char* path, const char* name, const CRect& rect
   const int result = CDrawObj::CreateObj(name, rect, parent, doc);
   m_WellName = path ? path : "";
   if (name && *name) m_AliasName = name;
-  m_HeadRect = CRect(rect.left, rect.top, rect.left + kHeadWidth, rect.top + kHeadHeight);
+  PlaceHead(rect.TopLeft(), kHeadWidth, kHeadHeight);
+  return result;
+}
+
+void CVokDrawObj::PlaceHead(const CPoint& corner, int width, int height) {
+  m_HeadRect = CRect(corner.x, corner.y, corner.x + width, corner.y + height);
   // An empty body under the head; the depth scale gives it its height.
   m_Rect = CRect(m_HeadRect.left, m_HeadRect.bottom, m_HeadRect.right, m_HeadRect.bottom);
-  return result;
 }
 
 void CVokDrawObj::SetWellName(const char* path) {

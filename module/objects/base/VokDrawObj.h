@@ -163,7 +163,15 @@ class CVokDrawObj : public CDrawObj {
   };
   SheetStart BeginSheet() const;
   void ApplySheet(CDraxelView* view, const SheetStart& start, const CRect& placed, CRect area);
+  // The object base's own sheet under a title. maxRect: a horizontal
+  // object's head font is made level and GetMaxRect is repainted;
+  // wholeObject: the font keeps its escapement and the object from its
+  // head's top to its body's bottom is repainted.
+  enum class SheetRepaint { maxRect, wholeObject };
+  int RunBaseSheet(CDraxelView* view, const CString& title, SheetRepaint repaint);
 
+  // A new object's head of that size at the corner, and an empty body under it.
+  void PlaceHead(const CPoint& corner, int width, int height);
   // Whether the path names no data file of its own.
   static bool HasNoWellName(const char* path);
   // The document's editing flags (on without a plot document).
@@ -177,8 +185,15 @@ class CVokDrawObj : public CDrawObj {
   // Opens the data file for reading and sets the found and open flags
   // (never clears them); nothing without an object name or when it does not open.
   void ReadDataFlags();
+  // The head, the body, the head again below the body (moved sideways by
+  // bottomHeadDx) where heads stand there too, the frame, the selection marks.
+  void DrawParts(CDraxelView* view, CDC* dc, int bottomHeadDx);
   // Vertical distance from the head to its copy below the body.
   int BottomHeadShift() const;
+  // Whether the frame is drawn: not for an unselected horizontal object its
+  // track lays out, nor with a head pen thinner than 1.
+  bool FrameShown() const;
+  static void DrawOutline(CDC* dc, const CRect& r);
   // Depth range of the copy: the clip rectangle's, rounded to the step, inside the body's range.
   void CopyRange(double& top, double& bottom) const;
   // Rebuilds the cross-plot and script submenus into the menu's item ids.

@@ -17,14 +17,20 @@
 #include "suite/wellbase/WellBase.h"
 
 namespace {
-void Outline(CDC* dc, const CRect& r) {
+using corvane::well_lines::HorizontalLine;
+using corvane::well_lines::VerticalLine;
+}  // namespace
+
+void CVokDrawObj::DrawOutline(CDC* dc, const CRect& r) {
   const CPoint corners[5] = {{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}, {r.left, r.top}};
   dc->Polyline(corners, 5);
 }
 
-using corvane::well_lines::HorizontalLine;
-using corvane::well_lines::VerticalLine;
-}  // namespace
+bool CVokDrawObj::FrameShown() const {
+  if (!m_bSelected && m_nDrawDirect == VOK_DRAW_HORIZONTAL && m_pParentObj && m_nParentType == PARENT_TYPE_LAYOUT)
+    return false;
+  return m_HeadPen.lopnWidth.x >= 1;
+}
 
 bool CVokDrawObj::EditingEnabled() const { return !m_pDocument || m_pDocument->m_bEditEnable; }
 
@@ -53,13 +59,16 @@ CRect CVokDrawObj::ToDrawing(CRect r) const {
 }
 
 void CVokDrawObj::Draw(CDraxelView* view, CDC* dc) {
+  CWellObj* well = ParentWell();
+  DrawParts(view, dc, well ? well->GetOffsetX(m_BottomDepth) : 0);
+}
+
+void CVokDrawObj::DrawParts(CDraxelView* view, CDC* dc, int bottomHeadDx) {
   DrawHead(dc);
   DrawClient(dc);
   if (SymmetricHead()) {
     const CRect saved = m_HeadRect;
-    CWellObj* well = ParentWell();
-    const int dx = well ? well->GetOffsetX(m_BottomDepth) : 0;
-    m_HeadRect.OffsetRect(dx, BottomHeadShift());
+    m_HeadRect.OffsetRect(bottomHeadDx, BottomHeadShift());
     DrawHead(dc);
     m_HeadRect = saved;
   }
@@ -106,10 +115,7 @@ void CVokDrawObj::DrawClient(CDC* dc) {
 }
 
 void CVokDrawObj::DrawFrame(CDC* dc) {
-  if (!dc) return;
-  if (!m_bSelected && m_nDrawDirect == VOK_DRAW_HORIZONTAL && m_pParentObj && m_nParentType == PARENT_TYPE_LAYOUT)
-    return;
-  if (m_HeadPen.lopnWidth.x < 1) return;
+  if (!dc || !FrameShown()) return;
   CPen pen;
   MakeFlatPen(pen, m_HeadPen);
   CSelectGuard<CPen> guard(*dc, &pen);
@@ -128,7 +134,7 @@ void CVokDrawObj::DrawFrame(CDC* dc) {
     VerticalLine(well, dc, body.right, top, bottom);
     HorizontalLine(well, dc, body.left, body.right, body.top);
   }
-  if (m_bShowHead) Outline(dc, ToDrawing(m_HeadRect));
+  if (m_bShowHead) DrawOutline(dc, ToDrawing(m_HeadRect));
   if (SymmetricHead()) {
     CRect bottomHead = m_HeadRect;
     bottomHead.OffsetRect(well ? well->GetOffsetX(m_BottomDepth) : 0, BottomHeadShift());

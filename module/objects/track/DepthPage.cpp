@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "module/objects/track/TrackObj.h"
 #include "module/objects/track/TrackResourceIds.h"
 #include "platform/gdi/DC.h"
-#include "platform/gdi/Font.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/SelectGuard.h"
 #include "platform/ui/ComboBox.h"
@@ -17,24 +17,29 @@
 IMPLEMENT_DYNAMIC(CDepthPage, CPropertyPage)
 
 BEGIN_MESSAGE_MAP(CDepthPage, CPropertyPage)
-  ON_CBN_SELCHANGE(IDC_DEPTH_LEVEL, OnSelectLevel)
-  ON_EN_CHANGE(IDC_DEPTH_INTERVAL, OnChangeInterval)
-  ON_EN_CHANGE(IDC_DEPTH_WIDTH, OnChangeWidth)
-  ON_EN_CHANGE(IDC_DEPTH_LENGTH, OnChangeLength)
-  ON_BN_CLICKED(IDC_DEPTH_COLOR, OnColour)
-  ON_BN_CLICKED(IDC_DEPTH_LABEL_NONE, OnLabelPosition)
-  ON_BN_CLICKED(IDC_DEPTH_LABEL_MIDDLE, OnLabelPosition)
-  ON_BN_CLICKED(IDC_DEPTH_LABEL_LEFT, OnLabelPosition)
-  ON_BN_CLICKED(IDC_DEPTH_LABEL_RIGHT, OnLabelPosition)
+  ON_CBN_SELCHANGE(IDC_DEPTH_LEVEL, OnSelchangeSelectItem)
+  ON_EN_CHANGE(IDC_DEPTH_INTERVAL, OnChangeLineNum)
+  ON_EN_CHANGE(IDC_DEPTH_WIDTH, OnChangeLineWidth)
+  ON_EN_CHANGE(IDC_DEPTH_LENGTH, OnChangeLineLength)
+  ON_BN_CLICKED(IDC_DEPTH_COLOR, OnClickLineColorPicker)
+  ON_BN_CLICKED(IDC_DEPTH_LABEL_NONE, OnDepthPosition)
+  ON_BN_CLICKED(IDC_DEPTH_LABEL_MIDDLE, OnDepthPosition)
+  ON_BN_CLICKED(IDC_DEPTH_LABEL_LEFT, OnDepthPosition)
+  ON_BN_CLICKED(IDC_DEPTH_LABEL_RIGHT, OnDepthPosition)
   ON_WM_PAINT()
 END_MESSAGE_MAP()
 
+const int CDepthPage::kRadioPositions[kLabelRadios] = {DEPTH_LABEL_NONE, DEPTH_LABEL_MIDDLE, DEPTH_LABEL_LEFT,
+                                                       DEPTH_LABEL_RIGHT};
+
 namespace {
-// The label positions by radio, in the dialog's order.
-constexpr int kRadioPositions[4] = {DEPTH_LABEL_NONE, DEPTH_LABEL_MIDDLE, DEPTH_LABEL_LEFT, DEPTH_LABEL_RIGHT};
+// The values of a level, in the order of the spin ranges.
+enum LevelValue { kInterval = 0, kWidth = 1, kLength = 2 };
 // Ends of the spin ranges: below level 0 and above level 2.
-constexpr int kLowest[3] = {1, 0, 1};    // interval, width, length
+constexpr int kLowest[3] = {1, 0, 1};
 constexpr int kHighest[3] = {500, 20, 40};
+constexpr UINT kSpins[3] = {IDC_DEPTH_INTERVAL_SPIN, IDC_DEPTH_WIDTH_SPIN, IDC_DEPTH_LENGTH_SPIN};
+constexpr UINT kEdits[3] = {IDC_DEPTH_INTERVAL, IDC_DEPTH_WIDTH, IDC_DEPTH_LENGTH};
 // The preview's margins and the sample label.
 constexpr int kPreviewMargin = 10;
 constexpr int kRuleInsetX = 30;
@@ -42,20 +47,30 @@ constexpr int kRuleInsetY = 20;
 const char kSampleLabel[] = "9999";
 
 int RadioOf(int position) {
-  for (int i = 0; i < 4; ++i)
-    if (kRadioPositions[i] == position) return i;
-  return 3;
+  for (int i = 0; i < CDepthPage::kLabelRadios; ++i)
+    if (CDepthPage::kRadioPositions[i] == position) return i;
+  return CDepthPage::kLabelRadios - 1;
 }
 
 CSpinButtonCtrl* Spin(CWnd& page, UINT id) { return dynamic_cast<CSpinButtonCtrl*>(page.GetDlgItem(static_cast<int>(id))); }
 }  // namespace
 
-CDepthPage::CDepthPage(CTrackObj* track) : CPropertyPage(IDD_DEPTH_PAGE), m_pTrack(track) {
+CDepthPage::CDepthPage(CTrackObj* track)
+    : CDepthPage(track->GetDepthScale(), [track](const DEPTH_SCALE& settings) { track->SetDepthScale(settings); }) {}
+
+CDepthPage::CDepthPage(const DEPTH_SCALE& settings, Store store)
+    : CPropertyPage(IDD_DEPTH_PAGE),
+      m_nLabelPos(settings.nLabelPos),
+      m_nDepthType(settings.nDepthType),
+      m_bRealDepth(settings.bRealDepth),
+      m_Settings(settings),
+      m_store(std::move(store)),
+      m_nLabelRadio(RadioOf(settings.nLabelPos)) {
   for (int i = 0; i < kLevels; ++i) {
-    m_Color[i] = track->m_DepthTickPen[i].lopnColor;
-    m_nWidth[i] = track->m_DepthTickPen[i].lopnWidth.x;
-    m_nInterval[i] = track->m_nDepthTick[i];
-    m_nLength[i] = track->m_nDepthTickLen[i];
+    m_Color[i] = settings.TickPen[i].lopnColor;
+    m_nWidth[i] = settings.TickPen[i].lopnWidth.x;
+    m_nInterval[i] = settings.nTick[i];
+    m_nLength[i] = settings.nTickLen[i];
   }
 }
 
@@ -64,14 +79,10 @@ void CDepthPage::DoDataExchange(CDataExchange* pDX) {
   DDX_Radio(pDX, IDC_DEPTH_LABEL_NONE, m_nLabelRadio);
   DDX_Radio(pDX, IDC_DEPTH_TYPE_MEASURED, m_nDepthType);
   DDX_Check(pDX, IDC_DEPTH_REAL, m_bRealDepth);
-  if (pDX->m_bSaveAndValidate) m_nLabelPos = kRadioPositions[std::clamp(m_nLabelRadio, 0, 3)];
+  if (pDX->m_bSaveAndValidate) m_nLabelPos = kRadioPositions[std::clamp(m_nLabelRadio, 0, kLabelRadios - 1)];
 }
 
 BOOL CDepthPage::OnInitDialog() {
-  m_nLabelPos = m_pTrack->m_nDepthLabelPos;
-  m_nLabelRadio = RadioOf(m_nLabelPos);
-  m_nDepthType = m_pTrack->m_nDepthType;
-  m_bRealDepth = m_pTrack->m_bRealDepth;
   CPropertyPage::OnInitDialog();
   if (auto* levels = dynamic_cast<CComboBox*>(GetDlgItem(static_cast<int>(IDC_DEPTH_LEVEL)))) {
     for (UINT id : {IDS_DEPTH_LEVEL_THIN, IDS_DEPTH_LEVEL_MEDIUM, IDS_DEPTH_LEVEL_THICK})
@@ -79,16 +90,15 @@ BOOL CDepthPage::OnInitDialog() {
     levels->SetCurSel(0);
   }
   // Each spin sets its own edit's number.
-  const UINT pairs[3][2] = {{IDC_DEPTH_INTERVAL_SPIN, IDC_DEPTH_INTERVAL},
-                            {IDC_DEPTH_WIDTH_SPIN, IDC_DEPTH_WIDTH},
-                            {IDC_DEPTH_LENGTH_SPIN, IDC_DEPTH_LENGTH}};
-  for (const auto& pair : pairs)
-    if (CSpinButtonCtrl* spin = Spin(*this, pair[0])) spin->SetBuddy(GetDlgItem(static_cast<int>(pair[1])));
+  for (int v = 0; v < 3; ++v)
+    if (CSpinButtonCtrl* spin = Spin(*this, kSpins[v])) spin->SetBuddy(GetDlgItem(static_cast<int>(kEdits[v])));
   m_nLevel = 0;
   ShowLevel();
   UpdateData(FALSE);
   return TRUE;
 }
+
+// ---- the current level ----------------------------------------------------------------
 
 void CDepthPage::LevelRanges(int range[3][2]) const {
   const int* values[3] = {m_nInterval, m_nWidth, m_nLength};
@@ -98,21 +108,26 @@ void CDepthPage::LevelRanges(int range[3][2]) const {
   }
 }
 
-void CDepthPage::ShowLevel() {
+void CDepthPage::SetRange(int value, UINT spinId, UINT editId, int current) {
   int range[3][2];
   LevelRanges(range);
-  const UINT spins[3] = {IDC_DEPTH_INTERVAL_SPIN, IDC_DEPTH_WIDTH_SPIN, IDC_DEPTH_LENGTH_SPIN};
-  const UINT edits[3] = {IDC_DEPTH_INTERVAL, IDC_DEPTH_WIDTH, IDC_DEPTH_LENGTH};
-  const int values[3] = {m_nInterval[m_nLevel], m_nWidth[m_nLevel], m_nLength[m_nLevel]};
-  for (int v = 0; v < 3; ++v) {
-    if (CSpinButtonCtrl* spin = Spin(*this, spins[v])) {
-      spin->SetRange32(range[v][0], range[v][1]);
-      spin->SetPos(values[v]);
-    }
-    SetDlgItemInt(static_cast<int>(edits[v]), static_cast<UINT>(values[v]));
+  if (CSpinButtonCtrl* spin = Spin(*this, spinId)) {
+    spin->SetRange32(range[value][0], range[value][1]);
+    spin->SetPos(current);
   }
+  SetDlgItemInt(static_cast<int>(editId), static_cast<UINT>(current));
+}
+
+void CDepthPage::SetNumRange() { SetRange(kInterval, kSpins[kInterval], kEdits[kInterval], m_nInterval[m_nLevel]); }
+void CDepthPage::SetWidthRange() { SetRange(kWidth, kSpins[kWidth], kEdits[kWidth], m_nWidth[m_nLevel]); }
+void CDepthPage::SetLengthRange() { SetRange(kLength, kSpins[kLength], kEdits[kLength], m_nLength[m_nLevel]); }
+
+void CDepthPage::ShowLevel() {
+  SetNumRange();
+  SetWidthRange();
+  SetLengthRange();
   m_colour.SetColour(m_Color[m_nLevel]);
-  RedrawPreview();
+  Preview();
 }
 
 BOOL CDepthPage::TakeNumber(UINT id, int& value, int lowest) {
@@ -127,38 +142,40 @@ BOOL CDepthPage::TakeNumber(UINT id, int& value, int lowest) {
   return TRUE;
 }
 
-void CDepthPage::OnChangeInterval() {
-  if (TakeNumber(IDC_DEPTH_INTERVAL, m_nInterval[m_nLevel], 1)) RedrawPreview();
+// ---- handlers --------------------------------------------------------------------------
+
+void CDepthPage::OnChangeLineNum() {
+  if (TakeNumber(IDC_DEPTH_INTERVAL, m_nInterval[m_nLevel], kLowest[kInterval])) Preview();
 }
 
-void CDepthPage::OnChangeWidth() {
-  if (TakeNumber(IDC_DEPTH_WIDTH, m_nWidth[m_nLevel], 0)) RedrawPreview();
+void CDepthPage::OnChangeLineWidth() {
+  if (TakeNumber(IDC_DEPTH_WIDTH, m_nWidth[m_nLevel], kLowest[kWidth])) Preview();
 }
 
-void CDepthPage::OnChangeLength() {
-  if (TakeNumber(IDC_DEPTH_LENGTH, m_nLength[m_nLevel], 0)) RedrawPreview();
+void CDepthPage::OnChangeLineLength() {
+  if (TakeNumber(IDC_DEPTH_LENGTH, m_nLength[m_nLevel], 0)) Preview();
 }
 
-void CDepthPage::OnSelectLevel() {
+void CDepthPage::OnSelchangeSelectItem() {
   auto* levels = dynamic_cast<CComboBox*>(GetDlgItem(static_cast<int>(IDC_DEPTH_LEVEL)));
   const int level = levels ? levels->GetCurSel() : -1;
-  if (level < 0 || level >= kLevels) return;
+  if (level < 0 || level >= kLevels || level == m_nLevel) return;
   m_nLevel = level;
   ShowLevel();
 }
 
-void CDepthPage::OnColour() {
+void CDepthPage::OnClickLineColorPicker() {
   m_colour.ChooseColour();
   m_Color[m_nLevel] = m_colour.GetColour();
-  RedrawPreview();
+  Preview();
 }
 
-void CDepthPage::OnLabelPosition() {
+void CDepthPage::OnDepthPosition() {
   UpdateData(TRUE);
-  RedrawPreview();
+  Preview();
 }
 
-void CDepthPage::RedrawPreview() {
+void CDepthPage::Preview() {
   if (GetSafeHwnd()) Invalidate(FALSE);
 }
 
@@ -171,6 +188,8 @@ void CDepthPage::OnPaint() {
   ScreenToClient(&r);
   DrawPreview(&dc, r);
 }
+
+// ---- the preview -----------------------------------------------------------------------
 
 void CDepthPage::DrawPreview(CDC* dc, const CRect& frame) const {
   CRect inner = frame;
@@ -188,17 +207,17 @@ void CDepthPage::DrawPreview(CDC* dc, const CRect& frame) const {
     dc->MoveTo(right, top);
     dc->LineTo(right, bottom);
   }
+  // A stored interval below 1 shows as 1, as the scale draws it.
   const int thick = UsableInterval(m_nInterval[2]);
-  const int steps = thick + 2;
-  int lastThickY = -1;
-  for (int i = 1; i <= thick + 1; ++i) {
-    const int level = i % thick == 0                          ? 2
-                      : i % UsableInterval(m_nInterval[1]) == 0 ? 1
-                      : i % UsableInterval(m_nInterval[0]) == 0 ? 0
-                                                                : -1;
+  const int medium = UsableInterval(m_nInterval[1]);
+  const int thin = UsableInterval(m_nInterval[0]);
+  const double step = static_cast<double>(bottom - top) / (thick + 2);
+  int labelY = -1;
+  for (int k = 1; k <= thick + 1; ++k) {
+    const int level = k % thick == 0 ? 2 : k % medium == 0 ? 1 : k % thin == 0 ? 0 : -1;
     if (level < 0) continue;
-    const int y = top + (bottom - top) * i / steps;
-    if (level == 2) lastThickY = y;
+    const int y = top + static_cast<int>(k * step + 0.5);
+    if (level == 2) labelY = y;
     if (m_nWidth[level] == 0) continue;
     CPen pen(PS_SOLID, m_nWidth[level], m_Color[level]);
     CSelectGuard<CPen> guard(*dc, &pen);
@@ -211,30 +230,29 @@ void CDepthPage::DrawPreview(CDC* dc, const CRect& frame) const {
       dc->LineTo(right - m_nLength[level], y);
     }
   }
-  if (lastThickY < 0 || m_nLabelPos == DEPTH_LABEL_NONE) return;
-  CFont font;
-  font.CreateFontIndirect(&m_pTrack->m_DepthLabelFont);
-  CSelectGuard<CFont> fontGuard(*dc, &font);
-  dc->SetTextColor(m_pTrack->m_DepthLabelColor);
-  dc->SetBkMode(TRANSPARENT);
-  const bool downward = m_pTrack->m_DepthLabelFont.lfEscapement == kDownwardEscapement;
-  dc->SetTextAlign(TA_BOTTOM | (m_nLabelPos == DEPTH_LABEL_LEFT && !downward    ? TA_LEFT
-                                : m_nLabelPos == DEPTH_LABEL_RIGHT && !downward ? TA_RIGHT
-                                                                                : TA_CENTER));
-  const int x = m_nLabelPos == DEPTH_LABEL_LEFT ? left + 2 : m_nLabelPos == DEPTH_LABEL_RIGHT ? right - 2 : (left + right) / 2;
-  dc->TextOut(x, lastThickY, kSampleLabel);
+  if (labelY < 0) return;
+  DEPTH_SCALE label = m_Settings;
+  label.nLabelPos = m_nLabelPos;
+  DrawDepthLabel(dc, kSampleLabel, label, left, right, labelY);
+}
+
+DEPTH_SCALE CDepthPage::Edited() const {
+  DEPTH_SCALE settings = m_Settings;
+  settings.bRealDepth = m_bRealDepth;
+  settings.nLabelPos = m_nLabelPos;
+  settings.nDepthType = m_nDepthType;
+  for (int i = 0; i < kLevels; ++i) {
+    settings.nTick[i] = UsableInterval(m_nInterval[i]);
+    settings.nTickLen[i] = m_nLength[i];
+    settings.TickPen[i].lopnWidth.x = m_nWidth[i];
+    settings.TickPen[i].lopnColor = m_Color[i];
+  }
+  return settings;
 }
 
 void CDepthPage::OnOK() {
   CPropertyPage::OnOK();
-  if (!GetSafeHwnd()) return;
-  m_pTrack->m_bRealDepth = m_bRealDepth;
-  m_pTrack->m_nDepthLabelPos = static_cast<WORD>(m_nLabelPos);
-  m_pTrack->m_nDepthType = m_nDepthType;
-  for (int i = 0; i < kLevels; ++i) {
-    m_pTrack->m_nDepthTick[i] = UsableInterval(m_nInterval[i]);
-    m_pTrack->m_nDepthTickLen[i] = m_nLength[i];
-    m_pTrack->m_DepthTickPen[i].lopnWidth.x = m_nWidth[i];
-    m_pTrack->m_DepthTickPen[i].lopnColor = m_Color[i];
-  }
+  // A page the sheet never showed changes nothing.
+  if (!GetSafeHwnd() || !m_store) return;
+  m_store(Edited());
 }

@@ -212,3 +212,19 @@ void DrawDepthScale(CDC* dc, const DEPTH_SCALE& scale, const DepthScaleArea& are
   dc->SelectObject(oldPen);
   dc->SelectObject(oldFont);
 }
+
+void DrawDepthLabel(CDC* dc, const CString& text, const DEPTH_SCALE& scale, int left, int right, int y) {
+  if (!dc) return;
+  CFont font;
+  font.CreateFontIndirect(&scale.lfLabelFont);
+  CFont* oldFont = dc->SelectObject(&font);
+  TEXTMETRIC tm;
+  dc->GetTextMetrics(&tm);
+  dc->SetTextColor(scale.crLabelColor);
+  dc->SetBkMode(TRANSPARENT);
+  DepthScaleArea area;
+  area.left = left;
+  area.right = right;
+  DrawLabel(dc, text, scale, area, 0, y, tm.tmHeight);
+  dc->SelectObject(oldFont);
+}

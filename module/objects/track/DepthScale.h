@@ -75,3 +75,7 @@ void DrawDepthScale(CDC* dc, const DEPTH_SCALE& scale, const DepthScaleArea& are
 
 // The label text of a depth (or of a vertical depth, when vertical is set).
 CString DepthLabelText(long depth, double verticalDepth, bool vertical, int realDepth);
+
+// One label placed as the scale places its labels between the column's
+// edges, in the settings' label font and colour (the pages' previews).
+void DrawDepthLabel(CDC* dc, const CString& text, const DEPTH_SCALE& scale, int left, int right, int y);

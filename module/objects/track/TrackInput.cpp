@@ -5,6 +5,7 @@
 #include "module/objects/base/StatusPanes.h"
 #include "module/objects/base/VokDrawObj.h"
 #include "module/objects/track/TrackObj.h"
+#include "module/objects/track/TrackChildren.h"
 #include "module/objects/track/TrackResourceIds.h"
 #include "module/res/ResourceIds.h"
 #include "platform/ui/Cursor.h"
@@ -300,7 +301,7 @@ void CTrackObj::OnLButtonUp(CDraxelView* view, UINT flags, const CPoint& point) 
         break;
       case TRACK_HIT_HEAD_TOP: SetHeadRectHeight(copy->m_HeadRect.Height()); break;
       case TRACK_HIT_RIGHT:
-      case TRACK_HIT_LEFT: SetRect(copy->m_Rect); break;
+      case TRACK_HIT_LEFT: SizeTo(copy->m_Rect); break;
       default: break;
     }
     DeleteFocusObj(view);
@@ -325,6 +326,27 @@ void CTrackObj::OnLButtonUp(CDraxelView* view, UINT flags, const CPoint& point) 
   }
   DeleteFocusObj(view);
   CDrawObj::OnLButtonUp(view, flags, point);
+}
+
+void CTrackObj::SizeTo(const CRect& body) {
+  auto* parent = dynamic_cast<CTrackObj*>(m_pParentObj);
+  const int grow = body.Width() - m_Rect.Width();
+  if (!parent || !parent->m_bAutoArrangle || m_nParentType != PARENT_TYPE_LAYOUT || grow == 0) {
+    SetRect(body);
+    return;
+  }
+  // A parent that lays its tracks out side by side would share the new
+  // width out among them all: it grows by what this track grew instead,
+  // so that the track takes the width the outline showed and the others keep theirs.
+  {
+    track_children::NotifyOff quiet(*this);
+    SetRect(body);
+  }
+  CRect outer = parent->GetRect();
+  outer.right += grow;
+  parent->SetRect(outer);
+  if (CDrawObj* above = parent->GetParentObj()) above->OnChildWidthChange(parent);
+  else if (m_pDocument) m_pDocument->OnChildWidthChange(parent);
 }
 
 CTrackObj* CTrackObj::DropTarget() {

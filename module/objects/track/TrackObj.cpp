@@ -157,3 +157,16 @@ DEPTH_SCALE CTrackObj::GetDepthScale() const {
   scale.bRealDepth = m_bRealDepth;
   return scale;
 }
+
+void CTrackObj::SetDepthScale(const DEPTH_SCALE& scale) {
+  m_DepthLabelColor = scale.crLabelColor;
+  m_DepthLabelFont = scale.lfLabelFont;
+  m_nDepthLabelPos = static_cast<WORD>(scale.nLabelPos);
+  m_nDepthType = scale.nDepthType;
+  for (int i = 0; i < 3; ++i) {
+    m_nDepthTick[i] = scale.nTick[i];
+    m_nDepthTickLen[i] = scale.nTickLen[i];
+    m_DepthTickPen[i] = scale.TickPen[i];
+  }
+  m_bRealDepth = scale.bRealDepth;
+}

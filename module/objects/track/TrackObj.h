@@ -233,6 +233,8 @@ class CTrackObj : public CDrawObj {
 
   // The depth column's settings as the one depth-scale rule takes them.
   DEPTH_SCALE GetDepthScale() const;
+  // The depth column takes the settings (its page's OK).
+  void SetDepthScale(const DEPTH_SCALE& scale);
   // Whether the track has a depth-indexed child drawn vertically.
   bool HasVerticalVok() const;
   bool HasVokChildren() const;
@@ -319,6 +321,8 @@ class CTrackObj : public CDrawObj {
   // Where the focus copy of a moved track would drop: another track, never
   // this one or one inside it; nullptr when none takes it.
   CTrackObj* DropTarget();
+  // The width of a sized edge; a parent laying tracks side by side makes room for it.
+  void SizeTo(const CRect& body);
   // The drop of a moved track into another one.
   void DropInto(CTrackObj* target);
 

@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "module/annotations/depthbar/DepthBarObj.h"
 #include "module/annotations/zones/DepthPointObj.h"
 #include "module/annotations/zones/DepthZoneObj.h"
+#include "module/annotations/zones/SwallCoreObj.h"
 #include "module/curves/CurveObj.h"
 #include "module/objects/grid/GridObj.h"
 #include "module/objects/well/WellObj.h"
@@ -41,21 +43,36 @@ const TrackSpec kTracks[] = {
       {"AC", "us/m", 500, 100, 0x008080, CURVE_SCALE_LINEAR, 2}}},
 };
 
-// A depth-indexed object laid out in the track, with a low head.
-void AddToTrack(CTrackObj* track, CVokDrawObj* obj, const char* name) {
+// A depth-indexed object laid out in the track, with a low head; a vertical
+// one as narrow as asked, when asked, so that the curves keep their room.
+void AddToTrack(CTrackObj* track, CVokDrawObj* obj, const char* name, int headWidth = 0) {
   constexpr int kHeadHeight = 20;
   CRect head = track->GetHeadRect();
   head.bottom = head.top + kHeadHeight;
   obj->CreateObj(track->m_WellName, name, head, nullptr, track->GetDocument());
+  if (headWidth > 0) {
+    CRect narrow = obj->GetHeadRect();
+    narrow.right = narrow.left + headWidth;
+    obj->SetHeadRect(narrow);
+  }
   obj->OnChangeDepC(track->GetDepC(), 0);
   obj->SetDepth(track->m_TopDepth, track->m_BottomDepth);
   if (!track->AddObj(obj, PARENT_TYPE_LAYOUT)) delete obj;
 }
 
-// The correlation track carries the zones and the depth points a user marks.
-void AddZoneLists(CTrackObj* track) {
-  AddToTrack(track, new CDepthZoneObj, "层段");
-  AddToTrack(track, new CDepthPointObj, "深度点");
+// The correlation track carries the zones and the depth points a user
+// marks and the well's sidewall cores; the resistivity track a depth bar,
+// so that depths can be read beside its curves.
+void AddAnnotations(CTrackObj* track, size_t index) {
+  // Room for a core, one set beside it and the head's name.
+  constexpr int kCoresWidth = 52;
+  if (index == 0) {
+    AddToTrack(track, new CDepthZoneObj, "层段");
+    AddToTrack(track, new CDepthPointObj, "深度点");
+    AddToTrack(track, new CSwallCoreObj, "", kCoresWidth);
+  } else if (index == 1) {
+    AddToTrack(track, new CDepthBarObj, "");
+  }
 }
 
 // A curve of the track; it takes its data file when the well is bound.
@@ -116,7 +133,7 @@ CWellObj* NewDefaultWell(CCorvaneDoc& doc) {
       delete track;
       continue;
     }
-    if (&spec == &kTracks[0]) AddZoneLists(track);
+    AddAnnotations(track, static_cast<size_t>(&spec - kTracks));
     for (const CurveSpec& curve : spec.curves) AddCurve(track, curve);
     AddCrossoverFill(track);
   }

@@ -1,5 +1,7 @@
 #include "platform/core/ResourceRegistry.h"
 #include "platform/ui/Cursor.h"
+#include "suite/plotbase/DraxelDoc.h"
+#include "suite/plotbase/DraxelView.h"
 #include "suite/plotbase/PlotBaseIds.h"
 
 void RegisterPlotBaseResources() {
@@ -11,6 +13,9 @@ void RegisterPlotBaseResources() {
   registry.AddString(module, IDS_UNDO_PROPERTIES, "修改对象特性");
   registry.AddString(module, IDS_UNDO_ADD_OBJECT, "加入对象");
   registry.AddString(module, IDS_UNDO_DELETE, "删除对象");
+  registry.AddString(module, ID_EDIT_ENABLE, "打开或关闭图形编辑\n能够编辑图形");
+  registry.AddString(module, ID_ASSIGN_PARENT, "给选中的对象指定父对象\n指定父对象");
+  registry.AddString(module, IDS_UNDO_MOUSE_EDIT, "移动或改变大小");
   registry.AddString(module, IDS_UNDO_WIDTH, "修改宽度");
   registry.AddString(module, IDS_UNDO_LAYOUT, "对象排列");
   registry.AddString(module, IDS_UNDO_ADD_WELL, "加入井对象");

@@ -35,8 +35,8 @@ TEST_F(FrameMenuTest, FrameOpensWithTheMenusOfItsResource) {
   EXPECT_EQ(bar->GetMenuLabelText(1), "Scene");
   wxMenuItem* open = ItemOf(frame, ID_FILE_OPEN);
   ASSERT_NE(open, nullptr);
-  // The shortcut is the framework's to translate, not the toolkit's.
-  EXPECT_EQ(open->GetItemLabel(), "&Open...");
+  // The shortcut shows beside the item; the framework's tables translate the key (once, see DesktopEditingTest).
+  EXPECT_EQ(open->GetItemLabel(), "&Open...\tCtrl+O");
   EXPECT_EQ(bar->GetMenu(0)->GetMenuItemCount(), 3u);
   EXPECT_TRUE(bar->GetMenu(0)->FindItemByPosition(1)->IsSeparator());
   EXPECT_EQ(frame->GetTitle(), "Corvane");

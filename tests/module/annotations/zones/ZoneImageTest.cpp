@@ -21,13 +21,8 @@ TEST_F(ZoneImageTest, InvertedZonesLeanWithTheHole) {
                   .Curve("GR", "API", 0, 100, 0.125, [](double d) { return float(d); })
                   .Curve("XE", "M", 0, 100, 0.5, [](double d) { return float(0.12 * d); })
                   .Build());
-  doc->m_nViewScale = 1000;
-  auto* bent = new CWellObj;
-  bent->OnChangeDepC(kDepC10, 0);
-  bent->CreateObj(path.c_str(), CRect(0, 20, 600, 40), nullptr, doc);
-  doc->AddObj(bent);
-  bent->m_bShowTrace = 1;
-  ASSERT_EQ(bent->InitWellTrace(), 1);
+  CWellObj* bent = AddBentWell(path, kDepC10);
+  ASSERT_EQ(bent->m_bShowTrace, 1);
 
   auto* list = new CDepthZoneObj;
   list->CreateObj(path.c_str(), "层段", CRect(200, 60, 260, 100), bent, doc);

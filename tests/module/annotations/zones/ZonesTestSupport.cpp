@@ -1,5 +1,7 @@
 #include "ZonesTestSupport.h"
 
+#include <cstring>
+
 #include "platform/core/ResourceRegistry.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/StatusBar.h"
@@ -9,6 +11,7 @@
 #include "suite/chartframe/SembrinFrm.h"
 #include "suite/datalib/DefaultTableManager.h"
 #include "suite/datalib/VokFaults.h"
+#include "suite/datalib/VokIO.h"
 #include "suite/datalib/fixture/VokFixture.h"
 #include "suite/plotbase/DraxelMDIChildWnd.h"
 #include "suite/plotbase/DraxelView.h"
@@ -66,6 +69,43 @@ BOOL CZoneTestDoc::DoZoneScript(CString file, CString scriptFile, CWordArray& id
   return TRUE;
 }
 
+// ---- core records ------------------------------------------------------------------------
+
+SWALL_CORE_POINT CoreRecord(int order, float depth, int oilGas, int lithology) {
+  SWALL_CORE_POINT core;
+  core.nOrder = order;
+  core.fDepth = depth;
+  core.nOilGas = oilGas;
+  core.nLith = lithology;
+  return core;
+}
+
+std::vector<unsigned char> CoreBytes(const std::vector<SWALL_CORE_POINT>& cores) {
+  std::vector<unsigned char> bytes(cores.size() * sizeof(SWALL_CORE_POINT));
+  if (!bytes.empty()) std::memcpy(bytes.data(), cores.data(), bytes.size());
+  return bytes;
+}
+
+StoredTable ReadStoredTable(const std::string& file, const char* table) {
+  StoredTable stored;
+  CVokIO io(file.c_str());
+  if (!io.Open(VOK_OPEN_READ)) return stored;
+  const int handle = io.OpenTable(table);
+  if (handle < 0) return stored;
+  stored.exists = true;
+  tagVOK_OBJECT_ENTRY entry{};
+  io.GetObjectEntry(handle, entry);
+  stored.kind = corvane::FromField(entry.kindName, sizeof entry.kindName);
+  stored.recordLength = io.GetTableRecordLength(handle);
+  stored.count = io.GetTableRecordCount(handle);
+  if (stored.recordLength == static_cast<int>(sizeof(SWALL_CORE_POINT)) && stored.count > 0) {
+    stored.cores.resize(static_cast<size_t>(stored.count));
+    io.ReadTableRecord(handle, 0, stored.count, stored.cores.data());
+  }
+  io.CloseTable(handle);
+  return stored;
+}
+
 // ---- the fixture -------------------------------------------------------------------------
 
 ZoneListTest::ZoneListTest() {
@@ -113,6 +153,8 @@ ZoneListTest::~ZoneListTest() {
 void ZoneListTest::Place(CVokDrawObj* list, double top, double bottom, double depC) {
   list->CreateObj(dataFile.c_str(), "层段", CRect(300, 60, 360, 100), well, doc);
   list->SetHeadRect(CRect(300, 60, 400, 100));
+  // Kinds with taller new heads (cores, depth bars) start their bodies lower.
+  list->SetRect(CRect(300, 100, 400, 100));
   list->m_TopDepth = top;
   list->m_BottomDepth = bottom;
   list->OnChangeDepC(depC, 0);
@@ -120,6 +162,17 @@ void ZoneListTest::Place(CVokDrawObj* list, double top, double bottom, double de
   well->GetObjList().AddTail(list);
   list->m_Step = 0.125;
   list->SetSelect(nullptr, TRUE);
+}
+
+CWellObj* ZoneListTest::AddBentWell(const std::string& path, double depC) {
+  doc->m_nViewScale = 1000;
+  auto* bent = new CWellObj;
+  bent->OnChangeDepC(depC, 0);
+  bent->CreateObj(path.c_str(), CRect(0, 20, 600, 40), nullptr, doc);
+  doc->AddObj(bent);
+  bent->m_bShowTrace = 1;
+  EXPECT_EQ(bent->InitWellTrace(), 1);
+  return bent;
 }
 
 void ZoneListTest::AddZone(CDepthZoneObj* list, float top, float bottom) {

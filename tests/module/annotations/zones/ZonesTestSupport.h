@@ -13,6 +13,7 @@
 
 #include "module/annotations/zones/DepthPointObj.h"
 #include "module/annotations/zones/DepthZoneObj.h"
+#include "module/annotations/zones/SwallCorePoint.h"
 #include "module/objects/well/WellObj.h"
 #include "module/shell/document/CorvaneDoc.h"
 #include "platform/core/MessageBox.h"
@@ -24,6 +25,19 @@
 
 class CDraxelView;
 class CSembrinFrm;
+
+// ---- sidewall-core records as a data file's table holds them
+SWALL_CORE_POINT CoreRecord(int order, float depth, int oilGas = 0, int lithology = 0);
+std::vector<unsigned char> CoreBytes(const std::vector<SWALL_CORE_POINT>& cores);
+// A table of a data file as stored: its kind, record length and, for core records, the cores.
+struct StoredTable {
+  bool exists = false;
+  std::string kind;
+  int recordLength = 0;
+  int count = 0;
+  std::vector<SWALL_CORE_POINT> cores;
+};
+StoredTable ReadStoredTable(const std::string& file, const char* table);
 
 // A plot document that records the zone selection reports, the zone tools
 // and the change hints it hears of (and keeps its own behaviour).
@@ -88,6 +102,9 @@ class ZoneListTest : public ::testing::Test {
     Place(list, top, bottom, depC);
     return list;
   }
+  // A further well on the file, drawn along the hole its curve "XE" gives
+  // at a horizontal scale of 1:1000.
+  CWellObj* AddBentWell(const std::string& path, double depC);
   static void AddZone(CDepthZoneObj* list, float top, float bottom);
   static void AddPoint(CDepthPointObj* list, float depth);
   static std::vector<std::pair<float, float>> Zones(const CDepthZoneObj* list);

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "DocumentTestSupport.h"
+#include "module/annotations/depthbar/DepthBarObj.h"
+#include "module/annotations/zones/SwallCoreObj.h"
 #include "module/curves/CurveObj.h"
 #include "module/shell/document/DefaultTemplates.h"
 #include "tests/support/DrawingQueries.h"
@@ -50,6 +52,13 @@ class ShippedTemplatesTest : public DocumentTest {
       EXPECT_EQ(track->GetClientRect().top, well->GetClientRect().top);
     }
   }
+  // The tracks of the one well the shipped templates build for the data file.
+  std::vector<CTrackObj*> ShippedTracks() {
+    if (!WriteDefaultTemplates(folder.c_str())) return {};
+    CCorvaneDoc* doc = Open(data);
+    if (!doc || doc->Wells().size() != 1) return {};
+    return TracksOf(doc->Wells()[0]);
+  }
   std::string folder;
   std::string data;
 };
@@ -85,11 +94,7 @@ TEST_F(ShippedTemplatesTest, FurtherWellFromTheWellTemplateStandsBesideTheFirstA
 }
 
 TEST_F(ShippedTemplatesTest, TracksCarryTheUsualCurvesBoundToTheDataFile) {
-  ASSERT_TRUE(WriteDefaultTemplates(folder.c_str()));
-  CCorvaneDoc* doc = Open(data);
-  ASSERT_NE(doc, nullptr);
-  ASSERT_EQ(doc->Wells().size(), 1u);
-  const std::vector<CTrackObj*> tracks = TracksOf(doc->Wells()[0]);
+  const std::vector<CTrackObj*> tracks = ShippedTracks();
   ASSERT_EQ(tracks.size(), 3u);
   const std::vector<std::vector<std::string>> names = {{"GR", "SP", "CAL"}, {"RT", "RXO"}, {"DEN", "CNL", "AC"}};
   for (size_t t = 0; t < tracks.size(); ++t) {
@@ -129,6 +134,26 @@ TEST_F(ShippedTemplatesTest, TheShippedWellDrawsAsItsGolden) {
   CRecordingDC dc(DcKind::Printer);
   doc->Wells()[0]->Draw(FirstView(doc), &dc);
   EXPECT_TRUE(MatchesGolden(DrawingDump(dc), "tests/module/shell/document/golden/ShippedWell.txt"));
+}
+
+TEST_F(ShippedTemplatesTest, TheCorrelationTrackShowsTheCoresAndTheResistivityTrackADepthBar) {
+  const std::vector<CTrackObj*> tracks = ShippedTracks();
+  ASSERT_EQ(tracks.size(), 3u);
+  auto first = [](CTrackObj* track, const CRuntimeClass* cls) -> CVokDrawObj* {
+    POSITION pos = track->GetObjList().GetHeadPosition();
+    while (pos) {
+      CDrawObj* obj = track->GetObjList().GetNextObj(pos);
+      if (obj->IsKindOf(cls)) return static_cast<CVokDrawObj*>(obj);
+    }
+    return nullptr;
+  };
+  const CVokDrawObj* cores = first(tracks[0], RUNTIME_CLASS(CSwallCoreObj));
+  const CVokDrawObj* bar = first(tracks[1], RUNTIME_CLASS(CDepthBarObj));
+  ASSERT_NE(cores, nullptr);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(cores->m_WellName, data) << "bound to the well's data file";
+  EXPECT_EQ(bar->m_WellName, data);
+  EXPECT_GT(bar->GetRect().Height(), 0) << "over the well's depth range";
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ TEST_F(MenuTest, TheObjectAndEditMenusHoldTheViewsCommands) {
       "解释结论(R) 42635", "深度棒(D) 42637", "-",                 "深度单位(&U) 0"};
   EXPECT_EQ(objectLines, expectedObjects);
   const std::vector<std::string> expectedEdit = {
+      "撤消(&U)\tCtrl+Z 57643", "重做(&R)\tCtrl+Y 57644", "-",
       "剪切(&T)\tCtrl+X 57635", "复制(&C)\tCtrl+C 57634", "粘贴(&P)\tCtrl+V 57637", "删除(&D)\tDel 57632", "-",
       "指定父对象(&K) 42521",   "-",                      "能够编辑图形(&E) 42539", "能够编辑模板(&L) 42694"};
   EXPECT_EQ(Lines(edit), expectedEdit);
