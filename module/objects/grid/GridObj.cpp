@@ -1,8 +1,11 @@
 #include "module/objects/grid/GridObj.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <utility>
 
 #include "module/objects/track/TrackObj.h"
 #include "module/objects/well/WellLines.h"
@@ -243,10 +246,20 @@ void CGridObj::DrawVertLine(CDC* dc) {
   MakeFlatPen(major, m_MajorPen);
   CPen* old = dc->GetCurrentPen();
   CWellObj* well = WellOf(m_pTrack);
+  // Only lines that can reach the area, bent along the hole or not, and each
+  // unit column once a kind (positions run in order): however many parts a
+  // record asks for, the cost is the area's width.
+  const auto [least, most] = well ? well->GetOffsetRange() : std::pair<int, int>{0, 0};
+  const long long reach = std::max(m_MinorPen.lopnWidth.x, m_MajorPen.lopnWidth.x) / 2 + 1;
+  long long lastMinor = LLONG_MIN, lastMajor = LLONG_MIN;
   for (size_t i = 1; i + 1 < m_pLinePos.size(); ++i) {
     const int position = m_pLinePos[i];
+    const long long x = std::llabs(position);
+    long long& last = position < 0 ? lastMajor : lastMinor;
+    if (x == last || x + most + reach < area.left || x + least - reach > area.right) continue;
+    last = x;
     dc->SelectObject(position < 0 ? &major : &minor);
-    VerticalLine(well, dc, std::abs(position), area.top, area.bottom);
+    VerticalLine(well, dc, static_cast<int>(x), area.top, area.bottom);
   }
   if (old) dc->SelectObject(old);
 }

@@ -15,6 +15,7 @@
 // WellTools.cpp (sibling tools and processing requests).
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "module/objects/track/TrackObj.h"
@@ -103,6 +104,8 @@ class CWellObj : public CTrackObj {
   int InitWellTrace();
   // Horizontal offset of the hole at a depth, in plot units from the well's top.
   int GetOffsetX(double depth) const;
+  // The least and the greatest offset at any depth ({0, 0} when the hole is drawn straight).
+  std::pair<int, int> GetOffsetRange() const;
   void DrawVertivalLine(CDC* dc, int x, int y1, int y2);
   void DrawVertivalLine(int x, int y1, int y2, tagLINE* line);
   void DrawHorizontalLine(CDC* dc, int x1, int x2, int y);
@@ -153,6 +156,8 @@ class CWellObj : public CTrackObj {
   float m_TraceBottom = 0;
   float m_TraceTop = 0;
   float m_TraceStep = 0;
+  int m_TraceLeast = 0;  // the least and greatest of m_TraceOffsets
+  int m_TraceMost = 0;
   int m_bShowTrace = 0;
   int m_bShowZoneBar = 1;
   CParaCard m_ParaCard;

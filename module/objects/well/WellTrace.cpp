@@ -147,6 +147,9 @@ int CWellObj::InitWellTrace() {
   m_TraceOffsets.resize(samples.size());
   for (size_t i = 0; i < samples.size(); ++i)
     m_TraceOffsets[i] = std::isnan(samples[i]) ? 0 : OffsetOf(samples[i], viewScale);
+  const auto [least, most] = std::minmax_element(m_TraceOffsets.begin(), m_TraceOffsets.end());
+  m_TraceLeast = *least;
+  m_TraceMost = *most;
   m_TraceTop = info.top;
   m_TraceBottom = info.bottom;
   m_TraceStep = info.step;
@@ -167,6 +170,13 @@ int CWellObj::GetOffsetX(double depth) const {
     return m_TraceOffsets[static_cast<size_t>(std::isnan(i) ? 0 : std::clamp<double>(i, 0, last))];
   };
   return at(depth) - at(reference);
+}
+
+std::pair<int, int> CWellObj::GetOffsetRange() const {
+  if (!DrawsAlongTrace()) return {0, 0};
+  // Offsets count from the well's top, as GetOffsetX gives them; above the trajectory they are 0.
+  const int reference = GetOffsetX(m_TraceBottom) - m_TraceOffsets.back();
+  return {std::min(m_TraceLeast + reference, 0), std::max(m_TraceMost + reference, 0)};
 }
 
 std::vector<double> CWellObj::TraceDepths(CDC* dc, int y1, int y2) {

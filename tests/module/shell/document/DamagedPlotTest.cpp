@@ -14,6 +14,7 @@
 
 #include "DocumentTestSupport.h"
 #include "hosts/common/PlotExporter.h"
+#include "module/annotations/depthbar/DepthBarObj.h"
 #include "module/curves/CurveObj.h"
 #include "module/objects/grid/GridObj.h"
 #include "module/objects/track/TrackObj.h"
@@ -51,6 +52,21 @@ CCurveObj* FirstCurve(CDrawObj* parent) {
   while (pos)
     if (auto* curve = dynamic_cast<CCurveObj*>(parent->GetObjList().GetNextObj(pos))) return curve;
   return nullptr;
+}
+
+// Takes every depth bar out of the object's tree.
+void RemoveDepthBars(CDrawObj* parent) {
+  std::vector<CDrawObj*> bars;
+  POSITION pos = parent->GetObjList().GetHeadPosition();
+  while (pos) {
+    CDrawObj* child = parent->GetObjList().GetNextObj(pos);
+    if (dynamic_cast<CDepthBarObj*>(child)) bars.push_back(child);
+    else RemoveDepthBars(child);
+  }
+  for (CDrawObj* bar : bars) {
+    parent->RemoveObj(bar, 0);
+    delete bar;
+  }
 }
 
 // What printing page 1 drew, on a recording context of the page's size, one device unit a plot unit.
@@ -243,11 +259,12 @@ TEST_F(DamagedPlotTest, GridsOfAbsurdDensityDrawBoundedByThePage) {
          grid.m_nSubRows = INT_MAX;
        }},
       {"whole-depth lines at 1:1e9 over a billion metres", [](Parts& p) {
-         // Without depth columns: their scale is drawn elsewhere.
+         // Without depth columns and depth bars: their scales are bounded elsewhere.
          p.well.m_bShowDepth = 0;
          POSITION pos = p.well.GetObjList().GetHeadPosition();
          while (pos)
            if (auto* t = dynamic_cast<CTrackObj*>(p.well.GetObjList().GetNextObj(pos))) t->m_bShowDepth = 0;
+         RemoveDepthBars(&p.well);
          p.well.SetDepth(-5e8, 5e8);
          p.well.m_DepthScale = 1e9;
          p.well.OnChangeDepC(1e9 * 0.000254, p.well.GetRect().top);
@@ -262,6 +279,36 @@ TEST_F(DamagedPlotTest, GridsOfAbsurdDensityDrawBoundedByThePage) {
     ASSERT_NE(doc, nullptr);
     // A page holds 827 x 1169 plot units: no grid draws more than a few operations a unit row and column.
     EXPECT_LT(PrintFirstPage(FirstView(doc)).points, 827u * 1169u / 4);
+    doc->OnCloseDocument();
+  }
+}
+
+TEST_F(DamagedPlotTest, VerticalLinesFinerThanAUnitAreDrawnOnceAColumnAKind) {
+  // 65,535 parts with the widest pens, every second or fifth line a major one:
+  // the kinds interleave, so no two neighbours share a column and a kind.
+  const std::string plain = SaveEdited(data, "plain.cvf", [](Parts&) {});
+  ASSERT_FALSE(plain.empty());
+  CCorvaneDoc* doc = Open(plain);
+  ASSERT_NE(doc, nullptr);
+  const size_t baseline = PrintFirstPage(FirstView(doc)).ops;
+  doc->OnCloseDocument();
+  for (int majorPart : {2, 5}) {
+    SCOPED_TRACE(majorPart);
+    const std::string path = SaveEdited(data, "lines.cvf", [majorPart](Parts& p) {
+      CGridObj& grid = *p.track.GetGridObj();
+      grid.m_bShowVertLine = 1;
+      grid.m_nPartCount = 65535;
+      grid.m_nMajorPart = majorPart;
+      grid.m_MinorPen.lopnWidth.x = grid.m_MajorPen.lopnWidth.x = corvane::kMaxPenWidth;
+    });
+    ASSERT_FALSE(path.empty());
+    doc = Open(path);
+    ASSERT_NE(doc, nullptr);
+    CGridObj* grid = FirstTrack(doc->Wells().front())->GetGridObj();
+    ASSERT_NE(grid, nullptr);
+    // A line a kind and a unit column, each at most a pen choice, a move and a line.
+    const size_t columns = static_cast<size_t>(grid->m_GridRect.Width()) + 1;
+    EXPECT_LE(PrintFirstPage(FirstView(doc)).ops, baseline + 2 * 3 * columns);
     doc->OnCloseDocument();
   }
 }
