@@ -5,19 +5,32 @@
 // shows the name, unit and scale, or a legend of its fills. The display name
 // (the alias) is the key by which fills and the track's look-ups find it.
 //
+// A selected curve lets the user choose a depth segment of it, move it onto
+// another curve, stretch, nudge, correct, copy and paste it, draw new values
+// by hand and write the segment into the data file.
+//
 // Sources by concern: CurveObj.cpp (fields, fill list, binding, cursors),
 // CurveRecord.cpp, CurveProperties.cpp, CurveData.cpp (cache and value
 // mapping), CurveSegment.cpp (the selected segment's values), CurveDraw.cpp
-// (the body), CurveFillDraw.cpp (fills) and CurveHead.cpp (the head).
+// (the body), CurveFillDraw.cpp (fills), CurveHead.cpp (the head),
+// CurveHit.cpp (hit testing), CurveInput.cpp (mouse and keys),
+// CurveHandDraw.cpp (hand-drawn values written back), CurveFocus.cpp
+// (tracker and drag feedback), CurveStatus.cpp (tool tips, status texts,
+// the segment's menu), CurveCorrect.cpp (corrections), CurveExchange.cpp
+// (table rows, statistics, the segment text) and CurvePaste.cpp (the
+// segment written into the file).
 #include <memory>
 #include <vector>
 
+#include "module/curves/ColumnScale.h"
 #include "module/curves/CurveFill.h"
 #include "module/curves/CurvePoints.h"
 #include "module/objects/base/VokDrawObj.h"
 
+class CCmdUI;
 class CFont;
 class CLinePen;
+class CPtrArray;
 class CTrackObj;
 struct tagLINE;
 
@@ -42,15 +55,34 @@ constexpr int CURVE_HIT_SEGMENT_BOTTOM = 13;
 
 class CCurveObj : public CVokDrawObj {
   DECLARE_SERIAL(CCurveObj)
+  DECLARE_MESSAGE_MAP()
 
  public:
   CCurveObj();
   ~CCurveObj() override;
 
   // ---- overrides, in the base's slot order
+  int MatchVokObject(const char* file, const char* object, int kind) override;
   int Properties(CDraxelView* view) override;
+  // Deselected: the segment passes to the curve the view selects instead.
+  void SetSelect(CDraxelView* view, BOOL select) override;
   HCURSOR GetHandleCursor(CDraxelView* view, UINT flags, int handle) override;
+  // The base's handles; on a selected segment 12 (its top), 13 (its bottom)
+  // or 11 (inside); 9 within 2 units of the line, else -1.
+  int HitTest(CDraxelView* view, const CPoint& point) override;
+  void MoveHandle(CDraxelView* view, int handle, const CPoint& delta) override;
   void DrawFill(CDraxelView* view, CDC* dc) override;
+  void DrawFocus(CDraxelView* view) override;
+  void DrawTracker(CDraxelView* view, CDC* dc, TrackerState state) override;
+  void OnLButtonDown(CDraxelView* view, UINT flags, const CPoint& point) override;
+  void OnLButtonUp(CDraxelView* view, UINT flags, const CPoint& point) override;
+  void OnMouseMove(CDraxelView* view, UINT flags, const CPoint& point) override;
+  void OnLButtonDblClk(CDraxelView* view, UINT flags, const CPoint& point) override;
+  void OnRButtonDown(CDraxelView* view, UINT flags, const CPoint& point) override;
+  void InitStatusBar() override;
+  void ShowStatus() override;
+  BOOL OnToolTip(CDraxelView* view, CRect& rect, CString& text) override;
+  void OnKeyDown(CDraxelView* view, UINT key, UINT repeat, UINT flags) override;
   void Serialize(CArchive& ar) override;
   void SetWellName(const char* path) override;
   using CVokDrawObj::CreateObj;
@@ -58,7 +90,43 @@ class CCurveObj : public CVokDrawObj {
   void DrawHead(CDC* dc) override;
   void DrawClient(CDC* dc) override;
   void InitVokObject() override;
+  // The drag image: a curve of its own.
+  void CreateFocusObj(CDraxelView* view) override;
+  // The data-table rows between top and bottom at step (0: the curve's own,
+  // which comes back); always 1.
+  int GetDataArray(CStringArray& rows, double top, double bottom, double& step) override;
+  // The channel data editor on this curve.
+  void ObjectDataEdit() override;
   BOOL IsCurve() const override { return TRUE; }
+
+  // ---- operations the curve adds, in this order
+  // 1 when the depth lies strictly inside one of the interlayers
+  // (INTERLINING_TYPE pointers), else 0.
+  virtual int DepthIsInInterlining(double depth, CPtrArray& interlayers);
+  // Per-interval rows and nine statistics of the samples between top and
+  // bottom, interlayers left out; 1 when a sample was counted. The first
+  // argument is not used; pick is 9999 when no value was picked.
+  virtual int GetCurveData(int unused, double top, double bottom, double interval, CPtrArray& interlayers,
+                           CStringArray& rows, CStringArray& stats, int average, int depthRows, CString depthFormat,
+                           int useRows, double pick);
+
+  // ---- commands (the message map in CurveStatus.cpp)
+  void OnCurvePaste();
+  void OnCurveWhole();
+  void OnObjectDataCopy();
+  void OnUpdateDataCopy(CCmdUI* pCmdUI);
+  void OnDataReset();
+  void OnUpdateDataReset(CCmdUI* pCmdUI);
+  void OnObjectDataPaste();
+  void OnUpdateDataPaste(CCmdUI* pCmdUI);
+  void OnCurveEdit();
+  void OnCurveBaseShift();
+  void OnCurveFilt();
+  void OnCurvePlus();
+
+  // The curve under the point among the object and its children, preferring
+  // one whose display name is name (ignoring case); nullptr when none.
+  static CCurveObj* CurveObjectAt(CDrawObj* object, CDraxelView* view, const CPoint& point, const char* name);
 
   // ---- fill list
   // The display name (by which fills name curves).
@@ -207,10 +275,46 @@ class CCurveObj : public CVokDrawObj {
   void DrawScale(CDC* dc, const CRect& head, int scaleHeight, int unitHeight, bool withTexts, CFont& headFont,
                  CFont& scaleFont, CFont& unitFont);
 
+  // ---- segment editing
+  // The scale that hit testing and hand drawing map values through.
+  corvane::curves::ColumnScale HitScale() const;
+  // The curve's own point at a depth (the cache's), false when it has none there.
+  bool CurvePointAt(double depth, CPoint& point);
+  // Hand drawing: the path with the curve's point one step below its end,
+  // drawn in XOR; drawing it twice erases it.
+  void DrawHandPath(CDraxelView* view);
+  // Writes the hand-drawn path's values into the data file.
+  void WriteHandDrawn();
+  // The fills that name other curves of the track go when the curve leaves it.
+  void DropFillsAcrossTracks(CDrawObj* oldParent, CTrackObj* oldTrack, bool wasTarget);
+  // The moved segment's drop: the curve under the focus copy's centre, or nullptr.
+  CCurveObj* FindDropTarget(CDraxelView* view, const CPoint& centre);
+  // Hands the segment (rectangle, source, step, ranges and values) to another curve.
+  void HandSegmentTo(CCurveObj* curve);
+  // A depth rounded to the step, as the status texts and dialogs show it.
+  double SnappedDepth(double depth) const;
+  // After a correction: the working values become the base values.
+  void AcceptCorrection();
+  // The correction dialogs' depth fields, from the segment.
+  void PresetSegmentDepths(double& start, double& end) const;
+  // Runs a correction dialog over the working values; apply(dialog, values,
+  // count) corrects them after OK, then they are accepted.
+  template <class Dialog, class Apply>
+  void CorrectSegment(Apply apply);
+  // The frame's option that draws a dragged curve.
+  static bool ShowDragCurve();
+
   // The rectangle as it is drawn: in page units while WNT is 0.
   CRect ToDrawing(CRect rect) const;
   // The depth at a Y as drawn (page units while WNT is 0).
   double DepthAtDrawnY(int y);
   // The well's offset at a depth (0 outside a well).
   int OffsetAt(double depth);
+
+ private:
+  // The display name of the segment's source, kept with the segment: the
+  // source curve may be gone by the time the segment is copied.
+  CString m_SegSourceName;
+  // The index in m_HandPoints of the press point, which follows the mouse.
+  size_t m_nHandPress = 0;
 };

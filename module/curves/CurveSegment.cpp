@@ -14,6 +14,8 @@ void CCurveObj::ReadValues(double top, double bottom) {
   m_pSegValues.reset();
   m_pOrgValues.reset();
   m_nSegValues = m_nOrgValues = 0;
+  // Values read afresh carry no correction.
+  m_bCorrected = 0;
   {
     CCurveFile curve(m_WellName, m_VokObjName, VOK_OPEN_READ);
     if (!curve.IsOpen() || curve.Info().step < kMinStep) return;

@@ -57,7 +57,7 @@ MenuResource PointMenu() {
 MenuResource PointInsertMenu() { return OnePopup(Popup("_POPUP_", {Item("增加(&A)", ID_POINT_INSERT)})); }
 
 void RegisterZoneResources(ResourceRegistry& registry, HINSTANCE module) {
-  registry.AddString(module, IDS_STATUS_POINT_MOVE, "移动选中的深度点");
+  registry.AddString(module, IDS_STATUS_POINT_MOVE, "移动选中对象");
   registry.AddString(module, IDS_STATUS_TOP_DEPTH, "顶部深度: ");
   registry.AddString(module, IDS_STATUS_BOTTOM_DEPTH, "底部深度: ");
   registry.AddString(module, IDS_ZONE_NAME_EMPTY, "层名称不能为空!");

@@ -58,14 +58,19 @@ void CChildFrameWindow::SyncFromModel() {
   SyncTextAndState();
   UpdateMenus();
   const bool visible = (Model()->GetStyle() & WS_VISIBLE) != 0;
-  if (visible && !IsShown()) {
-    Show(true);
-    Activate();
-  }
+  // IsShown() is false for every page behind the toolkit's current one, so
+  // it cannot say whether the frame was shown; the base's flag can.
+  if (visible && !wxWindowBase::IsShown()) Show(true);
+  if (visible) FollowFrameworkActivation();
+}
+
+void CChildFrameWindow::FollowFrameworkActivation() {
+  // The framework's active child is the one the toolkit brings to the
+  // front; a frame that is shown but not active stays behind it.
   auto* child = static_cast<CMDIChildWnd*>(Model());
-  if (CMDIFrameWnd* main = child->GetMDIFrame(); main && main->MDIGetActive() == child && visible) {
-    if (GetMDIParent() && GetMDIParent()->GetActiveChild() != this) Activate();
-  }
+  CMDIFrameWnd* main = child ? child->GetMDIFrame() : nullptr;
+  if (!main || main->MDIGetActive() != child || !wxWindowBase::IsShown()) return;
+  if (GetMDIParent() && GetMDIParent()->GetActiveChild() != this) Activate();
 }
 
 void CChildFrameWindow::OnCloseEvent(wxCloseEvent& event) { CloseTopLevel(event); }
@@ -74,6 +79,11 @@ void CChildFrameWindow::OnActivateEvent(wxActivateEvent& event) {
   event.Skip();
   auto* child = static_cast<CMDIChildWnd*>(Model());
   if (!event.GetActive() || !child || !child->m_hWnd) return;
+  // The toolkit's own switch to its newest page at idle time comes after
+  // the framework chose its active child (maybe another since): it is put
+  // right afterwards, not followed.
+  auto* mainWindow = dynamic_cast<CMainFrameWindow*>(GetMDIParent());
+  if (mainWindow && mainWindow->InToolkitIdle()) return;
   if (CMDIFrameWnd* main = child->GetMDIFrame(); main && main->MDIGetActive() != child) child->MDIActivate();
 }
 

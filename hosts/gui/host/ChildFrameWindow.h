@@ -17,6 +17,9 @@ class CChildFrameWindow : public wxMDIChildFrame, public CWindowPeer {
   wxString TitleText() const override;
   // The menu of the child's document type, once its document is known.
   void UpdateMenus();
+  // Brings this frame to the toolkit's front when it is the framework's
+  // active child.
+  void FollowFrameworkActivation();
 
  private:
   void OnCloseEvent(wxCloseEvent& event);

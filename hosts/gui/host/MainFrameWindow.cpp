@@ -4,6 +4,7 @@
 
 #include "hosts/gui/host/ChildFrameWindow.h"
 #include "hosts/gui/host/CommandIds.h"
+#include "hosts/gui/host/GuiWindowHost.h"
 #include "hosts/gui/host/InputTranslation.h"
 #include "platform/core/ResourceRegistry.h"
 #include "platform/ui/Accelerator.h"
@@ -45,6 +46,18 @@ BOOL CMainFrameWindow::SetMenuResource(UINT nIDResource) {
 void CMainFrameWindow::UpdateMenus() {
   if (!Model()) return;
   if (wxMenuBar* made = m_menus.Update(AfxMenuUpdateTarget(Model()))) SetMenuBar(made);
+}
+
+void CMainFrameWindow::OnInternalIdle() {
+  m_inToolkitIdle = true;
+  wxMDIParentFrame::OnInternalIdle();
+  m_inToolkitIdle = false;
+  // Whatever page the toolkit brought forward, the framework's active child
+  // is the one in front.
+  auto* mdi = dynamic_cast<CMDIFrameWnd*>(Frame());
+  CMDIChildWnd* active = mdi ? mdi->MDIGetActive() : nullptr;
+  CWindowPeer* peer = active && CGuiWindowHost::Instance() ? CGuiWindowHost::Instance()->FindPeer(active) : nullptr;
+  if (auto* frame = dynamic_cast<CChildFrameWindow*>(peer)) frame->FollowFrameworkActivation();
 }
 
 void CMainFrameWindow::OnMenuOpen(wxMenuEvent& event) {

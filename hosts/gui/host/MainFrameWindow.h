@@ -22,6 +22,10 @@ class CMainFrameWindow : public wxMDIParentFrame, public CWindowPeer {
   void UpdateMenus();
   UINT MenuResourceId() const { return m_resourceId; }
   CMenu& MenuModel() { return m_menus.Model(); }
+  void OnInternalIdle() override;
+  // Inside the toolkit's idle handling, which brings a newly inserted child
+  // to the front on its own.
+  bool InToolkitIdle() const { return m_inToolkitIdle; }
 
  private:
   void OnCloseEvent(wxCloseEvent& event);
@@ -37,6 +41,7 @@ class CMainFrameWindow : public wxMDIParentFrame, public CWindowPeer {
   CFrameMenus m_menus;
   UINT m_resourceId = 0;
   bool m_placed = false;
+  bool m_inToolkitIdle = false;
 };
 
 // Runs a command as the user's choice of it: routed from the main window,

@@ -20,7 +20,7 @@ constexpr UINT IDC_ZONE_EDGE = IDC_WELL_ZONE_EDGE;  // 6710: over a zone's top o
 constexpr UINT IDC_ZONE_GROUP_MOVE = 6789;          // over selected zones or points that move together
 
 // ---- strings
-constexpr UINT IDS_STATUS_POINT_MOVE = 7079;      // moving the selected points
+constexpr UINT IDS_STATUS_POINT_MOVE = 7079;      // moving what is selected (points, a curve segment)
 constexpr UINT IDS_STATUS_TOP_DEPTH = 7254;       // "顶部深度: "
 constexpr UINT IDS_STATUS_BOTTOM_DEPTH = 7255;    // "底部深度: "
 constexpr UINT IDS_ZONE_NAME_EMPTY = 7380;        // a layer needs a name

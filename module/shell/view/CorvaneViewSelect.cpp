@@ -55,6 +55,9 @@ BOOL CCorvaneView::AnyUnMultiSelectObjSelected() {
 void CCorvaneView::SelectObj(CDrawObj* obj, BOOL add) {
   auto* well = dynamic_cast<CWellObj*>(obj);
   if (well) HideParaBars(SelectedObjects());
+  // Recorded before the selection is cleared: a deselected object may hand
+  // its state to the one selected instead (a curve passes its segment on).
+  m_pCurrentObj = obj;
   if (!add) {
     DeSelectObj(nullptr);
   } else if (obj && !JoinsAnySelection(obj) && (IsUnMultiSelectObj(obj) || AnyUnMultiSelectObjSelected())) {

@@ -270,6 +270,37 @@ TEST_F(HostServicesTest, ActivatingAChildFrameMakesItsViewTheCommandTarget) {
   EXPECT_EQ(second->m_plainRuns, 0);
 }
 
+TEST_F(HostServicesTest, AFrameBehindTheActiveOneStaysBehindWhenItIsSynced) {
+  CSceneView* first = OpenScene();
+  CSceneView* second = OpenScene();
+  ASSERT_TRUE(first && second);
+  auto* main = static_cast<CMDIFrameWnd*>(m_app->m_pMainWnd);
+  auto* toolkitMain = dynamic_cast<wxMDIParentFrame*>(WidgetOf(main));
+  ASSERT_EQ(main->GetActiveView(), second);
+  // The host brings every window in line with its model at idle time; the
+  // older frame is shown, but not the active one.
+  PeerOf(first->GetParentFrame())->SyncFromModel();
+  EXPECT_EQ(main->GetActiveView(), second);
+  EXPECT_EQ(toolkitMain->GetActiveChild(), WidgetOf(second->GetParentFrame()));
+}
+
+TEST_F(HostServicesTest, TheFrameworksActiveChildHoldsOverTheToolkitsNewestPage) {
+  CSceneView* first = OpenScene();
+  ASSERT_NE(first, nullptr);
+  CDocument* doc = m_template->OpenDocumentFile(nullptr);
+  ASSERT_NE(doc, nullptr);
+  auto* main = static_cast<CMDIFrameWnd*>(m_app->m_pMainWnd);
+  auto* toolkitMain = dynamic_cast<wxMDIParentFrame*>(WidgetOf(main));
+  // Before the toolkit's idle time brings its newest page forward, the
+  // program activates the older frame.
+  auto* firstFrame = static_cast<CMDIChildWnd*>(first->GetParentFrame());
+  firstFrame->MDIActivate();
+  PeerOf(firstFrame)->SyncFromModel();
+  wxTheApp->ProcessIdle();
+  EXPECT_EQ(main->GetActiveView(), first);
+  EXPECT_EQ(toolkitMain->GetActiveChild(), WidgetOf(firstFrame));
+}
+
 struct WildcardCase {
   std::vector<std::pair<std::string, std::string>> filters;
   std::string wildcard;

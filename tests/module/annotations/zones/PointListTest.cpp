@@ -171,7 +171,7 @@ TEST_F(PointListTest, APointOpensItsMenuAndShowsItsDepth) {
   CDrawObj::ResetGesture();
   CDrawObj::c_down = CDrawObj::c_last = CPoint(350, 1100);
   list->OnLButtonDown(view, MK_LBUTTON, CPoint(350, 1100));
-  EXPECT_EQ(Pane(0), CString("移动选中的深度点"));
+  EXPECT_EQ(Pane(0), CString("移动选中对象"));
   list->OnMouseMove(view, MK_LBUTTON, CPoint(350, 1350));
   EXPECT_EQ(Pane(2), CString("2.5"));
   list->OnLButtonUp(view, 0, CPoint(350, 1350));
