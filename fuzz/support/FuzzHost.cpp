@@ -291,15 +291,19 @@ CCorvaneDoc* CFuzzHost::Open(const std::string& path) { return m_host->Open(path
 
 CCorvaneView* CFuzzHost::ViewOf(CCorvaneDoc* doc) { return CCliHost::ViewOf(doc); }
 
+void CFuzzHost::Draw(CCorvaneDoc* doc) {
+  CCorvaneView* view = doc ? ViewOf(doc) : nullptr;
+  if (!view) return;
+  m_host->Pump();
+  PrintPage(view, 1);
+  const int pages = CPlotExporter::PageCount(view);
+  if (pages > 1) PrintPage(view, pages);
+  PaintScreen(view);
+}
+
 void CFuzzHost::DrawStoreAndClose(CCorvaneDoc* doc) {
   if (!doc) return;
-  if (CCorvaneView* view = ViewOf(doc)) {
-    m_host->Pump();
-    PrintPage(view, 1);
-    const int pages = CPlotExporter::PageCount(view);
-    if (pages > 1) PrintPage(view, pages);
-    PaintScreen(view);
-  }
+  Draw(doc);
   Store(doc);
   Close(doc);
 }

@@ -60,7 +60,9 @@ class CFuzzHost {
   CCorvaneDoc* Open(const std::string& path);
   static CCorvaneView* ViewOf(CCorvaneDoc* doc);
   // Prints the first and the last page onto small images, paints the view
-  // at its top and its far end, stores the plot into memory, closes it.
+  // at its top and its far end.
+  void Draw(CCorvaneDoc* doc);
+  // Draws the plot, stores it into memory, closes it.
   void DrawStoreAndClose(CCorvaneDoc* doc);
   void Close(CCorvaneDoc* doc);
   void Pump();
