@@ -209,6 +209,10 @@ CFuzzHost::CFuzzHost() : m_folder(ScratchFolder()), m_shipped(m_folder + "shippe
   m_host->Pump();
 }
 
+std::string CFuzzHost::BuildShareFile(const std::string& relative) {
+  return (fs::path(CORVANE_BUILD_SHARE_DIR) / relative).string();
+}
+
 void CFuzzHost::UseTemplateFolder(const std::string& folder) {
   CSettingsStore::Instance().WriteString(std::string(kOstranProductKey) + "\\" + kOstranDirectoriesSubKey,
                                          "TemplateDir", folder);

@@ -40,6 +40,8 @@ class CFuzzHost {
   // subfolder); the shipped templates' folder is ShippedTemplates().
   void UseTemplateFolder(const std::string& folder);
   const std::string& ShippedTemplates() const { return m_shipped; }
+  // A file the build ships, by its path below the shared folder ("system/DefaultTables.def").
+  static std::string BuildShareFile(const std::string& relative);
 
   // Which curves of a well data file hold samples.
   enum class WellSamples { All, TrajectoryOnly, None };
