@@ -130,7 +130,7 @@ int CCurveObj::DepthIsInInterlining(double depth, CPtrArray& interlayers) {
   const float at = static_cast<float>(depth);
   for (INT_PTR i = 0; i < interlayers.GetSize(); ++i) {
     const auto* layer = static_cast<const INTERLINING_TYPE*>(interlayers[i]);
-    if (layer && at > layer->top && at < layer->bottom) return 1;
+    if (layer && at > layer->fTop && at < layer->fBottom) return 1;
   }
   return 0;
 }

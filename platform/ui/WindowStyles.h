@@ -55,6 +55,7 @@ constexpr DWORD BS_OWNERDRAW = 0x000B;
 constexpr DWORD BS_TYPEMASK = 0x000F;
 constexpr DWORD BS_ICON = 0x0040;
 constexpr DWORD BS_BITMAP = 0x0080;
+constexpr DWORD BS_CENTER = 0x0300;
 // Combo boxes.
 constexpr DWORD CBS_SIMPLE = 0x0001;
 constexpr DWORD CBS_DROPDOWN = 0x0002;

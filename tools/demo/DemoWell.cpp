@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "suite/datalib/DefaultTableManager.h"
 #include "suite/datalib/fixture/DemoWell.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot create %s: %s\n", argv[1], error.message().c_str());
     return 1;
   }
+  // The result table is laid out by the system's definitions: the build's own unless told otherwise.
+  if (CDefaultTableManager::GetSystemDir().empty()) CDefaultTableManager::SetSystemDir(CORVANE_BUILD_SYSTEM_DIR);
   const std::string path = (std::filesystem::path(argv[1]) / "demo.vok").string();
   if (!WriteDemoWell(path)) {
     std::fprintf(stderr, "cannot write %s\n", path.c_str());

@@ -497,6 +497,8 @@ int CCliCommands::Demo(const std::vector<std::string>& args) {
     return kFailed;
   }
   const std::string data = (fs::path(dir) / "demo.vok").string();
+  // The host first: it finds the system folder, whose table definitions lay the well's tables out.
+  CCliHost host(m_err);
   {
     CAtomicOutput output(data);
     std::string error;
@@ -506,7 +508,6 @@ int CCliCommands::Demo(const std::vector<std::string>& args) {
     }
   }
   m_out << "wrote " << data << '\n';
-  CCliHost host(m_err);
   CCorvaneDoc* doc = OpenPlot(host, data);
   if (!doc) return kFailed;
   ApplyMethod(*doc, ProcessingMethod{kDemoMethodName, kDemoCardName});

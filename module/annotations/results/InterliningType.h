@@ -1,12 +1,14 @@
 #pragma once
-// INTERLINING_TYPE: one interlayer of a result zone, a thin barren bed that
-// does not count towards the zone's effective thickness. Curves read arrays
-// of pointers to these to leave interlayers out of their statistics.
-#include "platform/core/WinTypes.h"
+// INTERLINING_TYPE: one interlayer of a result zone, a thin barren bed inside
+// the zone that does not count towards its effective thickness. Curves read
+// arrays of pointers to these to leave interlayers out of their statistics.
+#include <cstdint>
 
 struct INTERLINING_TYPE {
-  int id = 0;        // sequence number among the zone's interlayers (never stored)
-  float top = 0;     // depths
-  float bottom = 0;
-  char name[16] = {};  // at most 15 bytes and the terminator
+  std::int32_t nId = 0;  // sequence number in its zone, 0 for the first; never stored
+  float fTop = 0;
+  float fBottom = 0;
+  char szName[16] = {};  // at most 15 bytes and the terminator
+
+  static constexpr int kNameBytes = 15;
 };

@@ -188,45 +188,62 @@ int CDepthZoneObj::GetInsertZoneData(DEPTH_ZONE* zone) {
 }
 
 void CDepthZoneObj::OnInsertZone() {
-  auto zone = std::make_unique<DEPTH_ZONE>();
-  const int at = GetInsertZoneData(zone.get());
-  if (!(zone->fBottom > zone->fTop)) return;  // no room at the click
+  auto* zone = new DEPTH_ZONE;
+  if (!PlaceNewZone(zone)) delete zone;
+}
+
+bool CDepthZoneObj::PlaceNewZone(DEPTH_ZONE* zone) {
+  const int at = GetInsertZoneData(zone);
+  if (!(zone->fBottom > zone->fTop)) return false;  // no room at the click
   // The previous current zone leaves the document's selection (a valid one only).
   ReportDeselected(m_nCurZone);
-  m_Zones.insert(m_Zones.begin() + at, zone.release());
+  m_Zones.insert(m_Zones.begin() + at, zone);
   // The selected zones keep their zones.
   corvane::list_drag::Remap(m_SelZoneIndex, corvane::list_drag::InsertionMap(ZoneCount() - 1, at));
   m_nCurZone = at;
   CorrectOrder(at, 1);
   WriteZoneData();
   ReportSelected(at, FALSE);
+  return true;
 }
 
 void CDepthZoneObj::OnSplitZone() {
   DEPTH_ZONE* zone = Zone(m_nCurZone);
-  if (!zone) return;
-  const float split = Snap(YCoorToDepth(m_nClickY));
-  // Both parts keep a height: a snap may take the click onto an edge or past it.
-  if (!(split > zone->fTop && split < zone->fBottom)) return;
-  auto upper = std::make_unique<DEPTH_ZONE>();
+  float split = 0;
+  if (!zone || !SplitDepth(*zone, split)) return;
+  auto* upper = new DEPTH_ZONE;
   upper->nOrder = zone->nOrder;
   upper->fTop = zone->fTop;
   upper->fBottom = split;
   zone->fTop = split;
+  InsertUpperZone(upper);
+}
+
+bool CDepthZoneObj::SplitDepth(const DEPTH_ZONE& zone, float& split) {
+  split = Snap(YCoorToDepth(m_nClickY));
+  // Both parts keep a height: a snap may take the click onto an edge or past it.
+  return split > zone.fTop && split < zone.fBottom;
+}
+
+void CDepthZoneObj::InsertUpperZone(DEPTH_ZONE* upper) {
   const int at = m_nCurZone;
-  m_Zones.insert(m_Zones.begin() + at, upper.release());
+  m_Zones.insert(m_Zones.begin() + at, upper);
   corvane::list_drag::Remap(m_SelZoneIndex, corvane::list_drag::InsertionMap(ZoneCount() - 1, at));
   CorrectOrder(at + 1, 1);
   WriteZoneData();
 }
 
 void CDepthZoneObj::OnDeleteZone() {
+  DeleteZones([](DEPTH_ZONE* zone) { delete zone; });
+}
+
+void CDepthZoneObj::DeleteZones(void (*free)(DEPTH_ZONE*)) {
   CPlotContext* plot = PlotContextOf(m_pDocument);
   auto remove = [&](int index) {
     CString name;
     GetZoneName(index, name);
     if (plot) plot->OnDepthZoneDeleted(this, m_nLayerSystem, name);
-    delete m_Zones[static_cast<size_t>(index)];
+    free(m_Zones[static_cast<size_t>(index)]);
     m_Zones.erase(m_Zones.begin() + index);
   };
   if (m_SelZoneIndex.GetSize() == 0) {
@@ -246,22 +263,28 @@ void CDepthZoneObj::OnChangeZoneDepth() {
   if (!zone) return;
   const DEPTH_ZONE* previous = Zone(m_nCurZone - 1);
   const DEPTH_ZONE* next = Zone(m_nCurZone + 1);
+  if (ChangeDepthsInDialog(zone->fTop, zone->fBottom, previous ? previous->fBottom : m_TopDepth,
+                           next ? next->fTop : m_BottomDepth))
+    WriteZoneData();
+}
+
+bool CDepthZoneObj::ChangeDepthsInDialog(float& top, float& bottom, double low, double high) {
   auto rounded = [this](double depth) { return corvane::depth_step::RoundToStep(depth, m_Step); };
   CResourceHandleScope resources(AfxGetModuleResourceHandle());
   CChangeDepthDlg dialog;
-  dialog.m_StartDepth = rounded(zone->fTop);
-  dialog.m_EndDepth = rounded(zone->fBottom);
-  dialog.m_MinDepth = rounded(previous ? previous->fBottom : m_TopDepth);
-  dialog.m_MaxDepth = rounded(next ? next->fTop : m_BottomDepth);
+  dialog.m_StartDepth = rounded(top);
+  dialog.m_EndDepth = rounded(bottom);
+  dialog.m_MinDepth = rounded(low);
+  dialog.m_MaxDepth = rounded(high);
   const float presetStart = static_cast<float>(dialog.m_StartDepth);
   const float presetEnd = static_cast<float>(dialog.m_EndDepth);
-  if (dialog.DoModal() != IDOK) return;
+  if (dialog.DoModal() != IDOK) return false;
   // Zones keep floats: a value typed back as shown is no change.
   const float start = static_cast<float>(dialog.m_StartDepth);
   const float end = static_cast<float>(dialog.m_EndDepth);
-  if (start != presetStart) zone->fTop = start;
-  if (end != presetEnd) zone->fBottom = end;
-  if (start != presetStart || end != presetEnd) WriteZoneData();
+  if (start != presetStart) top = start;
+  if (end != presetEnd) bottom = end;
+  return start != presetStart || end != presetEnd;
 }
 
 void CDepthZoneObj::OnChangleTopDepth(float) { WriteZoneData(); }

@@ -146,6 +146,18 @@ class CDepthZoneObj : public CVokDrawObj {
   void ToggleZone(int index, bool shift);
   // The zone's depth snapped to the object's step.
   float Snap(double depth) const;
+  // The steps that subclasses keeping larger zone records share. A new zone
+  // placed at the right-click depth (false, and not taken, without room).
+  bool PlaceNewZone(DEPTH_ZONE* zone);
+  // The snapped right-click depth, when it lies strictly inside the zone.
+  bool SplitDepth(const DEPTH_ZONE& zone, float& split);
+  // The upper part of the current zone, split off already, goes in before it.
+  void InsertUpperZone(DEPTH_ZONE* upper);
+  // Deletes the selected zones, or the current one, each freed by free.
+  void DeleteZones(void (*free)(DEPTH_ZONE*));
+  // The change-depth dialog on an interval that must keep within low and
+  // high, all four rounded to the step; true when OK changed top or bottom.
+  bool ChangeDepthsInDialog(float& top, float& bottom, double low, double high);
 
  private:
   // The edge rule of the hit test: 5, 6 or 7 for a zone hit at y.

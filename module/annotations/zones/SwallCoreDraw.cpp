@@ -58,18 +58,7 @@ CSize CSwallCoreObj::SymbolSize(CDC* dc) const {
 
 void CSwallCoreObj::DrawClient(CDC* dc) {
   if (!dc) return;
-  CWellObj* well = ParentWell();
-  const bool bent = well && well->m_bShowTrace;
-  const CRect page = PageRect();
-  // Along the hole the cores may stand anywhere across the page.
-  auto widened = [&](CRect r) {
-    if (bent) {
-      r.left = page.left;
-      r.right = page.right;
-    }
-    return ToDrawing(r);
-  };
-  const CRect area = widened(m_Rect);
+  const CRect area = AreaAlongHole(m_Rect);
   if (!dc->RectVisible(area)) return;
   CSaveDcGuard saved(*dc);
   CRect clip = area;
@@ -95,7 +84,7 @@ void CSwallCoreObj::DrawClient(CDC* dc) {
       if (common.IntersectRect(rect, before)) rect.OffsetRect(symbol.cx + kCoreGap, 0);
     }
     m_CoreRects.push_back(rect);
-    if (dc->RectVisible(widened(rect))) DrawCore(dc, i, rect, y, symbol);
+    if (dc->RectVisible(AreaAlongHole(rect))) DrawCore(dc, i, rect, y, symbol);
   }
 }
 

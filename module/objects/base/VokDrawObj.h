@@ -182,6 +182,10 @@ class CVokDrawObj : public CDrawObj {
   CRect PageRect() const;
   // A plot-unit rectangle as drawn: in page units while the well-base flag WNT is 0.
   CRect ToDrawing(CRect r) const;
+  // The part of the page a rectangle of the body may draw on, as drawn:
+  // along a bent hole what it holds leans out with the hole, so it spans the
+  // page's width there.
+  CRect AreaAlongHole(CRect r);
   // Opens the data file for reading and sets the found and open flags
   // (never clears them); nothing without an object name or when it does not open.
   void ReadDataFlags();

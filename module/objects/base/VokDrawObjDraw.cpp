@@ -58,6 +58,16 @@ CRect CVokDrawObj::ToDrawing(CRect r) const {
   return r;
 }
 
+CRect CVokDrawObj::AreaAlongHole(CRect r) {
+  CWellObj* well = ParentWell();
+  if (well && well->m_bShowTrace) {
+    const CRect page = PageRect();
+    r.left = page.left;
+    r.right = page.right;
+  }
+  return ToDrawing(r);
+}
+
 void CVokDrawObj::Draw(CDraxelView* view, CDC* dc) {
   CWellObj* well = ParentWell();
   DrawParts(view, dc, well ? well->GetOffsetX(m_BottomDepth) : 0);
@@ -94,14 +104,7 @@ void CVokDrawObj::DrawHead(CDC* dc) {
 
 void CVokDrawObj::DrawClient(CDC* dc) {
   if (!dc) return;
-  CWellObj* well = ParentWell();
-  CRect area = m_Rect;
-  if (well && well->m_bShowTrace) {
-    const CRect page = PageRect();
-    area.left = page.left;
-    area.right = page.right;
-  }
-  if (!dc->RectVisible(ToDrawing(area))) return;
+  if (!dc->RectVisible(AreaAlongHole(m_Rect))) return;
   if (m_nDrawDirect == VOK_DRAW_HORIZONTAL && m_nParentType == PARENT_TYPE_LAYOUT) return;
   CRect fill = ToDrawing(m_Rect);
   if (!dc->IsMetafile()) {
@@ -110,8 +113,7 @@ void CVokDrawObj::DrawClient(CDC* dc) {
     fill.IntersectRect(fill, clip);
   }
   CBitmapBrush brush(m_HeadFill, dc);
-  if (well) well->OffsetFillBox(dc, fill.left, fill.top, fill.right, fill.bottom, &brush);
-  else FillBox(fill.left, fill.top, fill.right, fill.bottom, &brush, dc);
+  corvane::well_lines::FillBox(ParentWell(), dc, fill.left, fill.top, fill.right, fill.bottom, &brush);
 }
 
 void CVokDrawObj::DrawFrame(CDC* dc) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "module/objects/base/VokDrawObj.h"
+#include "module/objects/base/VokTables.h"
 #include "module/objects/tableedit/TableDataEditDlg.h"
 #include "module/objects/tableedit/TableDataEditField.h"
 #include "module/objects/tableedit/TableDataEditIds.h"
@@ -46,13 +47,7 @@ int CTableDataEditDlg::OpenOrCreateTable(CVokIO& file) const {
 }
 
 const tagVOK_DEFAULT_TABLE* CTableDataEditDlg::FindDefinition(CVokIO& file, int table) const {
-  const CDefaultTableManager& definitions = file.GetDefaultTableManager();
-  const std::string name = corvane::TruncateUtf8(m_pObj->m_VokObjName.str(), VOK_NAME_MAX);
-  if (const tagVOK_DEFAULT_TABLE* byName = definitions.GetTablePointer(name.c_str())) return byName;
-  tagVOK_OBJECT_ENTRY entry{};
-  if (!file.GetObjectEntry(table, entry)) return nullptr;
-  const std::string kind = corvane::TruncateUtf8(corvane::FromField(entry.kindName, sizeof entry.kindName), VOK_NAME_MAX);
-  return definitions.GetTablePointer(kind.c_str());
+  return corvane::vok_tables::FindDefinition(file, table, m_pObj->m_VokObjName);
 }
 
 bool CTableDataEditDlg::LayoutMatches(CVokIO& file, int table) const {

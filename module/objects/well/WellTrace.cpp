@@ -301,11 +301,10 @@ void CWellObj::OffsetFillBox(CDC* dc, int left, int top, int right, int bottom, 
   const std::vector<CPoint> leftEdge = TracePoints(dc, top, bottom, [&](double d) { return left + GetOffsetX(d); });
   const std::vector<CPoint> rightEdge =
       TracePoints(dc, top, bottom, [&](double d) { return right + GetOffsetX(d); });
-  // The top corners stay where they are; the edges follow the hole from the first step on.
-  std::vector<CPoint> polygon{CPoint(left, top)};
-  polygon.insert(polygon.end(), leftEdge.begin() + 1, leftEdge.end());
-  polygon.insert(polygon.end(), rightEdge.rbegin(), rightEdge.rend() - 1);
-  polygon.emplace_back(right, top);
+  // The top corners move with the hole as well: left where they are, a box
+  // below the well's top would reach back to the straight hole in a wedge.
+  std::vector<CPoint> polygon(leftEdge);
+  polygon.insert(polygon.end(), rightEdge.rbegin(), rightEdge.rend());
   FillPoly(polygon.data(), static_cast<int>(polygon.size()), brush, dc);
 }
 

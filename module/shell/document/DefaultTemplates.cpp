@@ -1,8 +1,10 @@
 #include "module/shell/document/DefaultTemplates.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "module/annotations/depthbar/DepthBarObj.h"
+#include "module/annotations/results/ResultObj.h"
 #include "module/annotations/zones/DepthPointObj.h"
 #include "module/annotations/zones/DepthZoneObj.h"
 #include "module/annotations/zones/SwallCoreObj.h"
@@ -62,16 +64,21 @@ void AddToTrack(CTrackObj* track, CVokDrawObj* obj, const char* name, int headWi
 
 // The correlation track carries the zones and the depth points a user
 // marks and the well's sidewall cores; the resistivity track a depth bar,
-// so that depths can be read beside its curves.
+// so that depths can be read beside its curves; the porosity track the
+// interpretation results beside the logs they come from.
 void AddAnnotations(CTrackObj* track, size_t index) {
   // Room for a core, one set beside it and the head's name.
   constexpr int kCoresWidth = 52;
+  // Room for the result column, its labels and the head's name.
+  constexpr int kResultsWidth = 48;
   if (index == 0) {
     AddToTrack(track, new CDepthZoneObj, "层段");
     AddToTrack(track, new CDepthPointObj, "深度点");
     AddToTrack(track, new CSwallCoreObj, "", kCoresWidth);
   } else if (index == 1) {
     AddToTrack(track, new CDepthBarObj, "");
+  } else if (index == 2) {
+    AddToTrack(track, new CResultObj, "解释结论", kResultsWidth);
   }
 }
 
@@ -107,6 +114,20 @@ void AddCrossoverFill(CTrackObj* track) {
   den->m_bFillInHead = 0;
 }
 
+// A track of logarithmic curves gets decade lines under their scale, so that
+// values are read off the grid as the curves are drawn; others get even parts.
+void SetGridScale(CGridObj& grid, const TrackSpec& spec) {
+  grid.m_nPartCount = spec.verticalLines;
+  const bool logarithmic = !spec.curves.empty() && std::all_of(spec.curves.begin(), spec.curves.end(), [](const CurveSpec& c) {
+    return c.scale == CURVE_SCALE_LOG;
+  });
+  if (!logarithmic) return;
+  grid.m_nScaleType = GRID_SCALE_LOG;
+  grid.m_LeftValue = spec.curves.front().left;
+  grid.m_RightValue = spec.curves.front().right;
+  grid.CreateVerLine();
+}
+
 CWellObj* NewDefaultWell(CCorvaneDoc& doc) {
   const CRect page = doc.GetRect();
   int width = CTrackObj::kDepthWidth;
@@ -125,7 +146,7 @@ CWellObj* NewDefaultWell(CCorvaneDoc& doc) {
     track->CreateObj(CRect(left, client.top, left + spec.width, client.bottom), nullptr, &doc, well->m_TopDepth,
                      well->m_BottomDepth);
     track->m_Title = spec.title;
-    if (CGridObj* grid = track->GetGridObj()) grid->m_nPartCount = spec.verticalLines;
+    if (CGridObj* grid = track->GetGridObj()) SetGridScale(*grid, spec);
     left += spec.width;
     // Laid out as a user's new track is: its title and head go into the
     // well's head band, below the well's own title.

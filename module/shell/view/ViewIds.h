@@ -29,6 +29,6 @@ constexpr UINT ID_METHOD_PROPERTIES = 41003; // "方法特性(&P)"
 // Resources.
 constexpr UINT IDR_VIEW_CONTEXT_MENU = 3609;
 constexpr UINT IDC_TEXT_DROP = 6642;         // cursor over a place that takes dragged text
-constexpr UINT IDS_PASTE_BAD_DATA = 7262;    // the clipboard's objects cannot be read
+constexpr UINT IDS_PASTE_BAD_DATA = 7394;    // the clipboard's objects cannot be read
 // The view's one tooltip tool.
 constexpr UINT ID_VIEW_TOOLTIP = 42693;

@@ -117,8 +117,8 @@ TEST_F(CurveExchangeTest, StatisticsCountOnlySamplesInsideTheCurveAndOutsideInte
 
   // An interlayer's edges are not inside it: 1099.125 .. 1099.375 drop out.
   INTERLINING_TYPE layer;
-  layer.top = 1099;
-  layer.bottom = 1099.5f;
+  layer.fTop = 1099;
+  layer.fBottom = 1099.5f;
   CPtrArray interlayers;
   interlayers.Add(&layer);
   EXPECT_EQ(curve->DepthIsInInterlining(1099, interlayers), 0);

@@ -240,11 +240,13 @@ TEST_F(ZoneEditTest, TheRecordCarriesTheTagTwiceAndNoZones) {
   EXPECT_EQ(copy.m_nLayerSystem, -1);
   EXPECT_EQ(copy.GetObjAliasName(), CString("层段"));
   EXPECT_EQ(copy.GetDocument(), doc);
-  // A result's record carries its own tag in both places.
+  // A result's record carries its own tag in both places: the zone list's
+  // part ends with it, and the result's own part begins with it again.
   CResultObj result;
   const std::vector<BYTE> resultBytes = StoreRecord(result, *doc);
-  EXPECT_EQ(FindBytes(resultBytes, "3.05  ", static_cast<size_t>(FindBytes(resultBytes, "3.05  ")) + 1),
-            static_cast<long>(resultBytes.size()) - 6);
+  const long zoneTag = FindBytes(resultBytes, "3.05  ", static_cast<size_t>(FindBytes(resultBytes, "3.05  ")) + 1);
+  ASSERT_GE(zoneTag, 0);
+  EXPECT_EQ(FindBytes(resultBytes, "3.05  ", static_cast<size_t>(zoneTag) + 1), zoneTag + 6);
   // A newer second tag stops the load.
   std::vector<BYTE> newer = bytes;
   newer[newer.size() - 3] = '2';

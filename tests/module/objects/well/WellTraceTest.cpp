@@ -112,6 +112,12 @@ TEST_F(WellTraceTest, BentFillsShiftTheirPoints) {
             (std::vector<CPoint>{{10, 100}, {11, 108}, {12, 116}, {13, 124}, {14, 132},
                                  {34, 132}, {33, 124}, {32, 116}, {31, 108}, {30, 100}}));
   dc.Clear();
+  // A box lower down has its top corners moved with the hole too.
+  well->OffsetFillBox(&dc, 10, 116, 30, 132, &brush);
+  ASSERT_EQ(dc.OpsOfKind(DrawKind::Polygon).size(), 1u);
+  EXPECT_EQ(dc.OpsOfKind(DrawKind::Polygon)[0]->points,
+            (std::vector<CPoint>{{12, 116}, {13, 124}, {14, 132}, {34, 132}, {33, 124}, {32, 116}}));
+  dc.Clear();
   // Less than one trajectory step tall: nothing along the hole.
   well->OffsetFillBox(&dc, 10, 100, 30, 104, &brush);
   EXPECT_TRUE(dc.Ops().empty());

@@ -8,6 +8,7 @@
 
 #include "DocumentTestSupport.h"
 #include "module/annotations/depthbar/DepthBarObj.h"
+#include "module/annotations/results/ResultObj.h"
 #include "module/annotations/zones/SwallCoreObj.h"
 #include "module/curves/CurveObj.h"
 #include "module/shell/document/DefaultTemplates.h"
@@ -136,7 +137,7 @@ TEST_F(ShippedTemplatesTest, TheShippedWellDrawsAsItsGolden) {
   EXPECT_TRUE(MatchesGolden(DrawingDump(dc), "tests/module/shell/document/golden/ShippedWell.txt"));
 }
 
-TEST_F(ShippedTemplatesTest, TheCorrelationTrackShowsTheCoresAndTheResistivityTrackADepthBar) {
+TEST_F(ShippedTemplatesTest, TheTracksShowTheCoresADepthBarAndTheResults) {
   const std::vector<CTrackObj*> tracks = ShippedTracks();
   ASSERT_EQ(tracks.size(), 3u);
   auto first = [](CTrackObj* track, const CRuntimeClass* cls) -> CVokDrawObj* {
@@ -149,7 +150,10 @@ TEST_F(ShippedTemplatesTest, TheCorrelationTrackShowsTheCoresAndTheResistivityTr
   };
   const CVokDrawObj* cores = first(tracks[0], RUNTIME_CLASS(CSwallCoreObj));
   const CVokDrawObj* bar = first(tracks[1], RUNTIME_CLASS(CDepthBarObj));
+  const CVokDrawObj* results = first(tracks[2], RUNTIME_CLASS(CResultObj));
   ASSERT_NE(cores, nullptr);
+  ASSERT_NE(results, nullptr);
+  EXPECT_EQ(results->m_WellName, data);
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(cores->m_WellName, data) << "bound to the well's data file";
   EXPECT_EQ(bar->m_WellName, data);
