@@ -32,6 +32,19 @@ CWellObj* WellOf(CTrackObj* track) { return track ? dynamic_cast<CWellObj*>(trac
 
 using corvane::well_lines::HorizontalLine;
 using corvane::well_lines::VerticalLine;
+
+// Marks closer than a device pixel (a small image, a page zoomed out) kept
+// once a pixel: a pixel shows one of them either way, and the cost is the
+// pixels the area covers. scale is device units per logical unit.
+std::vector<int> OnePerPixel(std::vector<int> at, double scale) {
+  const double unitsPerPixel = 1 / std::fabs(scale);
+  if (!(unitsPerPixel > 1) || at.size() < 2) return at;
+  std::sort(at.begin(), at.end());
+  std::vector<int> kept{at.front()};
+  for (const int v : at)
+    if (v - kept.back() >= unitsPerPixel) kept.push_back(v);
+  return kept;
+}
 }  // namespace
 
 CGridObj::CGridObj()
@@ -276,7 +289,8 @@ void CGridObj::DrawSmallGrid(CDC* dc) {
   const int left = m_GridRect.left;
   const int right = m_GridRect.right;
   const bool linear = m_nScaleType != GRID_SCALE_LOG && m_nScaleType != GRID_SCALE_DIP;
-  const std::vector<int> columns = SmallGridColumns(area);
+  const std::vector<int> columns = OnePerPixel(SmallGridColumns(area), dc->DeviceScaleX());
+  const std::vector<int> rows = OnePerPixel(SmallGridRows(area), dc->DeviceScaleY());
   if (m_nSmallGridStyle == SMALL_GRID_LINE && linear && m_nSubColumns > 1) {
     for (int x : columns) {
       dc->MoveTo(x, area.top);
@@ -294,7 +308,7 @@ void CGridObj::DrawSmallGrid(CDC* dc) {
     return;
   }
   std::vector<CPoint> symbols;
-  for (const int y : SmallGridRows(area)) {
+  for (const int y : rows) {
     switch (m_nSmallGridStyle) {
       case SMALL_GRID_LINE:
         dc->MoveTo(area.left, y);

@@ -69,15 +69,17 @@ void RemoveDepthBars(CDrawObj* parent) {
   }
 }
 
-// What printing page 1 drew, on a recording context of the page's size, one device unit a plot unit.
+// What printing page 1 drew, on a recording context of the page's size at
+// the resolution (at 100 dpi, one device unit a plot unit).
 struct PageDrawing {
   size_t ops = 0;
   size_t points = 0;   // every op's points, at least one each
   size_t longest = 0;  // points of the longest polyline
 };
 
-PageDrawing PrintFirstPage(CCorvaneView* view) {
-  CRecordingDC dc(DcKind::Printer, CSize(CPlotExporter::PageWidth(), CPlotExporter::PageLength()), 100);
+PageDrawing PrintFirstPage(CCorvaneView* view, int dpi = 100) {
+  CRecordingDC dc(DcKind::Printer,
+                  CSize(CPlotExporter::PageWidth() * dpi / 100, CPlotExporter::PageLength() * dpi / 100), dpi);
   CPlotExporter::DrawPage(view, &dc, 1);
   PageDrawing drawn;
   drawn.ops = dc.Ops().size();
@@ -252,6 +254,14 @@ TEST_F(DamagedPlotTest, GridsOfAbsurdDensityDrawBoundedByThePage) {
          grid.m_nSubColumns = 10000;
          grid.m_nPartCount = 60000;
        }},
+      {"a small-grid dot at every plot unit", [](Parts& p) {
+         CGridObj& grid = *p.track.GetGridObj();
+         grid.m_bSmallGrid = 1;
+         grid.m_nSmallGridStyle = SMALL_GRID_DOT;
+         grid.m_nPartCount = 1;
+         grid.m_nSubColumns = 10000;
+         grid.m_nSubRows = 10000;
+       }},
       {"two billion small-grid rows in lines", [](Parts& p) {
          CGridObj& grid = *p.track.GetGridObj();
          grid.m_bSmallGrid = 1;
@@ -279,6 +289,8 @@ TEST_F(DamagedPlotTest, GridsOfAbsurdDensityDrawBoundedByThePage) {
     ASSERT_NE(doc, nullptr);
     // A page holds 827 x 1169 plot units: no grid draws more than a few operations a unit row and column.
     EXPECT_LT(PrintFirstPage(FirstView(doc)).points, 827u * 1169u / 4);
+    // Nor more than a few a pixel on a small image of 82 x 116 pixels, where a pixel is 10 x 10 units.
+    EXPECT_LT(PrintFirstPage(FirstView(doc), 10).points, 82u * 116u * 2);
     doc->OnCloseDocument();
   }
 }
