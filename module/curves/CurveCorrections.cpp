@@ -79,4 +79,19 @@ void FilterValues(float* values, int count, int method, int window) {
   for (int i = 0; i < count; ++i) values[i] = static_cast<float>(y[static_cast<size_t>(i)]);
 }
 
+void ShiftValues(float* values, int count, int first, int n, int shift) {
+  if (!values || n <= 0) return;
+  auto move = [&](int j) {
+    const long long from = static_cast<long long>(first) + j;
+    const long long to = from + shift;
+    if (from >= 0 && from < count && to >= 0 && to < count) values[to] = values[from];
+  };
+  // Downwards the last source goes first, upwards the first: none is overwritten before it is read.
+  if (shift >= 0) {
+    for (int j = n - 1; j >= 0; --j) move(j);
+  } else {
+    for (int j = 0; j < n; ++j) move(j);
+  }
+}
+
 }  // namespace corvane::curves

@@ -27,4 +27,11 @@ constexpr int kFilterMedian = 2;
 // nothing (it has no neighbours to filter with), nor does one as long as the values.
 void FilterValues(float* values, int count, int method, int window);
 
+// Moves the n values from index first by shift samples (positive towards
+// the end) inside an array of count values. Every destination inside the
+// array takes its source's value, the sources read before any of them is
+// overwritten; sources or destinations outside the array are left out and
+// the vacated values keep theirs.
+void ShiftValues(float* values, int count, int first, int n, int shift);
+
 }  // namespace corvane::curves

@@ -7,6 +7,7 @@
 
 #include "module/curves/CurveObj.h"
 #include "module/curves/CurveSamples.h"
+#include "module/curves/CurveSymbol.h"
 #include "module/curves/PageUnitPoints.h"
 #include "module/objects/well/WellLines.h"
 #include "module/objects/well/WellObj.h"
@@ -17,6 +18,7 @@
 #include "suite/plotbase/DraxelDoc.h"
 #include "suite/wellbase/WellBase.h"
 
+using corvane::curves::DrawCurveSymbol;
 using corvane::curves::ForEachRun;
 
 namespace {
@@ -38,32 +40,6 @@ void PlainPolyline(CDC* dc, const CPoint* points, int count) {
   else dc->Polyline(points, count);
 }
 
-void DrawSymbol(CDC* dc, int type, const CPoint& p, int r) {
-  switch (type) {
-    case 0: {
-      const CPoint square[4] = {{p.x - r, p.y - r}, {p.x + r, p.y - r}, {p.x + r, p.y + r}, {p.x - r, p.y + r}};
-      dc->Polygon(square, 4);
-      break;
-    }
-    case 1: {
-      const CPoint diamond[4] = {{p.x - r, p.y}, {p.x, p.y - r}, {p.x + r, p.y}, {p.x, p.y + r}};
-      dc->Polygon(diamond, 4);
-      break;
-    }
-    case 2: dc->Ellipse(p.x - r, p.y - r, p.x + r, p.y + r); break;
-    case 3: {
-      const CPoint triangle[3] = {{p.x + r, p.y}, {p.x - r, p.y + r}, {p.x - r, p.y - r}};
-      dc->Polygon(triangle, 3);
-      break;
-    }
-    default:
-      dc->MoveTo(p.x - r, p.y - r);
-      dc->LineTo(p.x + r, p.y + r);
-      dc->MoveTo(p.x - r, p.y + r);
-      dc->LineTo(p.x + r, p.y - r);
-      break;
-  }
-}
 }  // namespace
 
 CRect CCurveObj::ToDrawing(CRect rect) const {
@@ -203,7 +179,7 @@ void CCurveObj::DrawSymbols(CDC* dc, const CPoint* points, int count) {
   const int r = m_SymbolRadius;
   if (dc->IsPrinting() || dc->IsMetafile()) {
     for (int i = 0; i < count; ++i)
-      if (HasX(points[i])) DrawSymbol(dc, m_SymbolType, points[i], r);
+      if (HasX(points[i])) DrawCurveSymbol(dc, m_SymbolType, points[i], r);
     return;
   }
   // On screen symbols keep their size in pixels whatever the zoom.
@@ -217,7 +193,7 @@ void CCurveObj::DrawSymbols(CDC* dc, const CPoint* points, int count) {
   dc->SetMapMode(MM_TEXT);
   dc->SetViewportOrg(0, 0);
   dc->SetWindowOrg(0, 0);
-  for (const CPoint& p : device) DrawSymbol(dc, m_SymbolType, p, r);
+  for (const CPoint& p : device) DrawCurveSymbol(dc, m_SymbolType, p, r);
   dc->RestoreDC(saved);
 }
 

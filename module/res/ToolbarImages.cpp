@@ -1,6 +1,7 @@
 // The images of the module's toolbars, drawn to match: the object toolbar
-// (3608), the image collection the menus share (3614) and the table editor's
-// bar (3605), each a strip of 16 x 15 pictures in the order of its buttons.
+// (3608), the image collection the menus share (3614), the table editor's
+// bar (3605) and the channel editor's (5614), each a strip of 16 x 15 pictures in the order of its buttons.
+#include "module/curves/CurveIds.h"
 #include "module/objects/tableedit/TableDataEditIds.h"
 #include "module/res/ModuleResources.h"
 #include "module/shell/app/AppIds.h"
@@ -78,6 +79,29 @@ const PixelRows kDeleteRow = {
     "kkkkkkkkkkkkkkkk", "kwwwwkwwwwkwwwwk", "kkkkkkkkkkkkkkkk", "................", ".....rr..rr.....",
     "......rrrr......", ".......rr.......", "......rrrr......", ".....rr..rr.....", "................"};
 
+// The channel editor's corrections: a baseline tilted off its line, a curve
+// moved down, a x X + b, a curve smoothed, and the corrections undone.
+const PixelRows kBaseShift = {
+    "...............r", ".............rr.", "...........rr...", ".........rr.....", ".......rr.......",
+    ".....rr.........", "...rr...........", ".rr.............", "kkkkkkkkkkkkkkkk", "................",
+    "....b.......b...", "...bbb.....bbb..", "..b.b.b...b.b.b.", "....b.......b...", "................"};
+const PixelRows kCurveMove = {
+    "..b.............", "...b.......r....", "..b.........r...", ".b.........r....", "..b.......r.....",
+    "...b.......r....", "..b.......r.....", ".b..........r...", ".....rr....r....", ".....rr...r.....",
+    "...rrrrrr.......", "....rrrr........", ".....rr.........", "................", "................"};
+const PixelRows kCurvePlus = {
+    "................", "................", "..kk.......kk...", "....k.....k.....", ".....k...k......",
+    "......k.k.......", ".......k........", "......k.k.......", ".....k...k......", "....k.....k.....",
+    "..kk.......kk...", "............rr..", "...........rrrr.", "............rr..", "................"};
+const PixelRows kCurveFilt = {
+    "................", "..b.....b.......", ".b.b...b.b...b..", "b...b.b...b.b.b.", ".....b.....b...b",
+    "................", "................", "rrrr............", "....rrrr........", "........rrrr....",
+    "............rrrr", "................", "................", "................", "................"};
+const PixelRows kCurveUndo = {
+    "................", "....k...........", "...kk...........", "..kkkkkkkk......", ".kkkkkkkkkk.....",
+    "..kkkkkkkkkk....", "...kk.....kk....", "....k......kk...", "...........kk...", "...........kk...",
+    "..........kk....", ".........kk.....", "......kkkk......", "................", "................"};
+
 void RegisterToolbarImages(ResourceRegistry& registry, HINSTANCE module) {
   registry.Add(module, ResourceType::Bitmap, IDR_OBJECT_TOOLBAR,
                PixelArtStrip({&kWell, &kTrack, &kCurve, &kResult, &kCore, &kDepthBar, &kOther, &kViewPara}));
@@ -86,6 +110,9 @@ void RegisterToolbarImages(ResourceRegistry& registry, HINSTANCE module) {
                               &kResult, &kCore, &kDepthBar}));
   registry.Add(module, ResourceType::Bitmap, IDR_TABLE_EDIT_TOOLBAR,
                PixelArtStrip({&kTableSave, &kCut, &kCopy, &kPaste, &kInsertRow, &kAddRow, &kDeleteRow}));
+  registry.Add(module, ResourceType::Bitmap, IDR_CURVE_EDIT_TOOLBAR,
+               PixelArtStrip({&kTableSave, &kCut, &kCopy, &kPaste, &kBaseShift, &kCurveMove, &kCurvePlus,
+                              &kCurveFilt, &kCurveUndo}));
 }
 
 [[maybe_unused]] const CModuleResourceContributor contributor(RegisterToolbarImages);

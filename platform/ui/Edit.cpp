@@ -113,6 +113,9 @@ LRESULT CEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case EM_GETSEL: return static_cast<LRESULT>(GetSel());
     case EM_SCROLLCARET: return TRUE;
     case EM_CHARFROMPOS: return CharFromPos(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+    // The parent hears the focus come and go, as from a system edit.
+    case WM_SETFOCUS: NotifyParent(EN_SETFOCUS); return CWnd::WindowProc(message, wParam, lParam);
+    case WM_KILLFOCUS: NotifyParent(EN_KILLFOCUS); return CWnd::WindowProc(message, wParam, lParam);
     default: return CWnd::WindowProc(message, wParam, lParam);
   }
 }

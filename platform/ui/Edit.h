@@ -1,6 +1,6 @@
 #pragma once
 // Single- and multi-line edits with selection, clipboard and undo; a change
-// of the text tells the parent EN_CHANGE.
+// of the text tells the parent EN_CHANGE, the focus EN_SETFOCUS and EN_KILLFOCUS.
 #include "platform/ui/Wnd.h"
 
 class CEdit : public CWnd {

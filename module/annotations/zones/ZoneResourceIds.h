@@ -33,9 +33,9 @@ constexpr UINT IDS_ZONE_TABLE_WRITE_FAILED = 7385;  // "%1": the table
 constexpr UINT IDS_CORE_SHEET_TITLE = 7233;       // "取心特性"
 constexpr UINT IDS_CORE_SHOW = 7234;              // "油气显示"
 constexpr UINT IDS_CORE_LITHOLOGY = 7235;         // "岩性"
-constexpr UINT IDS_CORE_FILE_OPEN_FAILED = 7236;  // "%1": the data file
-constexpr UINT IDS_CORE_TABLE_WRITE_FAILED = 7237;  // "%1": the table
-constexpr UINT IDS_CORE_TABLE_NOT_CORES = 7238;   // "%1": a table of another layout
+constexpr UINT IDS_CORE_FILE_OPEN_FAILED = 7292;  // "%1": the data file
+constexpr UINT IDS_CORE_TABLE_WRITE_FAILED = 7296;  // "%1": the table
+constexpr UINT IDS_CORE_TABLE_NOT_CORES = 7297;   // "%1": a table of another layout
 
 // ---- commands
 constexpr UINT ID_ZONE_INSERT = ID_WELL_ZONE_INSERT;  // 42643

@@ -71,11 +71,16 @@ int CVokBasePage::InitDepthSlider() {
     }
     file.Close();
   }
-  m_DepthSlider.SetStartEndDepth(start, end, step);
-  m_DepthSlider.SetSelectDepth(m_pObj->m_TopDepth, m_pObj->m_BottomDepth);
-  const BOOL enable = !m_pObj->GetParentObj() || m_pObj->GetParentType() != PARENT_TYPE_LAYOUT;
-  if (m_DepthSlider.GetSafeHwnd()) m_DepthSlider.EnableWindow(enable);
+  ShowDepthRange(m_DepthSlider, *m_pObj, start, end, step, true);
   return fromFile;
+}
+
+void CVokBasePage::ShowDepthRange(CDepthSlider& slider, const CVokDrawObj& obj, double start, double end, double step,
+                                  bool allowed) {
+  slider.SetStartEndDepth(start, end, step != 0 ? step : kDefaultStep);
+  slider.SetSelectDepth(obj.m_TopDepth, obj.m_BottomDepth);
+  const bool free = !obj.GetParentObj() || obj.GetParentType() != PARENT_TYPE_LAYOUT;
+  if (slider.GetSafeHwnd()) slider.EnableWindow(allowed && free);
 }
 
 void CVokBasePage::OnOK() {

@@ -19,6 +19,10 @@ class CVokBasePage : public CPropertyPage {
   void DoDataExchange(CDataExchange* pDX) override;
   // The slider's scale and selection; 1 when the scale came from the data file.
   int InitDepthSlider();
+  // The slider over start .. end at step (0.125 for a step of 0), selecting
+  // the object's range; enabled when allowed and no track lays the object out.
+  static void ShowDepthRange(CDepthSlider& slider, const CVokDrawObj& obj, double start, double end, double step,
+                             bool allowed);
   // The data-file browser ("*.vok", then all files) in the workspace folder,
   // preset with a path; the chosen path, or empty.
   static CString BrowseDataFile(const CString& preset, CWnd* parent);

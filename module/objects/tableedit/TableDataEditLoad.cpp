@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "module/objects/base/DialogToolBar.h"
 #include "module/objects/base/VokDrawObj.h"
 #include "module/objects/base/VokTables.h"
 #include "module/objects/tableedit/TableDataEditDlg.h"
@@ -20,20 +21,7 @@ constexpr UINT kCellFormat = 0x8826;    // right, vertically centred, one line, 
 }  // namespace
 
 BOOL CTableDataEditDlg::CreateToolBar() {
-  if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP) ||
-      !m_wndToolBar.LoadToolBar(IDR_TABLE_EDIT_TOOLBAR, TRUE)) {
-    return FALSE;
-  }
-  m_wndToolBar.SetBarStyle((m_wndToolBar.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY) &
-                           ~(CBRS_GRIPPER | CBRS_BORDER_ANY));
-  // The buttons' commands come to the dialog.
-  m_wndToolBar.SetOwner(this);
-  const CSize size = m_wndToolBar.CalcFixedLayout(FALSE, TRUE);
-  CRect place;
-  m_ToolBarPos.GetWindowRect(&place);
-  ScreenToClient(&place);
-  m_wndToolBar.SetWindowPos(&CWnd::wndTop, place.left, place.top, size.cx, size.cy, SWP_NOACTIVATE);
-  return TRUE;
+  return CreateDialogToolBar(m_wndToolBar, *this, m_ToolBarPos, IDR_TABLE_EDIT_TOOLBAR);
 }
 
 int CTableDataEditDlg::OpenOrCreateTable(CVokIO& file) const {

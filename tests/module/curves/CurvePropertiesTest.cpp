@@ -97,9 +97,12 @@ TEST_F(CurveProperties, DepthAndPlaceChangeOnlyWhileTheCurveIsBeingCreated) {
     const int bottomBefore = curve->GetRect().bottom;
     // The data page writes its range into the curve; the sheet applies it.
     Runner().Script(IDD_CURVE_BASE_PAGE, DialogScript()
-                                             .Do([&](CWnd&) {
+                                             .Do([&](CWnd& page) {
                                                curve->m_TopDepth = 1000;
                                                curve->m_BottomDepth = 1050;
+                                               // The slider's range is what the page writes, where it may.
+                                               static_cast<CCurveBasePage&>(page).m_DepthSlider.SetSelectDepth(
+                                                   1000, 1050);
                                              })
                                              .Page(1)
                                              .Text(IDC_LOC_WIDTH, "25.4")  // 100 plot units

@@ -2,6 +2,7 @@
 // command, and a fill whose target the view deletes.
 #include <cmath>
 
+#include "module/curves/CurveIds.h"
 #include "module/curves/CurveObj.h"
 #include "module/shell/view/ViewIds.h"
 #include "platform/gdi/RecordingDC.h"
@@ -29,6 +30,8 @@ class CurveView : public DocumentTest {
   }
   CCurveObj* AddCurve(const char* name) {
     view->SelectObj(well, FALSE);
+    // The new curve's data page refuses it without a name.
+    AfxScriptedDialogRunner().Script(IDD_CURVE_BASE_PAGE, DialogScript().Text(IDC_CURVE_NAME, name).Ok());
     if (!AfxDispatchCommand(view, ID_ADD_CURVE)) return nullptr;
     CCurveObj* added = nullptr;
     POSITION pos = well->GetObjList().GetHeadPosition();

@@ -120,6 +120,19 @@ BEGIN_MESSAGE_MAP(CAllControlsDlg, CDialog)
   ON_WM_HSCROLL()
 END_MESSAGE_MAP()
 
+// An edit tells its parent when the focus comes and goes.
+class CFocusNoticeDlg : public CAllControlsDlg {
+ protected:
+  void OnNameFocus() { m_events.push_back("name focus"); }
+  void OnNameBlur() { m_events.push_back("name blur"); }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CFocusNoticeDlg, CAllControlsDlg)
+  ON_EN_SETFOCUS(IDC_NAME, OnNameFocus)
+  ON_EN_KILLFOCUS(IDC_NAME, OnNameBlur)
+END_MESSAGE_MAP()
+
 class DialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -394,4 +407,13 @@ TEST_F(DialogTest, AutoBuddySpinTakesThePrecedingControlWithoutBeingBound) {
   } dlg;
   EXPECT_EQ(dlg.DoModal(), IDOK);
   EXPECT_EQ(dlg.buddyId, static_cast<int>(IDC_SPIN_EDIT));
+}
+
+TEST_F(DialogTest, AnEditTellsItsParentWhenTheFocusComesAndGoes) {
+  CFocusNoticeDlg dlg;
+  runner.Script(IDD_ALL, DialogScript().Focus(IDC_NAME).Text(IDC_INT, "42").Focus(IDC_NAME).Ok());
+  ASSERT_EQ(dlg.DoModal(), IDOK);
+  // The first change is the dialog filling its controls.
+  EXPECT_EQ(dlg.m_events,
+            (std::vector<std::string>{"int changed", "name focus", "name blur", "int changed", "name focus"}));
 }

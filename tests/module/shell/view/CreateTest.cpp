@@ -9,6 +9,7 @@
 #include "module/annotations/depthbar/DepthBarObj.h"
 #include "module/annotations/results/ResultObj.h"
 #include "module/annotations/zones/SwallCoreObj.h"
+#include "module/curves/CurveIds.h"
 #include "module/curves/CurveObj.h"
 #include "module/objects/well/WellResourceIds.h"
 #include "module/shell/view/ViewIds.h"
@@ -139,8 +140,9 @@ TEST_F(CreateTest, EachKindGoesIntoTheSelectedTrackWithItsCheckPoint) {
     const char* alias;  // the name the new object shows in its head
   };
   const Case cases[] = {
-      {ID_ADD_CURVE, RUNTIME_CLASS(CCurveObj), ""},
-      {ID_GROUP_LOG_DATA, RUNTIME_CLASS(CCurveObj), ""},
+      // A curve is named on its data page, which refuses an empty name; its head shows the name.
+      {ID_ADD_CURVE, RUNTIME_CLASS(CCurveObj), "GR"},
+      {ID_GROUP_LOG_DATA, RUNTIME_CLASS(CCurveObj), "GR"},
       {ID_ADD_SWALL_CORE, RUNTIME_CLASS(CSwallCoreObj), "井壁取心"},
       {ID_GROUP_GEOLOGY, RUNTIME_CLASS(CSwallCoreObj), "井壁取心"},
       {ID_ADD_RESULT, RUNTIME_CLASS(CResultObj), "解释结论"},
@@ -155,6 +157,8 @@ TEST_F(CreateTest, EachKindGoesIntoTheSelectedTrackWithItsCheckPoint) {
     const int count = CountOf(track, c.cls);
     const int steps = doc->GetStepCount();
     doc->SetModifiedFlag(FALSE);
+    if (c.cls == RUNTIME_CLASS(CCurveObj))
+      AfxScriptedDialogRunner().Script(IDD_CURVE_BASE_PAGE, DialogScript().Text(IDC_CURVE_NAME, "gr").Ok());
     ASSERT_TRUE(AfxDispatchCommand(view, c.id));
     ASSERT_EQ(CountOf(track, c.cls), count + 1);
     CVokDrawObj* added = nullptr;

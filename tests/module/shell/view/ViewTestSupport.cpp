@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "module/curves/CurveIds.h"
 #include "module/shell/view/ViewIds.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/headless/ScriptedDialogRunner.h"
@@ -35,6 +36,8 @@ CTrackObj* ViewTest::AddChildTrack(CCorvaneView* on, CTrackObj* parent) {
 
 CCurveObj* ViewTest::AddCurve(CTrackObj* track) {
   view->SelectObj(track, FALSE);
+  // The new curve's data page refuses it without a name.
+  AfxScriptedDialogRunner().Script(IDD_CURVE_BASE_PAGE, DialogScript().Text(IDC_CURVE_NAME, "GR").Ok());
   if (!AfxDispatchCommand(view, ID_ADD_CURVE)) return nullptr;
   return LastChild<CCurveObj>(track);
 }
