@@ -27,9 +27,9 @@ namespace {
 // Depths within this share of a step count as the same.
 constexpr double kDepthTolerance = 1e-6;
 // The picked value that says nothing was picked.
-constexpr double kNoPick = 9999;
+constexpr double kNoPick = CCurveObj::kNoPick;
 constexpr int kStatisticCount = 8;
-constexpr int kPickMethod = 8;
+constexpr int kPickMethod = CCurveObj::kPickValueMethod;
 
 // The samples of a curve between two depths, read at once.
 class CSampleWindow {

@@ -211,6 +211,10 @@ class CCurveObj : public CVokDrawObj {
   COLORREF m_SymbolPenColor = 0;
   COLORREF m_SymbolFillColor = 0;
   int m_ValueMethod = 0;
+  // The value method of a curve whose table value is picked by hand, and the
+  // pick handed to GetCurveData when none was made.
+  static constexpr int kPickValueMethod = 8;
+  static constexpr double kNoPick = 9999;
   CString m_ValueFormat = "%8.3f";
   CCurveObj* m_pSegSource = nullptr;
   CRect m_SelectRect;

@@ -101,13 +101,17 @@ void CParaCard::Attach(CWellObj* well, const char* wellPath, const char* cardNam
 
 void CParaCard::SetMethodPaths() {
   CDraxelDoc* doc = m_pWell ? m_pWell->GetDocument() : nullptr;
-  if (!doc) return;
-  const CString folder = m_pWell->TemplateFolder();
+  m_strCfgPath = MethodFilePath(doc, ".cfg");
+  m_strDefPath = MethodFilePath(doc, ".def");
+}
+
+CString CParaCard::MethodFilePath(CDraxelDoc* doc, const char* extension) {
+  if (!doc) return CString();
+  const CString folder = CWellObj::TemplateFolderOf(doc);
   const CString method = doc->GetMethodInfor().m_MethodName;
   // The method's name comes from the host: it must not lead out of the folder.
-  if (folder.IsEmpty() || !IsPlainFileName(method)) return;
-  m_strCfgPath = folder + method + ".cfg";
-  m_strDefPath = folder + method + ".def";
+  if (folder.IsEmpty() || !IsPlainFileName(method)) return CString();
+  return folder + method + extension;
 }
 
 CString CParaCard::SiblingPath() const {

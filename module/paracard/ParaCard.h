@@ -23,6 +23,7 @@
 #include "platform/core/StringArray.h"
 #include "platform/core/WinTypes.h"
 
+class CDraxelDoc;
 class CWellObj;
 
 class CParaCard {
@@ -110,6 +111,10 @@ class CParaCard {
   static std::string ClosingLines();
 
   // ---- configuration and defaults files
+  // A file of the document's method in its template folder ("name.cfg",
+  // "name.def"); empty without the folder or with a method name that is no
+  // plain file name.
+  static CString MethodFilePath(CDraxelDoc* doc, const char* extension);
   // The next significant line of m_File; FALSE at the end of the file.
   BOOL ReadLine(CString& line);
   BOOL ReadConfig();

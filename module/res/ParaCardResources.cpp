@@ -13,6 +13,7 @@ void RegisterParaCardResources(ResourceRegistry& registry, HINSTANCE module) {
   registry.AddString(module, IDS_CARD_BAD_CONFIG, "%1\n错误的可视编辑配置文件！");
   registry.AddString(module, IDS_CARD_BAD_PARA_NAME, "%1\n错误的参数名称。该参数被忽略！");
   registry.AddString(module, IDS_CARD_CONFIG_FAILED, "%1\n产生可视编辑配置文件失败！");
+  registry.AddString(module, IDS_CARD_OVERWRITE, "%1\n参数卡已经存在！覆盖吗?");
   registry.AddString(module, IDS_CARD_READ_ERROR, "文件读错误");
 }
 

@@ -5,6 +5,9 @@
 
 #include "module/annotations/results/ResultResourceIds.h"
 #include "module/res/DialogControls.h"
+#include "module/res/MenuItems.h"
+#include "module/res/ResourceIds.h"
+#include "platform/ui/FrameworkIds.h"
 #include "module/res/ModuleResources.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/ui/DialogTemplate.h"
@@ -101,6 +104,37 @@ DialogTemplate DataListPage() {
   return t;
 }
 
+using namespace corvane::menus;
+
+// 3612: on a zone; 42726 and 42729 become the cross-plot and script submenus.
+MenuResource ResultMenu() {
+  MenuResource menu;
+  menu.items.push_back(Popup(
+      "_编辑层位_",
+      {Item("删除层段(&D)", ID_ZONE_DELETE), Item("切分层段(&S)", ID_ZONE_SPLIT), Item("修改层段深度(&H)", ID_ZONE_DEPTH),
+       Separator(), Item("添加夹层(&A)", ID_RESULT_INSERT_INTERLINE), Item("删除夹层(&C)", ID_RESULT_DELETE_INTERLINE),
+       Item("切分夹层(&P)", ID_RESULT_SPLIT_INTERLINE), Item("修改夹层深度(&E)", ID_RESULT_CHANGE_INTERLINE), Separator(),
+       Item("交互提取曲线值(&V)...", ID_RESULT_PICKUP_CURVE),
+       Item("交互提取某一深度所有曲线值(&U)...", ID_RESULT_PICKUP_CURVES),
+       Item("产生层数据表(&G)", ID_RESULT_COPY_ZONE_DATA), Item("自动产生处理参数卡(&I)", ID_RESULT_CREATE_CARD),
+       Separator(), Item("层特性(&P)...", ID_RESULT_ZONE_PROPERTIES), Item("命名层段(&N)", ID_ZONE_SET_NAME), Separator(),
+       Item("交会图分析(&C)...", ID_OBJECT_ZONE_CROSS), Item("处理脚本(&S)...", ID_OBJECT_ZONE_SCRIPT)}));
+  return menu;
+}
+
+// 3613: in the head while editing is off.
+MenuResource ResultDataMenu() {
+  MenuResource menu;
+  menu.items.push_back(Popup(
+      "数据操作(&D)",
+      {Item("复制(&C)\tCtrl+C", ID_EDIT_COPY), Separator(), Item("产生数据表(&C)", ID_OBJECT_DATA_COPY),
+       Item("数据编辑(&E)...", ID_OBJECT_DATA_EDIT), Item("数据输出(&O)", ID_OBJECT_DATA_OUTPUT), Separator(),
+       Item("交会图分析(&C)...", ID_OBJECT_ZONE_CROSS), Item("处理脚本(&S)...", ID_OBJECT_ZONE_SCRIPT), Separator(),
+       Item("产生解释成果表(&R)...", ID_RESULT_COPY_RESULT_DATA), Item("自动产生处理参数卡(&I)", ID_RESULT_CREATE_CARD),
+       Item("表特性(&P)...", ID_RESULT_TABLE_PROPERTIES)}));
+  return menu;
+}
+
 // 5608: an up and a down arrow, 14 x 14 each, on the mask colour.
 BitmapPixels UpDownArrows() {
   constexpr int kSide = 14;
@@ -146,6 +180,17 @@ void RegisterResultResources(ResourceRegistry& registry, HINSTANCE module) {
   registry.AddString(module, IDS_STAT_WEIGHTED, "加权平均值");
   registry.AddString(module, IDS_RESULT_TABLE_NOT_RESULTS, "数据表%1不是解释结论表(每条记录544字节), 不能读写其中的层段。");
   registry.AddString(module, IDS_RESULT_INTERLINES_FULL, "该层的夹层已满: 数据表中再也放不下一个夹层, 夹层未添加。");
+  registry.AddString(module, IDS_RESULT_PICK_STATUS, "提取曲线特征值...");
+  registry.AddString(module, ID_RESULT_PICKUP_CURVE, "交互提取曲线值\n交互提取曲线值");
+  registry.AddString(module, ID_RESULT_PICKUP_CURVES, "交互提取某一深度所有曲线值\n交互提取某一深度所有曲线值");
+  registry.AddString(module, ID_RESULT_COPY_ZONE_DATA, "层数据拷贝\n层数据拷贝");
+  registry.AddString(module, ID_RESULT_COPY_RESULT_DATA, "产生解释成果表\n产生解释成果表，并拷贝到剪辑板中");
+  registry.AddString(module, ID_RESULT_TABLE_PROPERTIES, "表特性\n表特性");
+  registry.AddString(module, ID_RESULT_CREATE_CARD, "根据解释分层自动产生处理参数卡\n根据解释分层自动产生处理参数卡");
+  registry.Add(module, ResourceType::Menu, IDR_RESULT_MENU, ResultMenu());
+  registry.Add(module, ResourceType::Menu, IDR_RESULT_DATA_MENU, ResultDataMenu());
+  registry.AddString(module, IDS_ATTRIBUTE_NOT_STORED, "曲线值未能保存到数据表%1: 数据文件不能写入, 或数据表不能建立。");
+  registry.AddString(module, IDS_ATTRIBUTE_OTHER_LENGTH, "数据表%1的记录长度与曲线值字段的定义不符, 曲线值未保存。");
   registry.Add(module, ResourceType::Dialog, IDD_RESULT_PAGE, ResultPage());
   registry.Add(module, ResourceType::Dialog, IDD_RESULT_ZONE_PAGE, ResultZonePage());
   registry.Add(module, ResourceType::Dialog, IDD_DATA_LIST_PAGE, DataListPage());

@@ -166,6 +166,8 @@ void CDraxelView::ResetScrollSizes() {
 void CDraxelView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
   // A removed object must not stay selected.
   if (lHint == HINT_OBJECT_REMOVED && pHint) DeSelectObj(static_cast<CDrawObj*>(pHint));
+  // Nor may it hold the mouse.
+  if (lHint == HINT_OBJECT_REMOVED && pHint && pHint == m_pCaptureObj) SetCaptureObj(nullptr);
   CScrollView::OnUpdate(pSender, lHint, pHint);
 }
 

@@ -15,6 +15,7 @@
 
 class CDraxelDoc;
 class CDrawObj;
+class CToolTipCtrl;
 
 // The parent-assignment mode command.
 constexpr UINT ID_ASSIGN_PARENT = 42521;
@@ -98,6 +99,14 @@ class CDraxelView : public CScrollView {
   // The rectangle the rubber band spans (normalised).
   CRect GetRubberBand() const;
 
+  // An object that holds the mouse (a pick-up): every press, move, release,
+  // right press and key goes to it alone, whatever lies under the pointer.
+  // nullptr ends the hold and releases the capture.
+  void SetCaptureObj(CDrawObj* obj);
+  CDrawObj* GetCaptureObj() const { return m_pCaptureObj; }
+  // The view's tool tip (id 42693), where the view keeps one.
+  virtual CToolTipCtrl* GetToolTip() { return nullptr; }
+
   BOOL m_bTracking = TRUE;   // mouse presses and moves are handled
   int m_nAssignParent = 0;   // the parent-assignment mode
 
@@ -129,6 +138,7 @@ class CDraxelView : public CScrollView {
   CQndObList m_selection;
   CDrawObj* m_pCurrentObj = nullptr;
   BOOL m_bCaptured = FALSE;
+  CDrawObj* m_pCaptureObj = nullptr;  // not owned
   BOOL m_bModifiedBeforeGesture = FALSE;
   BOOL m_bGestureStep = FALSE;  // a press began an undo step
 

@@ -48,10 +48,24 @@ CDrawObj* CDraxelView::SelectedHandleAt(const CPoint& plot) {
   return nullptr;
 }
 
+void CDraxelView::SetCaptureObj(CDrawObj* obj) {
+  m_pCaptureObj = obj;
+  if (obj) {
+    SetCapture();
+  } else if (CWnd::GetCapture() == this) {
+    ReleaseCapture();
+  }
+}
+
 void CDraxelView::OnLButtonDown(UINT nFlags, CPoint point) {
   CDraxelDoc* doc = GetDocument();
   if (!m_bTracking || !doc) return;
   const CPoint plot = ClientToPlot(point);
+  if (m_pCaptureObj) {
+    CDrawObj::c_down = CDrawObj::c_last = plot;
+    m_pCaptureObj->OnLButtonDown(this, nFlags, plot);
+    return;
+  }
   CDrawObj::ResetGesture();
   CDrawObj::c_down = CDrawObj::c_last = plot;
   // An edge of the selected object wins over the neighbour it borders.
@@ -80,6 +94,11 @@ void CDraxelView::OnMouseMove(UINT nFlags, CPoint point) {
   CDraxelDoc* doc = GetDocument();
   if (!doc) return;
   const CPoint plot = ClientToPlot(point);
+  if (m_pCaptureObj) {
+    m_pCaptureObj->OnMouseMove(this, nFlags, plot);
+    CDrawObj::c_last = plot;
+    return;
+  }
   if (!m_bCaptured) {
     if (m_bTracking) OnSetCursor(this, 0, 0);
     return;
@@ -95,6 +114,10 @@ void CDraxelView::OnMouseMove(UINT nFlags, CPoint point) {
 }
 
 void CDraxelView::OnLButtonUp(UINT nFlags, CPoint point) {
+  if (m_pCaptureObj) {
+    m_pCaptureObj->OnLButtonUp(this, nFlags, ClientToPlot(point));
+    return;
+  }
   if (!m_bCaptured) return;
   const CPoint plot = ClientToPlot(point);
   m_bCaptured = FALSE;
@@ -124,6 +147,7 @@ void CDraxelView::EndGestureStep() {
 void CDraxelView::OnLButtonDblClk(UINT nFlags, CPoint point) {
   CDraxelDoc* doc = GetDocument();
   if (!doc) return;
+  if (m_pCaptureObj) return;
   const CPoint plot = ClientToPlot(point);
   if (CDrawObj* hit = doc->ObjectAt(this, plot)) hit->OnLButtonDblClk(this, nFlags, plot);
 }
@@ -132,6 +156,10 @@ void CDraxelView::OnRButtonDown(UINT nFlags, CPoint point) {
   CDraxelDoc* doc = GetDocument();
   if (!doc) return;
   const CPoint plot = ClientToPlot(point);
+  if (m_pCaptureObj) {
+    m_pCaptureObj->OnRButtonDown(this, nFlags, plot);
+    return;
+  }
   CDrawObj::m_SelectMode = SELECT_NONE;
   CDrawObj* hit = doc->ObjectAt(this, plot);
   if (!hit) return;
@@ -140,6 +168,10 @@ void CDraxelView::OnRButtonDown(UINT nFlags, CPoint point) {
 }
 
 void CDraxelView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+  if (m_pCaptureObj) {
+    m_pCaptureObj->OnKeyDown(this, nChar, nRepCnt, nFlags);
+    return;
+  }
   for (CDrawObj* obj : SelectedObjects()) obj->OnKeyDown(this, nChar, nRepCnt, nFlags);
 }
 

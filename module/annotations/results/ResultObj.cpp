@@ -19,6 +19,18 @@ BEGIN_MESSAGE_MAP(CResultObj, CDepthZoneObj)
   ON_UPDATE_COMMAND_UI(ID_RESULT_CHANGE_INTERLINE, OnUpdateSplitInterling)
   ON_COMMAND(ID_RESULT_ZONE_PROPERTIES, OnZoneProperties)
   ON_UPDATE_COMMAND_UI(ID_RESULT_ZONE_PROPERTIES, OnUpdateZoneProcess)
+  ON_COMMAND(ID_RESULT_PICKUP_CURVE, OnPickupCurveData)
+  ON_UPDATE_COMMAND_UI(ID_RESULT_PICKUP_CURVE, OnUpdatePickupCurveData)
+  ON_COMMAND(ID_RESULT_PICKUP_CURVES, OnPickupCurvesData)
+  ON_UPDATE_COMMAND_UI(ID_RESULT_PICKUP_CURVES, OnUpdatePickupCurveData)
+  ON_UPDATE_COMMAND_UI(ID_ZONE_SET_NAME, OnUpdateZoneProcess)
+  ON_UPDATE_COMMAND_UI(ID_ZONE_SPLIT, OnUpdateSplitDepthZone)
+  ON_COMMAND(ID_RESULT_COPY_ZONE_DATA, OnCopyZoneData)
+  ON_COMMAND(ID_RESULT_COPY_RESULT_DATA, OnCopyResultData)
+  ON_UPDATE_COMMAND_UI(ID_RESULT_COPY_RESULT_DATA, OnUpdateCopyResultData)
+  ON_COMMAND(ID_RESULT_TABLE_PROPERTIES, OnTableProperties)
+  ON_COMMAND(ID_RESULT_CREATE_CARD, OnCreateinp)
+  ON_UPDATE_COMMAND_UI(ID_RESULT_CREATE_CARD, OnUpdateCreateinp)
 END_MESSAGE_MAP()
 
 const char CResultObj::kVersion[] = "3.05  ";
@@ -115,14 +127,6 @@ void CResultObj::ReadAttributeNames() {
   }
 }
 
-// ---- the pick-up and the zone tables (their commands are still to come) ------------------
-
-void CResultObj::PickupCurveData(int all) { m_bPickAll = all; }
-
-int CResultObj::GetZoneData(UINT, CStringArray& lines) {
-  lines.RemoveAll();
-  return 0;
-}
 
 // ---- enabling -----------------------------------------------------------------------------
 

@@ -11,10 +11,14 @@
 // ResultRecordArchive.cpp (the plot record), ResultTable.cpp (reading and
 // writing the table), ResultZones.cpp (zone and interlayer edits, the zone
 // sheet), ResultProperties.cpp (the object's sheet), ResultDraw.cpp (the
-// column, labels, interlayers, drag feedback) and ResultPatterns.cpp (one
-// zone's pattern).
+// column, labels, interlayers, drag feedback), ResultPatterns.cpp (one
+// zone's pattern), ResultTables.cpp (the zone data tables and their copies),
+// ResultCard.cpp (the processing card made from the zones) and
+// ResultPickup.cpp (the curves of the plot, picking their values).
 #include <cstdio>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "module/annotations/results/ResultData.h"
 #include "module/annotations/results/ResultStyle.h"
@@ -57,6 +61,17 @@ class CResultObj : public CDepthZoneObj {
   void OnInsertZone() override;
   void RemoveData() override;
   void EditZoneData(CView* view) override;
+  int HitTest(CDraxelView* view, const CPoint& point) override;
+  void OnLButtonDown(CDraxelView* view, UINT flags, const CPoint& point) override;
+  void OnMouseMove(CDraxelView* view, UINT flags, const CPoint& point) override;
+  void OnLButtonUp(CDraxelView* view, UINT flags, const CPoint& point) override;
+  void OnRButtonDown(CDraxelView* view, UINT flags, const CPoint& point) override;
+  void OnKeyDown(CDraxelView* view, UINT key, UINT repeat, UINT flags) override;
+  void InitStatusBar() override;
+  void ShowStatus() override;
+  BOOL OnToolTip(CDraxelView* view, CRect& rect, CString& text) override;
+  // The layer name, else the index itself (the "ATTRIBUTE" records count from 1 instead).
+  void GetZoneName(int index, CString& name) override;
   // Result zones are freed as what they are.
   void OnDeleteZone() override;
 
@@ -72,7 +87,37 @@ class CResultObj : public CDepthZoneObj {
   // Adds delta to the id of every interlayer of the current zone from index from on.
   void CorrectInterlingOrder(int from, int delta);
 
+  // ---- curves and picks
+  // Stores m_dPickValue as the curve's pick in the current zone and its "ATTRIBUTE" record.
+  void PickUp(CCurveObj* curve);
+  // 1 when the curve's channel opens in its data file.
+  int IsCurveExist(CCurveObj* curve);
+  // The object and its children, depth first, appended when they are curves
+  // that exist (and, with onlyPicked 1, whose value is picked).
+  void ListAllCurves(CDrawObj* object, CObList& list, int onlyPicked);
+  // ListAllCurves over every top-level object of the document, the list emptied first.
+  void ListDocumentCurves(CObList& curves, int onlyPicked);
+  // The parameter lines of a method's defaults file, up to its "end" line,
+  // ending with ',' (empty without any): what every card layer carries.
+  static std::string DefaultsBlock(const CString& path);
+  // The zone's pick for a curve name (ignoring case); null when none.
+  static PICKUP_VALUE* PickedValue(const RESULT_DATA& zone, const CString& curveName);
+
+  // The value under X of a curve's scale (linear or logarithmic).
+  static double ValueAtXForTest(const CCurveObj& curve, int x) { return ValueAtX(curve, x); }
+
   // ---- command handlers (the object's message map)
+  void OnPickupCurveData();
+  void OnPickupCurvesData();
+  void OnUpdatePickupCurveData(CCmdUI* pCmdUI);
+  // One zone at most, a current one, no interlayer selected.
+  void OnUpdateSplitDepthZone(CCmdUI* pCmdUI);
+  void OnCopyZoneData();
+  void OnCopyResultData();
+  void OnTableProperties();
+  void OnCreateinp();
+  void OnUpdateCopyResultData(CCmdUI* pCmdUI);
+  void OnUpdateCreateinp(CCmdUI* pCmdUI);
   void OnInsertInterling();
   void OnDeleteInterling();
   void OnSplitInterling();
@@ -101,6 +146,13 @@ class CResultObj : public CDepthZoneObj {
   // The table's kind, and its record layout's definition name.
   static constexpr const char* kTableKind = "OG_result";
   static constexpr UINT kAliasStringId = 7230;
+  // The cell of a zone value in every body line after the first: U+E126,
+  // the character GB18030 gives the two bytes 0xAD 0xAD.
+  static constexpr const char* kContinuationMark = "\xEE\x84\xA6";
+  // The statistics a curve hands the tables (its statistic switches).
+  static constexpr int kStatisticCount = 9;
+  // A zone data table's header lines.
+  static constexpr int kTableFixRows = 2;
 
   // ---- data, in declaration order
   LOGPEN m_ResultPen;                  // each column's outline and the pattern lines
@@ -133,6 +185,7 @@ class CResultObj : public CDepthZoneObj {
   short m_SavedLineWidth = 0;
   short m_SavedLineStyle = 0;
   COLORREF m_SavedLineColor = 0;
+  UINT m_nPickFailure = 0;             // the message of picks not stored, told once when the pick-up ends
 
  private:
   // The item and statistic switches, the averaging, the interval and the
@@ -150,4 +203,37 @@ class CResultObj : public CDepthZoneObj {
   // Whether the zone's interlayers fit its record with one more; tells the user when not.
   bool RoomForInterline(const RESULT_DATA& zone);
   void ReadAttributeNames();
+  // Zone gestures with interlayers.
+  void SetDragLimits(int code, const CPoint& point) override;
+  void EndEdgeDrag() override;
+  void OnEdgeDragged(int index, bool top) override;
+  void MoveZone(int index, float delta) override;
+  // The pick-up's steps: the line moved, a click's value, the next curve, the end.
+  void MovePickLine(CDraxelView* view, UINT flags, const CPoint& point);
+  void TakePick(CDraxelView* view);
+  void NextPick(CDraxelView* view);
+  // Ends a pick-up (also early: Escape, the right button, a lost capture),
+  // keeping the picks made and telling once what could not be stored.
+  void EndPickup(CDraxelView* view);
+  // The pick-up's end once the line is erased and the curve's look restored.
+  void FinishPickup(CDraxelView* view);
+  static void HoldPick(RESULT_DATA& zone, const CString& curveName, double value);
+  void Highlight(CCurveObj* curve);
+  void RestoreHighlight();
+  void ClipToPickRange(CDraxelView* view, bool centre);
+  void RemoveClipRect(CDraxelView* view);
+  CRect PickArea() const;
+  CString PickDepthText();
+  static CString CurveAlias(const CCurveObj& curve);
+  // The value under X of a curve's scale (linear or logarithmic).
+  static double ValueAtX(const CCurveObj& curve, int x);
+  // The table of zone index; failure takes the message of records not stored.
+  int MakeZoneData(UINT index, CStringArray& lines, UINT& failure);
+  // The format of the tables' numbers (m_strFormat when it is one).
+  CString TableFormat() const;
+  // The tables of the zones, one header pair, to the clipboard and the list document.
+  void CopyZoneTables(const std::vector<int>& zones);
+  // The document's card stream name.
+  CString CardName() const;
+  std::string CardText(const std::string& block);
 };

@@ -8,6 +8,10 @@ constexpr UINT IDD_RESULT_PAGE = 4612;       // "结论": placing and labelling 
 constexpr UINT IDD_RESULT_ZONE_PAGE = 4620;  // "层": one zone, read-only
 constexpr UINT IDD_DATA_LIST_PAGE = 4621;    // "数据表": the zone data tables' settings
 
+// ---- menus
+constexpr UINT IDR_RESULT_MENU = 3612;       // on a zone: "_编辑层位_"
+constexpr UINT IDR_RESULT_DATA_MENU = 3613;  // in the head while editing is off: "数据操作(&D)"
+
 // ---- bitmaps
 constexpr UINT IDB_UP_DOWN = 5608;  // the up and down arrows, 14 units wide each
 
@@ -39,16 +43,28 @@ constexpr UINT IDS_STAT_HALF = 7268;           // "半幅点"
 constexpr UINT IDS_STAT_TWO_THIRDS = 7269;     // "2/3幅点"
 constexpr UINT IDS_STAT_CURVE_VALUE = 7275;    // "曲线值"
 constexpr UINT IDS_STAT_WEIGHTED = 7276;       // "加权平均值"
+constexpr UINT IDS_RESULT_PICK_STATUS = 7278;  // "提取曲线特征值..."
 // Messages.
 constexpr UINT IDS_RESULT_TABLE_NOT_RESULTS = 7395;  // "%1": a table of another record length
 constexpr UINT IDS_RESULT_INTERLINES_FULL = 7396;    // the zone's interlayer text has no room left
+constexpr UINT IDS_ATTRIBUTE_NOT_STORED = 7397;      // "%1": the curve values could not be written
+constexpr UINT IDS_ATTRIBUTE_OTHER_LENGTH = 7398;    // "%1": records of another length than the fields give
 
 // ---- commands
 constexpr UINT ID_RESULT_INSERT_INTERLINE = 42718;  // 添加夹层
 constexpr UINT ID_RESULT_DELETE_INTERLINE = 42719;  // 删除夹层
+constexpr UINT ID_RESULT_PICKUP_CURVE = 42720;      // 交互提取曲线值
+constexpr UINT ID_RESULT_COPY_ZONE_DATA = 42721;    // 产生层数据表
+constexpr UINT ID_RESULT_COPY_RESULT_DATA = 42722;  // 产生解释成果表
 constexpr UINT ID_RESULT_ZONE_PROPERTIES = 42723;   // 层特性
+constexpr UINT ID_RESULT_TABLE_PROPERTIES = 42724;  // 表特性
+constexpr UINT ID_RESULT_PICKUP_CURVES = 42727;     // 交互提取某一深度所有曲线值
+constexpr UINT ID_RESULT_CREATE_CARD = 42740;       // 自动产生处理参数卡
 constexpr UINT ID_RESULT_SPLIT_INTERLINE = 42747;   // 切分夹层
 constexpr UINT ID_RESULT_CHANGE_INTERLINE = 42748;  // 修改夹层深度
+
+// The plot view's tool tip, which the pick-up places and fills.
+constexpr UINT ID_PLOT_VIEW_TOOLTIP = 42693;
 
 // ---- controls of the result page (4612)
 constexpr UINT IDC_RESULT_LEFT = 6514;      // position radios: 左边, 右边, 中间

@@ -93,6 +93,12 @@ void CDepthZoneObj::OnLButtonDown(CDraxelView* view, UINT flags, const CPoint& p
 }
 
 void CDepthZoneObj::BeginZoneDrag(CDraxelView* view, UINT, const CPoint& point, int code) {
+  SetDragLimits(code, point);
+  DrawFocus(view);
+  InitStatusBar();
+}
+
+void CDepthZoneObj::SetDragLimits(int code, const CPoint& point) {
   const int current = m_nCurZone;
   if (IsEdgeCode(code) && Zone(current)) {
     m_SelectMode = SELECT_HAND_DRAW;
@@ -119,8 +125,6 @@ void CDepthZoneObj::BeginZoneDrag(CDraxelView* view, UINT, const CPoint& point, 
     m_DragRect = CRect(point, point);
     m_SelectMode = SELECT_MOVE;
   }
-  DrawFocus(view);
-  InitStatusBar();
 }
 
 // ---- mouse move -----------------------------------------------------------------------
@@ -202,6 +206,7 @@ void CDepthZoneObj::EndEdgeDrag() {
     return;
   }
   edge = value;
+  OnEdgeDragged(m_nCurZone, top);
   if (top) OnChangleTopDepth(value);
   else OnChangleBottomDepth(value);
 }
@@ -211,16 +216,20 @@ void CDepthZoneObj::EndGroupMove() {
   if (count == 0 || !Zone(m_SelZoneIndex[0])) return;
   const float delta = Snap(YCoorToDepth(m_DragRect.top) - Zone(m_SelZoneIndex[0])->fTop);
   if (std::abs(delta) > m_Step / 2) {
-    for (WORD i : m_SelZoneIndex) {
-      if (DEPTH_ZONE* zone = Zone(i)) {
-        zone->fTop += delta;
-        zone->fBottom += delta;
-      }
-    }
+    for (WORD i : m_SelZoneIndex)
+      if (Zone(i)) MoveZone(i, delta);
     CorrectOrder(0, 1);
     WriteZoneData();
   }
   if (count > 1 || !m_DragRect.IsRectEmpty()) BandAroundSelection();
+}
+
+void CDepthZoneObj::OnEdgeDragged(int, bool) {}
+
+void CDepthZoneObj::MoveZone(int index, float delta) {
+  DEPTH_ZONE* zone = Zone(index);
+  zone->fTop += delta;
+  zone->fBottom += delta;
 }
 
 void CDepthZoneObj::BandAroundSelection() {

@@ -158,16 +158,23 @@ class CDepthZoneObj : public CVokDrawObj {
   // The change-depth dialog on an interval that must keep within low and
   // high, all four rounded to the step; true when OK changed top or bottom.
   bool ChangeDepthsInDialog(float& top, float& bottom, double low, double high);
-
- private:
   // The edge rule of the hit test: 5, 6 or 7 for a zone hit at y.
   int EdgeCode(int index, int y);
+  // The limits (m_yMin, m_yMax), band and select mode of a drag starting with the hit code.
+  virtual void SetDragLimits(int code, const CPoint& point);
+  // The end of an edge drag: the current zone's edge snapped to the band's.
+  virtual void EndEdgeDrag();
+  // A dragged edge of zone index took its new value, before the zones are written.
+  virtual void OnEdgeDragged(int index, bool top);
+  // A zone of a group move goes by delta.
+  virtual void MoveZone(int index, float delta);
+
+ private:
   // The zone whose band (its Ys widened by 2) holds y, among the selected
   // zones first (sets m_nCurZone); -1 when none.
   int ZoneAt(int y, bool selectedOnly);
   void BeginZoneDrag(CDraxelView* view, UINT flags, const CPoint& point, int code);
   void EndBandSelection(UINT flags);
-  void EndEdgeDrag();
   void EndGroupMove();
   // The band around the selected zones, one unit beyond them.
   void BandAroundSelection();

@@ -175,8 +175,6 @@ class CWellObj : public CTrackObj {
  protected:
   // The document's card stream name (empty without a document).
   CString CardName() const;
-  // The card is bound again to the well's file and the document's card.
-  void AttachCard();
   // Zone change: card modified, the document's hook, the pane refreshed.
   void OnZonesChanged();
   // Repaints the well in every view.
@@ -211,6 +209,9 @@ class CWellObj : public CTrackObj {
   // The folder of the document's method templates (ending with a
   // separator); empty when the template directory cannot be had.
   CString TemplateFolder() const;
+  static CString TemplateFolderOf(CDraxelDoc* doc);
+  // The card is bound again to the well's file and the document's card.
+  void AttachCard();
 
  private:
   // Hit test of the zones alone: code and zone, or -1.

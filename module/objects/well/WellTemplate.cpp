@@ -74,10 +74,12 @@ std::vector<CDrawObj*> TakeChildren(CQndObList& list) {
 }
 }  // namespace
 
-CString CWellObj::TemplateFolder() const {
+CString CWellObj::TemplateFolder() const { return TemplateFolderOf(m_pDocument); }
+
+CString CWellObj::TemplateFolderOf(CDraxelDoc* doc) {
   CString dir;
   if (!GetOstranTemplateDir(dir)) return CString();
-  CString folder = m_pDocument ? m_pDocument->GetMethodInfor().m_TemplateFolder : CString();
+  CString folder = doc ? doc->GetMethodInfor().m_TemplateFolder : CString();
   if (folder.IsEmpty()) folder = kDefaultTemplateFolder;
   return CString(corvane::WithTrailingSeparator(dir.str()) + folder.str() + "/");
 }

@@ -73,7 +73,7 @@ class CCorvaneView : public CSembrinView {
 
   // ---- tooltip and text drag
   BOOL CreateTextImageDrag(CString text);
-  CToolTipCtrl* GetToolTip() { return m_ToolTip.GetSafeHwnd() ? &m_ToolTip : nullptr; }
+  CToolTipCtrl* GetToolTip() override { return m_ToolTip.GetSafeHwnd() ? &m_ToolTip : nullptr; }
   const CString& GetTipText() const { return m_strTipText; }
   BOOL IsTipActive() const { return m_bTipActive; }
   BOOL IsTextDragging() const { return m_bTextDrag; }

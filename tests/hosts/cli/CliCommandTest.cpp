@@ -47,11 +47,12 @@ TEST_F(CliTest, DemoWritesTheWellAndItsPlotAsPdfAndPng) {
   const CliRun info = Run({"info", "out/demo.vok"});
   ASSERT_EQ(info.code, 0) << info.err;
   EXPECT_THAT(info.out, StartsWith("curve   GR  1500.000 - 2500.000  step 0.1250  API\n"));
-  // Twelve curves, the processing card's stream, the sidewall cores' and the results' tables.
-  EXPECT_EQ(std::count(info.out.begin(), info.out.end(), '\n'), 15);
+  // Twelve curves, the processing card's stream, the sidewall cores', the results' and their curve values' tables.
+  EXPECT_EQ(std::count(info.out.begin(), info.out.end(), '\n'), 16);
   EXPECT_THAT(info.out, HasSubstr("stream  PARA  "));
   EXPECT_THAT(info.out, HasSubstr("table   Swall_Core  kind Swall_Core  19 records of 20 bytes\n"));
   EXPECT_THAT(info.out, HasSubstr("table   OG_Result  kind OG_Result  9 records of 544 bytes\n"));
+  EXPECT_THAT(info.out, HasSubstr("table   ATTRIBUTE  kind ATTRIBUTE  9 records of 100 bytes\n"));
   ASSERT_EQ(Run({"save", "out/demo.vok"}).code, 0);
   const CliRun plot = Run({"info", "out/demo.cvf"});
   EXPECT_THAT(plot.out, StartsWith("CWellObj  \"demo\"  1:500  1500.000 - 2500.000"));

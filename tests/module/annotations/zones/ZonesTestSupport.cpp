@@ -17,6 +17,16 @@
 #include "suite/plotbase/DraxelView.h"
 
 IMPLEMENT_DYNCREATE(CZoneTestDoc, CCorvaneDoc)
+IMPLEMENT_DYNCREATE(CZoneTestView, CDraxelView)
+
+CToolTipCtrl* CZoneTestView::GetToolTip() {
+  if (!m_tip.GetSafeHwnd()) {
+    m_tip.Create(this);
+    m_tip.AddTool(this, "", nullptr, 42693);
+    m_tip.Activate(FALSE);
+  }
+  return &m_tip;
+}
 
 namespace {
 constexpr UINT kTemplateId = 3610;
@@ -116,7 +126,7 @@ ZoneListTest::ZoneListTest() {
   EXPECT_TRUE(main->LoadFrame(kTemplateId));
   app.m_pMainWnd = main;
   app.AddDocTemplate(new CMultiDocTemplate(kTemplateId, RUNTIME_CLASS(CZoneTestDoc), RUNTIME_CLASS(CDraxelMDIChildWnd),
-                                           RUNTIME_CLASS(CDraxelView)));
+                                           RUNTIME_CLASS(CZoneTestView)));
   doc = static_cast<CZoneTestDoc*>(app.OpenDocumentFile(nullptr));
   if (!doc) {
     ADD_FAILURE() << "no plot document";

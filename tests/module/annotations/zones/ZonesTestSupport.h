@@ -19,7 +19,9 @@
 #include "platform/core/MessageBox.h"
 #include "platform/ui/Menu.h"
 #include "suite/datalib/VokUpdateHub.h"
+#include "platform/ui/ToolTipCtrl.h"
 #include "suite/plotbase/DraxelApp.h"
+#include "suite/plotbase/DraxelView.h"
 #include "tests/support/ModuleTestSetup.h"
 #include "tests/support/ZoneToolCalls.h"
 
@@ -73,6 +75,15 @@ class CZoneTestDoc : public CCorvaneDoc {
   };
   std::vector<Report> m_reports;
   int m_depth = 0;  // nested reports (a toggle deselects) are the document's own
+};
+
+// A plot view with the tool tip (42693) that the application's view keeps.
+class CZoneTestView : public CDraxelView {
+  DECLARE_DYNCREATE(CZoneTestView)
+
+ public:
+  CToolTipCtrl* GetToolTip() override;
+  CToolTipCtrl m_tip;
 };
 
 // The module's test state for as long as it lives.
