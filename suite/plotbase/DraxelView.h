@@ -19,6 +19,13 @@ class CToolTipCtrl;
 
 // The parent-assignment mode command.
 constexpr UINT ID_ASSIGN_PARENT = 42521;
+// The selected object's commands of the object context menus.
+constexpr UINT ID_OBJECT_TO_FRONT = 42503;
+constexpr UINT ID_OBJECT_TO_BACK = 42504;
+constexpr UINT ID_OBJECT_FORWARD = 42505;
+constexpr UINT ID_OBJECT_BACKWARD = 42506;
+constexpr UINT ID_OBJECT_PROPERTIES = 42507;
+constexpr UINT ID_OBJECT_INFO = 42581;
 
 class CDraxelView : public CScrollView {
   DECLARE_DYNCREATE(CDraxelView)
@@ -119,6 +126,11 @@ class CDraxelView : public CScrollView {
   afx_msg void OnUpdateEditPaste(CCmdUI* pCmdUI);
   afx_msg void OnAssignParent();
   afx_msg void OnUpdateAssignParent(CCmdUI* pCmdUI);
+  afx_msg void OnObjectProperties();
+  afx_msg void OnObjectInfo();
+  afx_msg void OnObjectOrder(UINT nID);
+  afx_msg void OnUpdateSingleObject(CCmdUI* pCmdUI);
+  afx_msg void OnUpdateObjectOrder(CCmdUI* pCmdUI);
   DECLARE_MESSAGE_MAP()
 
  protected:
@@ -128,6 +140,10 @@ class CDraxelView : public CScrollView {
   // After the button's release: an undo step for what the gesture changed.
   void EndGestureStep();
   void SelectInRubberBand(const CRect& band, BOOL add);
+  // The list that holds the object: its parent's children, or the document's top level.
+  CQndObList* ListHolding(CDrawObj* obj);
+  // The one selected object that the editing commands of the object menus act on.
+  CDrawObj* EditedObject() const;
   // Every object whose gesture handlers run now (the selection, in order).
   std::vector<CDrawObj*> SelectedObjects() const;
   // The selected object whose handle or edge lies at the point, the last

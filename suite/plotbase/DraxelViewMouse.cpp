@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/gdi/DC.h"
 #include "platform/gdi/SelectGuard.h"
 #include "platform/ui/Cursor.h"
@@ -167,9 +169,42 @@ void CDraxelView::OnRButtonDown(UINT nFlags, CPoint point) {
   hit->OnRButtonDown(this, nFlags, plot);
 }
 
+namespace {
+
+// The scroll bar and code a key scrolls by, when it is one of the scrolling keys.
+bool ScrollOfKey(UINT key, int& bar, UINT& code) {
+  switch (key) {
+    case VK_PRIOR: bar = SB_VERT; code = SB_PAGEUP; return true;
+    case VK_NEXT: bar = SB_VERT; code = SB_PAGEDOWN; return true;
+    case VK_HOME: bar = SB_VERT; code = SB_TOP; return true;
+    case VK_END: bar = SB_VERT; code = SB_BOTTOM; return true;
+    case VK_UP: bar = SB_VERT; code = SB_LINEUP; return true;
+    case VK_DOWN: bar = SB_VERT; code = SB_LINEDOWN; return true;
+    case VK_LEFT: bar = SB_HORZ; code = SB_LINEUP; return true;
+    case VK_RIGHT: bar = SB_HORZ; code = SB_LINEDOWN; return true;
+    default: return false;
+  }
+}
+
+bool IsArrow(UINT key) { return key == VK_UP || key == VK_DOWN || key == VK_LEFT || key == VK_RIGHT; }
+
+}  // namespace
+
 void CDraxelView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+  // An object that took the mouse takes the keys too.
   if (m_pCaptureObj) {
     m_pCaptureObj->OnKeyDown(this, nChar, nRepCnt, nFlags);
+    return;
+  }
+  // The arrows move the selected objects while they can be edited; with
+  // nothing to move they scroll, as the page keys always do.
+  CDraxelDoc* doc = GetDocument();
+  const bool objectsTakeArrows = !m_selection.IsEmpty() && doc && doc->m_bEditEnable;
+  int bar = SB_VERT;
+  UINT code = 0;
+  if (ScrollOfKey(nChar, bar, code) && !(IsArrow(nChar) && objectsTakeArrows)) {
+    const UINT message = bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL;
+    for (UINT i = 0; i < std::max(1u, nRepCnt); ++i) SendMessage(message, MAKEWPARAM(code, 0));
     return;
   }
   for (CDrawObj* obj : SelectedObjects()) obj->OnKeyDown(this, nChar, nRepCnt, nFlags);

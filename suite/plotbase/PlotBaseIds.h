@@ -19,6 +19,14 @@ constexpr UINT IDS_STATUS_POSITION = 7023;
 constexpr UINT IDS_STATUS_SIZE = 7027;
 // Undo steps read back after the data file changed.
 constexpr UINT IDS_UNDO_DATA = 7091;
+constexpr UINT IDS_UNDO_ORDER = 7092;
+// The lines of an object's information.
+constexpr UINT IDS_OBJECT_INFO_KIND = 7093;
+constexpr UINT IDS_OBJECT_INFO_NAME = 7094;
+constexpr UINT IDS_OBJECT_INFO_ALIAS = 7095;
+constexpr UINT IDS_OBJECT_INFO_CHILDREN = 7096;
+// The context menu of a plot object while graphics editing is on (the resource chain's).
+constexpr UINT IDR_PLOT_OBJECT_MENU = 3509;
 // Cursors of the resource chain: moving an object, and the same while the button is down.
 constexpr UINT IDC_PLOT_MOVE = 6500;
 constexpr UINT IDC_PLOT_MOVE_DOWN = 6501;

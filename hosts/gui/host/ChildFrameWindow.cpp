@@ -1,6 +1,8 @@
 #include "hosts/gui/host/ChildFrameWindow.h"
 
+#include "hosts/gui/host/CommandIds.h"
 #include "hosts/gui/host/MainFrameWindow.h"
+#include "hosts/gui/host/ToolbarArt.h"
 
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/DocTemplate.h"
@@ -12,6 +14,12 @@
 CChildFrameWindow::CChildFrameWindow(wxMDIParentFrame* parent, CMDIChildWnd* child)
     : wxMDIChildFrame(parent, wxID_ANY, wxString()), CWindowPeer(child) {
   Bind(wxEVT_CLOSE_WINDOW, &CChildFrameWindow::OnCloseEvent, this);
+  // A highlighted menu item shows its prompt, as a button under the pointer does.
+  Bind(wxEVT_MENU_HIGHLIGHT, [](wxMenuEvent& event) { ShowCommandPrompt(CommandOfToolkitId(event.GetMenuId())); });
+  Bind(wxEVT_MENU_CLOSE, [](wxMenuEvent& event) {
+    ShowCommandPrompt(0);
+    event.Skip();
+  });
   Bind(wxEVT_ACTIVATE, &CChildFrameWindow::OnActivateEvent, this);
   Bind(wxEVT_SIZE, &CChildFrameWindow::OnSizeEvent, this);
 }

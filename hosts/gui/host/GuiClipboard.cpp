@@ -45,9 +45,12 @@ std::vector<BYTE> BytesOf(UINT format, const wxString& text) {
   return bytes;
 }
 
+// The toolkit waits for another program's answer in a loop of its own, where
+// idle time runs the update handlers, which ask the clipboard again: a
+// clipboard already open is busy, and a nested scope finds nothing.
 class ClipboardScope {
  public:
-  ClipboardScope() : m_open(wxTheClipboard && wxTheClipboard->Open()) {}
+  ClipboardScope() : m_open(wxTheClipboard && !wxTheClipboard->IsOpened() && wxTheClipboard->Open()) {}
   ~ClipboardScope() {
     if (m_open) wxTheClipboard->Close();
   }

@@ -10,8 +10,11 @@
 
 #include "hosts/common/PlotExporter.h"
 #include "hosts/gui/host/OpenProblem.h"
+#include "hosts/gui/host/GuiWindowHost.h"
 #include "hosts/gui/host/PrintPreviewDialog.h"
+#include "hosts/gui/host/WindowPeer.h"
 #include "module/objects/well/WellObj.h"
+#include "module/res/ResourceIds.h"
 #include "module/shell/document/CorvaneDoc.h"
 #include "module/shell/view/CorvaneView.h"
 #include "platform/os/Printer.h"
@@ -124,6 +127,17 @@ void OpenFile(CWinApp* app) {
       request.filters.emplace_back(filter.str(), "*" + ext.str());
     }
   }
+  // A well data file opens as its plot, so it is offered beside the plots,
+  // and the first choice lists both kinds.
+  CString vokName;
+  if (!vokName.LoadString(IDS_VOK_FILE_FILTER)) vokName = "Well data";
+  request.filters.emplace_back(vokName.str() + " (*.vok)", "*.vok");
+  std::string names, patterns;
+  for (const auto& [label, pattern] : request.filters) {
+    names += (names.empty() ? "" : ", ") + label.substr(0, label.find(" ("));
+    patterns += (patterns.empty() ? "" : ";") + pattern;
+  }
+  if (request.filters.size() > 1) request.filters.insert(request.filters.begin(), {names + " (" + patterns + ")", patterns});
   request.filters.emplace_back("All Files (*.*)", "*");
   if (auto path = AfxFileDialogHost().Run(request)) {
     OpenOrExplain(app, *path);
@@ -151,7 +165,10 @@ void PrintView(CView* view) {
 
 void PreviewView(CView* view) {
   if (!view) return;
-  CPrintPreviewDialog preview(wxTheApp->GetTopWindow(), CPlotExporter::Preview(view));
+  // Over the main window the view lies in.
+  CWnd* main = AfxGetMainWnd();
+  CWindowPeer* peer = main && CGuiWindowHost::Instance() ? CGuiWindowHost::Instance()->FindPeer(main) : nullptr;
+  CPrintPreviewDialog preview(peer ? peer->Widget() : wxTheApp->GetTopWindow(), CPlotExporter::Preview(view));
   preview.ShowModal();
 }
 

@@ -6,6 +6,7 @@
 #include "hosts/gui/host/CommandIds.h"
 #include "hosts/gui/host/GuiWindowHost.h"
 #include "hosts/gui/host/InputTranslation.h"
+#include "hosts/gui/host/ToolbarArt.h"
 #include "platform/core/ResourceRegistry.h"
 #include "platform/ui/Accelerator.h"
 #include "platform/ui/DocTemplate.h"
@@ -28,6 +29,12 @@ CMainFrameWindow::CMainFrameWindow(CFrameWnd* frame)
   Bind(wxEVT_MENU_OPEN, &CMainFrameWindow::OnMenuOpen, this);
   Bind(wxEVT_CHAR_HOOK, &CMainFrameWindow::OnCharHook, this);
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrameWindow::OnCloseEvent, this);
+  // A highlighted menu item shows its prompt, as a button under the pointer does.
+  Bind(wxEVT_MENU_HIGHLIGHT, [](wxMenuEvent& event) { ShowCommandPrompt(CommandOfToolkitId(event.GetMenuId())); });
+  Bind(wxEVT_MENU_CLOSE, [](wxMenuEvent& event) {
+    ShowCommandPrompt(0);
+    event.Skip();
+  });
   Bind(wxEVT_MENU, &CMainFrameWindow::OnMenuEvent, this);
   Bind(wxEVT_TOOL, &CMainFrameWindow::OnMenuEvent, this);
   Bind(wxEVT_SIZE, &CMainFrameWindow::OnMoveOrSize, this);

@@ -1,5 +1,9 @@
 #pragma once
-// A frame's status bar: the framework's panes (width, stretch, text).
+// A frame's status bar: the framework's panes (width, stretch, text). A
+// pane of fixed width grows to show its whole text (a gesture's place and
+// size, a prompt) and keeps the widest it needed, so the panes do not jump.
+#include <vector>
+
 #include <wx/statusbr.h>
 
 #include "hosts/gui/host/WindowPeer.h"
@@ -15,4 +19,7 @@ class CStatusBarPeer : public wxStatusBar, public CWindowPeer {
   void SyncFromModel() override;
   void Invalidate(const CRect*) override { SyncFromModel(); }
   void DestroyWidget() override;
+
+ private:
+  std::vector<int> m_widths;
 };

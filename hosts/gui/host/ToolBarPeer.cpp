@@ -53,10 +53,7 @@ CToolBarPeer::CToolBarPeer(wxFrame* frame, CToolBar* bar) : CWindowPeer(bar), m_
     strip->Bind(wxEVT_TOOL_DROPDOWN, [route](wxCommandEvent& event) { route(event, true); });
     // The pointer over a button shows its prompt in the status bar (fly-by).
     strip->Bind(wxEVT_TOOL_ENTER, [](wxCommandEvent& event) {
-      auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
-      if (!frame) return;
-      const UINT command = event.GetSelection() >= 0 ? CommandOfToolkitId(event.GetSelection()) : 0;
-      frame->SetMessageText(command ? CommandPrompt(command).utf8_string().c_str() : "");
+      ShowCommandPrompt(event.GetSelection() >= 0 ? CommandOfToolkitId(event.GetSelection()) : 0);
     });
   }
   sections.push_back(this);

@@ -1,5 +1,8 @@
 #include "hosts/gui/host/ToolbarArt.h"
 
+#include "platform/ui/FrameWnd.h"
+#include "platform/ui/WinApp.h"
+
 #include <wx/artprov.h>
 #include <wx/image.h>
 
@@ -64,4 +67,9 @@ wxString CommandPrompt(UINT command) {
   if (!prompt.LoadString(command)) return wxString();
   const int nl = prompt.Find('\n');
   return wxString::FromUTF8((nl >= 0 ? prompt.Left(nl) : prompt).str());
+}
+
+void ShowCommandPrompt(UINT command) {
+  if (auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd()))
+    frame->SetMessageText(command ? CommandPrompt(command).utf8_string().c_str() : "");
 }

@@ -14,3 +14,6 @@ wxBitmap ToolbarButtonImage(const CToolBar& bar, int index);
 wxBitmap StockCommandImage(UINT command, const wxSize& size);
 // The first line of a command's prompt: what the status bar shows for it.
 wxString CommandPrompt(UINT command);
+// Shows the command's prompt in the main frame's status bar (nothing for 0),
+// while the pointer is over its button or its menu item is highlighted.
+void ShowCommandPrompt(UINT command);

@@ -7,17 +7,28 @@
 #include <string>
 #include <vector>
 
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
+#include <wx/notebook.h>
+#include <wx/statusbr.h>
+#include <wx/time.h>
+#include <wx/timer.h>
 #include <wx/toolbar.h>
 
 #include "HostTestSupport.h"
 #include "hosts/common/ProgramFolders.h"
 #include "hosts/gui/host/CommandIds.h"
+#include "hosts/gui/host/GuiDialogRunner.h"
+#include "hosts/gui/host/PrintPreviewDialog.h"
+#include "hosts/gui/host/SheetWindow.h"
 #include "hosts/gui/host/GuiWindowHost.h"
 #include "hosts/gui/host/WindowPeer.h"
 #include "hosts/gui/host/ScreenCapture.h"
 #include "hosts/gui/host/WindowCanvas.h"
+#include "module/curves/CurveObj.h"
 #include "module/objects/track/TrackObj.h"
 #include "module/objects/well/WellObj.h"
 #include "module/objects/well/WellResourceIds.h"
@@ -28,13 +39,113 @@
 #include "platform/core/ResourceRegistry.h"
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/FileDialogHost.h"
 #include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/StatusBar.h"
+#include "platform/ui/PopupMenuHost.h"
+#include "platform/ui/PropertySheet.h"
 #include "platform/ui/WindowDC.h"
 #include "suite/datalib/fixture/DemoWell.h"
+#include "suite/plotbase/DraxelView.h"
 #include "tests/support/TestTempDir.h"
 
 namespace hosttest {
 namespace {
+
+// Once a property sheet runs (inside its own modal loop), shows every page
+// and keeps it as a screenshot named after the object, then cancels it.
+// The sheet may run from a command the host's idle time delivers, where the
+// toolkit's queued calls wait for the idle time to end; a timer looks
+// instead, until the sheet shows or the time is up (then any dialog still
+// running is ended, so that the test fails instead of hanging).
+class SheetWatcher : public wxTimer {
+ public:
+  explicit SheetWatcher(std::string name) : m_name(std::move(name)), m_deadline(wxGetLocalTimeMillis() + 30000) {
+    Start(20);
+  }
+  const std::vector<std::string>& Pages() const { return m_pages; }
+
+  // Asks the window to paint and waits until it has, and the toolkit has
+  // finished that frame (its loop came back once more), so the display shows it.
+  static bool PaintedAnew(wxWindow* window) {
+    bool painted = false;
+    auto note = [&painted](wxPaintEvent& event) {
+      painted = true;
+      event.Skip();
+    };
+    window->Bind(wxEVT_PAINT, note);
+    window->Refresh();
+    int after = 0;
+    const bool shown = PumpUntil([&] { return painted && ++after > 2; });
+    window->Unbind(wxEVT_PAINT, note);
+    return shown;
+  }
+
+  void Notify() override {
+    CGuiDialogRunner* runner = CGuiDialogRunner::Instance();
+    auto* sheet = runner ? dynamic_cast<CSheetWindow*>(runner->Running()) : nullptr;
+    if (!sheet || !sheet->IsShownOnScreen()) {
+      if (wxGetLocalTimeMillis() < m_deadline) return;
+      Stop();
+      if (wxDialog* stuck = runner ? runner->Running() : nullptr) {
+        ADD_FAILURE() << "a dialog that is not the sheet: " << stuck->GetTitle();
+        stuck->EndModal(wxID_CANCEL);
+      }
+      return;
+    }
+    Stop();
+    for (size_t i = 0; i < sheet->Tabs()->GetPageCount(); ++i) {
+      sheet->Tabs()->SetSelection(i);
+      wxWindow* page = sheet->Tabs()->GetPage(i);
+      m_pages.push_back(sheet->Tabs()->GetPageText(i).utf8_string());
+      if (!PaintedAnew(page)) ADD_FAILURE() << "page " << i << " never painted";
+      CaptureWindow(sheet, false).SaveFile(
+          std::string(CORVANE_SCREENSHOT_DIR) + "/hosts-sheet-" + m_name + "-" + std::to_string(i + 1) + ".png",
+          wxBITMAP_TYPE_PNG);
+    }
+    wxButton* cancel = sheet->Button(PSBTN_CANCEL);
+    wxCommandEvent click(wxEVT_BUTTON, cancel->GetId());
+    click.SetEventObject(cancel);
+    cancel->ProcessWindowEvent(click);
+  }
+
+ private:
+  std::string m_name;
+  wxLongLong m_deadline;
+  std::vector<std::string> m_pages;
+};
+
+// Once the print preview runs its modal loop, keeps it as a screenshot
+// (with the frame it sits on) and closes it; a timer looks, as for sheets.
+class PreviewWatcher : public wxTimer {
+ public:
+  explicit PreviewWatcher(wxWindow* frame) : m_frame(frame), m_deadline(wxGetLocalTimeMillis() + 30000) { Start(20); }
+  bool Seen() const { return m_seen; }
+  wxRect Placed() const { return m_placed; }
+
+  void Notify() override {
+    CPrintPreviewDialog* preview = nullptr;
+    for (wxWindow* top : wxTopLevelWindows)
+      if (auto* found = dynamic_cast<CPrintPreviewDialog*>(top); found && found->IsModal()) preview = found;
+    if (!preview || !preview->IsShownOnScreen()) {
+      if (wxGetLocalTimeMillis() >= m_deadline) Stop();
+      return;
+    }
+    Stop();
+    m_seen = true;
+    m_placed = preview->GetScreenRect();
+    if (!SheetWatcher::PaintedAnew(preview)) ADD_FAILURE() << "the preview never painted";
+    CaptureScreen(m_frame->GetScreenRect()).SaveFile(std::string(CORVANE_SCREENSHOT_DIR) + "/hosts-print-preview.png",
+                                                     wxBITMAP_TYPE_PNG);
+    preview->EndModal(wxID_CLOSE);
+  }
+
+ private:
+  wxWindow* m_frame;
+  wxLongLong m_deadline;
+  bool m_seen = false;
+  wxRect m_placed;
+};
 
 class DesktopEditingTest : public ::testing::Test {
  protected:
@@ -111,6 +222,12 @@ class DesktopEditingTest : public ::testing::Test {
     Pump(50);
   }
 
+  // A right click on the view's window: press and release, as the mouse gives them.
+  void RightClick(CCorvaneView* view, const CPoint& plot) {
+    Mouse(view, wxEVT_RIGHT_DOWN, plot, false);
+    Mouse(view, wxEVT_RIGHT_UP, plot, false);
+  }
+
   // A key with Control, as the frame's key hook receives it.
   void ControlKey(int code) {
     wxWindow* frame = host->Windows().FindPeer(app->m_pMainWnd)->Widget();
@@ -161,6 +278,69 @@ TEST_F(DesktopEditingTest, DraggingTheMiddleTracksEdgeSizesItAloneAndTheKeysUndo
       std::string(CORVANE_SCREENSHOT_DIR) + "/hosts-desktop-main-frame.png", wxBITMAP_TYPE_PNG);
 }
 
+// The items of a shown menu and its popups.
+std::vector<MenuItemInfo> AllItems(const ShownMenu& shown) {
+  std::vector<MenuItemInfo> items = shown.items;
+  for (const auto& popup : shown.popups) items.insert(items.end(), popup.begin(), popup.end());
+  return items;
+}
+
+bool EnabledIn(const ShownMenu& shown, UINT command) {
+  for (const MenuItemInfo& item : AllItems(shown))
+    if (item.id == command && !item.popup) return (item.flags & (MF_GRAYED | MF_DISABLED)) == 0;
+  ADD_FAILURE() << "no item " << command;
+  return false;
+}
+
+// The menus a right click shows are enabled by the update handlers the
+// menu bar runs, for the object under the mouse; choosing the property item
+// opens that object's sheet (each page kept as a screenshot).
+TEST_F(DesktopEditingTest, AContextMenuServesTheObjectUnderTheMouseAndItsPropertyItemOpensTheSheet) {
+  CCorvaneView* view = OpenDemo();
+  ASSERT_NE(view, nullptr);
+  auto tracks = Tracks();
+  ASSERT_EQ(tracks.size(), 3u);
+  CCurveObj* curve = nullptr;
+  POSITION pos = tracks[0]->GetObjList().GetHeadPosition();
+  while (pos && !curve) curve = dynamic_cast<CCurveObj*>(tracks[0]->GetObjList().GetNextObj(pos));
+  ASSERT_NE(curve, nullptr);
+  CWellObj* well = Document()->Wells()[0];
+  const struct {
+    const char* name;
+    CDrawObj* object;
+    CPoint at;
+  } cases[] = {{"curve", curve, curve->GetHeadRect().CenterPoint()},
+               {"track", tracks[1], tracks[1]->GetTitleRect().CenterPoint()},
+               {"well", well, CPoint(well->GetRect().CenterPoint().x, well->GetRect().top + 8)}};
+  IPopupMenuHost* screenMenus = &AfxPopupMenuHost();
+  CScriptedPopupMenu& menus = AfxScriptedPopupMenu();
+  AfxSetPopupMenuHost(&menus);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    menus.Clear();
+    menus.QueueChoice(ID_OBJECT_PROPERTIES);
+    SheetWatcher sheet(c.name);
+    RightClick(view, c.at);
+    ASSERT_EQ(menus.Shown().size(), 1u);
+    EXPECT_EQ(view->GetLastSelected(), c.object);
+    const ShownMenu& shown = menus.Shown()[0];
+    EXPECT_EQ(shown.chosen, ID_OBJECT_PROPERTIES);
+    EXPECT_TRUE(EnabledIn(shown, ID_OBJECT_PROPERTIES));
+    EXPECT_TRUE(EnabledIn(shown, ID_OBJECT_INFO));
+    EXPECT_TRUE(EnabledIn(shown, ID_EDIT_COPY));
+    // The chosen command reaches the object through the host's queue and opens its sheet.
+    EXPECT_TRUE(PumpUntil([&] { return !sheet.Pages().empty(); })) << "no property sheet showed";
+    PumpUntil([] { return CGuiDialogRunner::Instance()->Running() == nullptr; });
+    EXPECT_EQ(CGuiDialogRunner::Instance()->Running(), nullptr);
+  }
+  // Among its siblings the curve can go at least one way.
+  menus.Clear();
+  RightClick(view, cases[0].at);
+  ASSERT_EQ(menus.Shown().size(), 1u);
+  EXPECT_TRUE(EnabledIn(menus.Shown()[0], ID_OBJECT_TO_FRONT) || EnabledIn(menus.Shown()[0], ID_OBJECT_TO_BACK));
+  AfxSetPopupMenuHost(screenMenus);
+}
+
 TEST_F(DesktopEditingTest, ThePlotsMenusAreTheHostsMergedWithTheDocumentsAndShowTheirKeys) {
   CCorvaneView* view = OpenDemo();
   ASSERT_NE(view, nullptr);
@@ -195,6 +375,121 @@ TEST_F(DesktopEditingTest, ThePlotsMenusAreTheHostsMergedWithTheDocumentsAndShow
   ASSERT_NE(recent, nullptr);
   EXPECT_TRUE(recent->IsEnabled());
   EXPECT_TRUE(recent->GetItemLabel().Contains("demo.cvf")) << recent->GetItemLabel();
+}
+
+// With the plot focused its window keeps the keys that make characters and
+// hands F10 and Alt with a letter on to the toolkit, which opens the menus;
+// the page keys scroll the plot.
+TEST_F(DesktopEditingTest, ThePlotLeavesTheMenuKeysToTheMenusAndItsPageKeysScroll) {
+  CCorvaneView* view = OpenDemo();
+  ASSERT_NE(view, nullptr);
+  wxWindow* canvas = Canvas(view);
+  canvas->SetFocus();
+  auto typed = [canvas](int code, wxChar unicode, bool alt) {
+    wxKeyEvent event(wxEVT_CHAR);
+    event.m_keyCode = code;
+    event.m_uniChar = unicode;
+    event.m_altDown = alt;
+    event.SetEventObject(canvas);
+    return canvas->ProcessWindowEvent(event);  // false: skipped, the toolkit goes on with it
+  };
+  EXPECT_FALSE(typed(WXK_F10, WXK_NONE, false));
+  EXPECT_FALSE(typed('f', 'f', true));
+  EXPECT_TRUE(typed('a', 'a', false));
+
+  view->SelectObj(nullptr, FALSE);
+  const CPoint top = view->GetScrollPosition();
+  auto pressed = [canvas](int code) {
+    wxKeyEvent event(wxEVT_KEY_DOWN);
+    event.m_keyCode = code;
+    event.SetEventObject(canvas);
+    canvas->ProcessWindowEvent(event);
+  };
+  pressed(WXK_PAGEDOWN);
+  EXPECT_GT(view->GetScrollPosition().y, top.y);
+  pressed(WXK_HOME);
+  EXPECT_EQ(view->GetScrollPosition().y, 0);
+}
+
+// File > Open, chosen on the main frame's menu bar, asks for a file among
+// the plots and the well data files (both at once first) and opens the chosen one.
+TEST_F(DesktopEditingTest, FileOpenOnTheMenuAsksForAPlotOrWellDataFileAndOpensIt) {
+  auto* frame = dynamic_cast<wxFrame*>(host->Windows().FindPeer(app->m_pMainWnd)->Widget());
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(PumpUntil([frame] { return frame->GetMenuBar() && frame->GetMenuBar()->FindItem(ToolkitIdOf(ID_FILE_OPEN)); }));
+  CScriptedFileDialog files;
+  IFileDialogHost* screenFiles = &AfxFileDialogHost();
+  AfxSetFileDialogHost(&files);
+  files.QueueAnswer(demo);
+  wxCommandEvent open(wxEVT_MENU, ToolkitIdOf(ID_FILE_OPEN));
+  open.SetEventObject(frame);
+  frame->ProcessWindowEvent(open);
+  AfxSetFileDialogHost(screenFiles);
+  ASSERT_EQ(files.Shown().size(), 1u);
+  const FileDialogRequest& asked = files.Shown()[0];
+  EXPECT_TRUE(asked.open);
+  ASSERT_GE(asked.filters.size(), 4u);
+  EXPECT_EQ(asked.filters[0].second, "*.cvf;*.vok");
+  EXPECT_EQ(asked.filters[1].second, "*.cvf");
+  EXPECT_EQ(asked.filters[2].second, "*.vok");
+  EXPECT_EQ(asked.filters.back().second, "*");
+  CCorvaneDoc* doc = nullptr;
+  EXPECT_TRUE(PumpUntil([&] {
+    doc = Document();
+    return doc && !doc->Wells().empty();
+  }));
+  ASSERT_NE(doc, nullptr);
+  EXPECT_NE(doc->GetPathName().str().find("demo.cvf"), std::string::npos) << doc->GetPathName().str();
+}
+
+// Print preview, chosen on the plot's menu, opens over the main window and
+// centred on it (kept as a screenshot).
+TEST_F(DesktopEditingTest, PrintPreviewOpensCentredOnTheMainWindow) {
+  CCorvaneView* view = OpenDemo();
+  ASSERT_NE(view, nullptr);
+  wxWindow* main = host->Windows().FindPeer(app->m_pMainWnd)->Widget();
+  auto* child = dynamic_cast<wxFrame*>(host->Windows().FindPeer(view->GetParentFrame())->Widget());
+  ASSERT_NE(child, nullptr);
+  PreviewWatcher watcher(main);
+  wxCommandEvent preview(wxEVT_MENU, ToolkitIdOf(ID_FILE_PRINT_PREVIEW));
+  preview.SetEventObject(child);
+  child->ProcessWindowEvent(preview);
+  PumpUntil([&] { return watcher.Seen(); });
+  ASSERT_TRUE(watcher.Seen()) << "no preview showed";
+  const wxRect around = main->GetScreenRect(), placed = watcher.Placed();
+  EXPECT_TRUE(around.Contains(placed));
+  EXPECT_NEAR(placed.x + placed.width / 2, around.x + around.width / 2, 2);
+  EXPECT_NEAR(placed.y + placed.height / 2, around.y + around.height / 2, 2);
+}
+
+// The status bar shows a highlighted menu item's prompt, and a pane grows
+// to show the whole text a gesture puts in it.
+TEST_F(DesktopEditingTest, TheStatusBarShowsMenuPromptsAndWholeGestureTexts) {
+  ASSERT_NE(OpenDemo(), nullptr);
+  auto* frame = dynamic_cast<wxFrame*>(host->Windows().FindPeer(app->m_pMainWnd)->Widget());
+  auto* main = dynamic_cast<CFrameWnd*>(app->m_pMainWnd);
+  ASSERT_TRUE(frame && main && main->GetMessageBar());
+  CStatusBar* bar = main->GetMessageBar();
+  wxMenuEvent highlight(wxEVT_MENU_HIGHLIGHT, ToolkitIdOf(ID_FILE_OPEN));
+  highlight.SetEventObject(frame);
+  frame->ProcessWindowEvent(highlight);
+  CString prompt;
+  ASSERT_TRUE(prompt.LoadString(ID_FILE_OPEN));
+  EXPECT_EQ(prompt.str().substr(0, prompt.str().find('\n')), bar->GetPaneText(0).str());
+  wxMenuEvent closed(wxEVT_MENU_CLOSE, 0);
+  closed.SetEventObject(frame);
+  frame->ProcessWindowEvent(closed);
+  EXPECT_TRUE(bar->GetPaneText(0).IsEmpty());
+
+  ASSERT_GE(bar->GetCount(), 2);
+  const std::string text = "位置(mm): 1234.5, 6789.0  大小(mm): 123.4 x 5678.9";
+  bar->SetPaneText(1, text.c_str());
+  wxStatusBar* shown = frame->GetStatusBar();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(PumpUntil([&] { return shown->GetStatusText(1) == wxString::FromUTF8(text); }));
+  wxRect field;
+  ASSERT_TRUE(shown->GetFieldRect(1, field));
+  EXPECT_GE(field.width, shown->GetTextExtent(wxString::FromUTF8(text)).x);
 }
 
 TEST_F(DesktopEditingTest, EveryToolbarButtonHasAPictureATipAndAPrompt) {

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include <wx/app.h>
+#include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/mdi.h>
 #include <wx/statusbr.h>
@@ -188,6 +189,37 @@ TEST_F(HostServicesTest, PreviewWindowPagesThroughThePrintedImages) {
   EXPECT_EQ(preview.CurrentPage(), 1);
   preview.ShowPage(-1);
   EXPECT_EQ(preview.CurrentPage(), 0);
+}
+
+// It opens over the main window, fitted inside it and centred on it, and
+// zooms the page between its limits.
+TEST_F(HostServicesTest, PreviewOpensCentredOnTheMainWindowAndZooms) {
+  CSceneView* view = OpenScene();
+  ASSERT_NE(view, nullptr);
+  wxWindow* main = WidgetOf(m_app->m_pMainWnd);
+  ASSERT_NE(main, nullptr);
+  CPrintPreviewDialog preview(main, CPlotExporter::Preview(view));
+  const wxRect around = main->GetScreenRect(), placed = preview.GetScreenRect();
+  EXPECT_TRUE(around.Contains(placed)) << placed.x << "," << placed.y << " " << placed.width << "x" << placed.height;
+  EXPECT_NEAR(placed.x + placed.width / 2, around.x + around.width / 2, 2);
+  EXPECT_NEAR(placed.y + placed.height / 2, around.y + around.height / 2, 2);
+  EXPECT_GT(placed.width, around.width / 2);
+
+  auto* zoomIn = dynamic_cast<wxButton*>(preview.FindWindow(wxID_ZOOM_IN));
+  auto* zoomOut = dynamic_cast<wxButton*>(preview.FindWindow(wxID_ZOOM_OUT));
+  ASSERT_TRUE(zoomIn && zoomOut);
+  EXPECT_EQ(preview.Zoom(), 100);
+  wxCommandEvent click(wxEVT_BUTTON, wxID_ZOOM_IN);
+  click.SetEventObject(zoomIn);
+  zoomIn->ProcessWindowEvent(click);
+  EXPECT_EQ(preview.Zoom(), 100 + CPrintPreviewDialog::kZoomStep);
+  preview.SetZoom(1000);
+  EXPECT_EQ(preview.Zoom(), CPrintPreviewDialog::kMaxZoom);
+  EXPECT_FALSE(zoomIn->IsEnabled());
+  preview.SetZoom(0);
+  EXPECT_EQ(preview.Zoom(), CPrintPreviewDialog::kMinZoom);
+  EXPECT_FALSE(zoomOut->IsEnabled());
+  EXPECT_TRUE(zoomIn->IsEnabled());
 }
 
 TEST_F(HostServicesTest, ClipboardCarriesNamedFormatsAndText) {

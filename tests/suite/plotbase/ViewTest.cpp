@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <map>
+#include <vector>
+
 #include "PlotBaseTestSupport.h"
 #include "platform/ui/FrameworkIds.h"
 #include "platform/core/ResourceRegistry.h"
+#include "platform/core/MessageBox.h"
 #include "platform/ui/Clipboard.h"
+#include "platform/ui/Menu.h"
 #include "platform/os/Printer.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/StatusBar.h"
@@ -150,6 +156,25 @@ TEST_F(ViewTest, PaintingDrawsEveryTopLevelObject) {
   EXPECT_NE(doc->GetClipRectObject(), nullptr);
 }
 
+TEST_F(ViewTest, PaintingSkipsTheObjectsOutsideTheClipBox) {
+  doc->AddObj(new CClipRectObj(CRect(10, 10, 60, 60)));
+  doc->AddObj(new CClipRectObj(CRect(10, 500, 60, 560)));
+  doc->AddObj(new CClipRectObj(CRect(10, 2000, 60, 2060)));
+  CRecordingDC dc;
+  view->OnPrepareDC(&dc);
+  // Plot units 62 to 1000: the second lies inside, the first reaches it by
+  // the few units an object may draw beyond its rectangle, the third not.
+  dc.IntersectClipRect(0, 62, 900, 1000);
+  view->OnDraw(&dc);
+  ASSERT_EQ(dc.OpsOfKind(DrawKind::Rectangle).size(), 2u);
+  EXPECT_EQ(dc.OpsOfKind(DrawKind::Rectangle)[0]->rect.top, 10);
+  EXPECT_EQ(dc.OpsOfKind(DrawKind::Rectangle)[1]->rect.top, 500);
+  // A metafile keeps every object.
+  CRecordingDC metafile(DcKind::Metafile, CSize(10, 10));
+  view->OnDraw(&metafile);
+  EXPECT_EQ(metafile.OpsOfKind(DrawKind::Rectangle).size(), 3u);
+}
+
 TEST_F(ViewTest, CopyAndPasteObjectsThroughTheClipboard) {
   auto* a = new CTextObj(CRect(100, 100, 200, 150), "a");
   auto* b = new CTextObj(CRect(300, 120, 400, 170), "b");
@@ -240,3 +265,156 @@ TEST_F(ViewTest, DepthScaleNamesAndOptions) {
 }
 
 }  // namespace
+
+namespace {
+
+// The state of every command of menu 3509 after the view's update handlers.
+std::map<UINT, bool> ObjectMenuStates(CDraxelView* view) {
+  CMenu menu;
+  std::map<UINT, bool> enabled;
+  if (!menu.LoadMenu(IDR_PLOT_OBJECT_MENU)) return enabled;
+  AfxUpdateMenu(&menu, view);
+  std::vector<const CMenu*> pending{&menu};
+  while (!pending.empty()) {
+    const CMenu* m = pending.back();
+    pending.pop_back();
+    for (const MenuItemInfo& item : m->Items()) {
+      if (item.popup) pending.push_back(CMenu::FromHandle(item.popup));
+      else if (item.id) enabled[item.id] = (item.flags & (MF_GRAYED | MF_DISABLED)) == 0;
+    }
+  }
+  return enabled;
+}
+
+std::vector<CDrawObj*> TopLevel(CDraxelDoc* doc) {
+  std::vector<CDrawObj*> objects;
+  POSITION pos = doc->GetObjList().GetHeadPosition();
+  while (pos) objects.push_back(doc->GetObjList().GetNextObj(pos));
+  return objects;
+}
+
+}  // namespace
+
+// The object menu's order items move the one selected object among its
+// siblings (drawn later is in front), each one undo step; at an end the way
+// on is disabled, and with editing off or two objects selected all are.
+TEST_F(ViewTest, TheObjectMenuOrdersTheSelectedObjectAmongItsSiblings) {
+  auto* a = new CTextObj(CRect(0, 0, 10, 10), "a");
+  auto* b = new CTextObj(CRect(20, 0, 30, 10), "b");
+  auto* c = new CTextObj(CRect(40, 0, 50, 10), "c");
+  for (CDrawObj* obj : {static_cast<CDrawObj*>(a), static_cast<CDrawObj*>(b), static_cast<CDrawObj*>(c)}) {
+    obj->SetObjName(static_cast<CTextObj*>(obj) == a ? "a" : static_cast<CTextObj*>(obj) == b ? "b" : "c");
+    doc->AddObj(obj);
+  }
+  doc->ResetHistory();
+  doc->CheckPoint(IDS_UNDO_ADD_OBJECT);
+  view->SelectObj(c, FALSE);
+  auto states = ObjectMenuStates(view);
+  ASSERT_FALSE(states.empty()) << "menu 3509 is not registered";
+  EXPECT_FALSE(states[ID_OBJECT_TO_FRONT]);
+  EXPECT_FALSE(states[ID_OBJECT_FORWARD]);
+  EXPECT_TRUE(states[ID_OBJECT_TO_BACK]);
+  EXPECT_TRUE(states[ID_OBJECT_BACKWARD]);
+  EXPECT_TRUE(states[ID_OBJECT_PROPERTIES]);
+  EXPECT_TRUE(states[ID_OBJECT_INFO]);
+
+  const struct {
+    UINT command;
+    std::vector<CDrawObj*> order;
+  } steps[] = {{ID_OBJECT_BACKWARD, {a, c, b}}, {ID_OBJECT_TO_BACK, {c, a, b}}, {ID_OBJECT_FORWARD, {a, c, b}},
+               {ID_OBJECT_TO_FRONT, {a, b, c}}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.command);
+    EXPECT_TRUE(view->OnCmdMsg(step.command, 0, nullptr, nullptr));
+    EXPECT_EQ(TopLevel(doc), step.order);
+    EXPECT_EQ(doc->GetUndoId(), IDS_UNDO_ORDER);
+  }
+  ASSERT_TRUE(doc->Undo());
+  const auto undone = TopLevel(doc);
+  ASSERT_EQ(undone.size(), 3u);
+  EXPECT_EQ(undone[1]->GetObjName(), "c") << "one step back: c was before b";
+
+  view->SelectObj(nullptr, FALSE);
+  view->SelectObj(undone[0], FALSE);
+  view->SelectObj(undone[1], TRUE);
+  states = ObjectMenuStates(view);
+  for (const UINT command : {ID_OBJECT_TO_FRONT, ID_OBJECT_TO_BACK, ID_OBJECT_PROPERTIES, ID_OBJECT_INFO})
+    EXPECT_FALSE(states[command]) << command;
+  view->SelectObj(undone[0], FALSE);
+  doc->m_bEditEnable = 0;
+  states = ObjectMenuStates(view);
+  EXPECT_FALSE(states[ID_OBJECT_TO_FRONT]);
+  EXPECT_FALSE(states[ID_OBJECT_PROPERTIES]);
+  EXPECT_TRUE(states[ID_OBJECT_INFO]) << "information is there to read with editing off";
+}
+
+// The information item names the object's kind, name, place and size.
+TEST_F(ViewTest, TheObjectInformationNamesKindNamePlaceAndSize) {
+  CScriptedMessageBox boxes;
+  auto* a = new CTextObj(CRect(100, 200, 200, 250), "text");
+  a->SetObjName("label");
+  doc->AddObj(a);
+  view->SelectObj(a, FALSE);
+  EXPECT_TRUE(view->OnCmdMsg(ID_OBJECT_INFO, 0, nullptr, nullptr));
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  const std::string& text = boxes.Shown()[0].text;
+  EXPECT_NE(text.find(a->GetClassNameText().str()), std::string::npos) << text;
+  EXPECT_NE(text.find("label"), std::string::npos) << text;
+  EXPECT_NE(text.find("25.4, 50.8"), std::string::npos) << text;
+  EXPECT_NE(text.find("25.4 x 12.7"), std::string::npos) << text;
+}
+
+// With the plot focused the page keys scroll, and so do the arrows while no
+// selected object takes them (they move an editable selection).
+TEST_F(ViewTest, TheScrollingKeysScrollAndTheArrowsMoveAnEditableSelection) {
+  view->MoveWindow(0, 0, 96, 96);  // one inch: plot units 0 to 100
+  doc->SetRect(CRect(0, 0, 800, 1200));
+  view->ResetScrollSizes();
+  auto key = [&](UINT vk) { view->SendMessage(WM_KEYDOWN, vk, MAKELPARAM(1, 0)); };
+  key(VK_NEXT);
+  const LONG page = view->GetScrollPosition().y;
+  EXPECT_GT(page, 0);
+  key(VK_END);
+  EXPECT_GT(view->GetScrollPosition().y, page);
+  key(VK_HOME);
+  EXPECT_EQ(view->GetScrollPosition().y, 0);
+  key(VK_DOWN);
+  const LONG line = view->GetScrollPosition().y;
+  EXPECT_GT(line, 0);
+  EXPECT_LT(line, page);
+  key(VK_RIGHT);
+  EXPECT_GT(view->GetScrollPosition().x, 0);
+  key(VK_PRIOR);
+  EXPECT_EQ(view->GetScrollPosition().y, 0);
+
+  auto* a = new CTextObj(CRect(10, 10, 30, 30), "a");
+  doc->AddObj(a);
+  view->SelectObj(a, FALSE);
+  const CPoint scrolled = view->GetScrollPosition();
+  key(VK_DOWN);
+  EXPECT_EQ(view->GetScrollPosition(), scrolled);
+  EXPECT_EQ(a->GetRect().top, 11) << "the selection moved instead";
+  doc->m_bEditEnable = 0;
+  key(VK_DOWN);
+  EXPECT_EQ(a->GetRect().top, 11);
+  EXPECT_GT(view->GetScrollPosition().y, scrolled.y);
+}
+
+// Within each popup of the object menu no two items share a mnemonic.
+TEST_F(ViewTest, TheObjectMenusMnemonicsAreUniqueInEachPopup) {
+  CMenu menu;
+  ASSERT_TRUE(menu.LoadMenu(IDR_PLOT_OBJECT_MENU));
+  std::vector<const CMenu*> pending{&menu};
+  while (!pending.empty()) {
+    const CMenu* m = pending.back();
+    pending.pop_back();
+    std::map<char, std::string> seen;
+    for (const MenuItemInfo& item : m->Items()) {
+      if (item.popup) pending.push_back(CMenu::FromHandle(item.popup));
+      const size_t amp = item.text.find('&');
+      if (amp == std::string::npos || amp + 1 >= item.text.size()) continue;
+      const char key = static_cast<char>(std::toupper(static_cast<unsigned char>(item.text[amp + 1])));
+      EXPECT_TRUE(seen.emplace(key, item.text).second) << item.text << " and " << seen[key];
+    }
+  }
+}
