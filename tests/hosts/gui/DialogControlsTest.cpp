@@ -135,7 +135,7 @@ TEST_F(DialogControlsTest, EveryControlKindShowsAndReachesTheDataExchange) {
     auto* curves = Widget<wxListBox>(dialog, IDC_CURVES);
     auto* scale = Widget<wxSlider>(dialog, IDC_SCALE);
     auto* step = Widget<wxTextCtrl>(dialog, IDC_STEP);
-    auto* spin = Widget<wxSpinButton>(dialog, IDC_STEP_SPIN);
+    auto* spin = Widget<wxSpinButtonBase>(dialog, IDC_STEP_SPIN);
     auto* tabs = Widget<wxNotebook>(dialog, IDC_TABS);
     ASSERT_TRUE(feet && metres && combo && curves && scale && step && spin && tabs);
     auto* choice = dynamic_cast<wxChoice*>(combo->Picker());
