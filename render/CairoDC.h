@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/gdi/DC.h"
 
@@ -96,7 +97,21 @@ class CCairoDC : public CDC {
   void DrawTextRun(CPoint p, std::string_view text);
 
   // Text.
+  struct PlainRun;
+  struct PlainText;
+  // What is kept per font (its shaped plain text and its metrics), for the
+  // few fonts used last.
+  struct FontKept;
+  struct FontKeptDeleter {
+    void operator()(FontKept* kept) const;
+  };
+  // The font of the state, its layout and what is kept for it.
+  void PrepareFont();
+  void KeepFont(const LOGFONT& font, double scale);
   void PrepareLayout(std::string_view text);
+  // The shaped glyphs of plain text in the font of the state; nullptr for
+  // text that needs a layout.
+  const PlainRun* ShapePlain(std::string_view text);
   double FontEmPixels() const;
 
   int m_dpi;
@@ -111,4 +126,5 @@ class CCairoDC : public CDC {
   PangoFontDescription* m_fontDesc = nullptr;
   LOGFONT m_layoutFont;
   double m_layoutScale = 0;
+  std::vector<std::unique_ptr<FontKept, FontKeptDeleter>> m_kept;  // the last used first
 };

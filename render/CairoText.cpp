@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "render/CairoDC.h"
 
@@ -69,7 +72,125 @@ double CCairoDC::FontEmPixels() const {
   return cell > 0 ? font.lfHeight * scale * 1000.0 / cell : font.lfHeight * scale;
 }
 
-void CCairoDC::PrepareLayout(std::string_view text) {
+// Shaped runs of plain text: printable ASCII, in a face that holds all of
+// it, without underline or strike-out. Such text needs neither itemizing
+// nor a layout: it is shaped straight into glyphs with the item the face
+// gives it, found once per font, and each text keeps its glyphs for as long
+// as the font stays selected. Other text takes a whole Pango layout.
+struct CCairoDC::PlainRun {
+  // The item and its glyphs, drawn with their text so that vector output
+  // keeps it, as a layout's runs are.
+  PangoGlyphItem shaped{};
+  PangoRectangle logical{};
+};
+
+struct CCairoDC::PlainText {
+  PlainText(PangoContext* context, const PangoFontDescription* desc) {
+    // Runs of digits and signs alone are items of their own script; with a
+    // letter among them they take the letter's.
+    static constexpr char kSigns[] = "0123456789 +-.,:;/()%";
+    static constexpr char kLetters[] =
+        " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
+    m_usable = Itemize(context, desc, kSigns, m_signs) && Itemize(context, desc, kLetters, m_letters);
+    m_flags = pango_context_get_round_glyph_positions(context) ? PANGO_SHAPE_ROUND_POSITIONS : PANGO_SHAPE_NONE;
+  }
+  ~PlainText() {
+    Forget();
+    for (PangoAnalysis* a : {&m_signs, &m_letters}) {
+      if (a->font) g_object_unref(a->font);
+    }
+  }
+  PlainText(const PlainText&) = delete;
+  PlainText& operator=(const PlainText&) = delete;
+
+  // The shaped run of the text, nullptr when it is not plain.
+  const PlainRun* Shape(std::string_view text) {
+    if (!m_usable || text.empty() || text.size() > kLongestRun) return nullptr;
+    bool letters = false;
+    for (const unsigned char c : text) {
+      if (c < 0x20 || c > 0x7E) return nullptr;
+      letters |= (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    }
+    auto found = m_runs.find(text);
+    if (found != m_runs.end()) return &found->second;
+    if (m_runs.size() >= kKeptRuns) Forget();
+    const PangoAnalysis& analysis = letters ? m_letters : m_signs;
+    const int length = static_cast<int>(text.size());
+    PlainRun run;
+    run.shaped.item = pango_item_new();
+    run.shaped.item->offset = 0;
+    run.shaped.item->length = length;
+    run.shaped.item->num_chars = length;
+    run.shaped.item->analysis = analysis;
+    g_object_ref(analysis.font);
+    run.shaped.glyphs = pango_glyph_string_new();
+    pango_shape_with_flags(text.data(), length, text.data(), length, &analysis, run.shaped.glyphs, m_flags);
+    pango_glyph_string_extents(run.shaped.glyphs, analysis.font, nullptr, &run.logical);
+    return &m_runs.emplace(std::string(text), run).first->second;
+  }
+
+ private:
+  static constexpr size_t kLongestRun = 256;
+  static constexpr size_t kKeptRuns = 4096;
+
+  // The one item the face makes of the text, or false when it takes more
+  // (a fallback face for some of it).
+  static bool Itemize(PangoContext* context, const PangoFontDescription* desc, const char* text,
+                      PangoAnalysis& analysis) {
+    PangoAttrList* attrs = pango_attr_list_new();
+    pango_attr_list_insert(attrs, pango_attr_font_desc_new(desc));
+    const int length = static_cast<int>(std::strlen(text));
+    GList* items = pango_itemize(context, text, 0, length, attrs, nullptr);
+    pango_attr_list_unref(attrs);
+    bool one = items && !items->next;
+    if (one) {
+      auto* item = static_cast<PangoItem*>(items->data);
+      one = item->offset == 0 && item->length == length && item->analysis.font && !item->analysis.extra_attrs;
+      if (one) {
+        analysis = item->analysis;
+        g_object_ref(analysis.font);
+      }
+    }
+    for (GList* i = items; i; i = i->next) pango_item_free(static_cast<PangoItem*>(i->data));
+    g_list_free(items);
+    return one;
+  }
+
+  void Forget() {
+    for (auto& [text, run] : m_runs) {
+      pango_glyph_string_free(run.shaped.glyphs);
+      pango_item_free(run.shaped.item);
+    }
+    m_runs.clear();
+  }
+
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+  };
+
+  bool m_usable = false;
+  PangoShapeFlags m_flags = PANGO_SHAPE_NONE;
+  PangoAnalysis m_signs{};
+  PangoAnalysis m_letters{};
+  std::unordered_map<std::string, PlainRun, TextHash, std::equal_to<>> m_runs;
+};
+
+namespace {
+// Fonts whose shaped text and metrics are kept.
+constexpr size_t kKeptFonts = 8;
+}  // namespace
+
+struct CCairoDC::FontKept {
+  LOGFONT font;
+  double scale = 0;
+  std::unique_ptr<PlainText> plain;  // made at its first plain text
+  std::optional<TEXTMETRIC> metrics;
+};
+
+void CCairoDC::FontKeptDeleter::operator()(FontKept* kept) const { delete kept; }
+
+void CCairoDC::PrepareFont() {
   if (!m_layout) {
     m_layout = pango_cairo_create_layout(m_cr);
     SetFixedFontOptions(pango_layout_get_context(m_layout), m_antialias);
@@ -77,40 +198,75 @@ void CCairoDC::PrepareLayout(std::string_view text) {
   }
   const LOGFONT& font = State().font;
   const double scale = DeviceScaleY();
-  if (!m_fontDesc || !(font == m_layoutFont) || scale != m_layoutScale) {
-    if (m_fontDesc) pango_font_description_free(m_fontDesc);
-    m_fontDesc = pango_font_description_from_string(FamilyList(font).c_str());
-    m_layoutFont = font;
-    m_layoutScale = scale;
-    // Pango sizes are ints in 1/1024 pixel; absurd heights are cut.
-    pango_font_description_set_absolute_size(m_fontDesc, std::clamp(FontEmPixels(), 1.0, 100000.0) * PANGO_SCALE);
-    pango_font_description_set_weight(m_fontDesc, static_cast<PangoWeight>(
-        std::clamp<int>(font.lfWeight == 0 ? 400 : font.lfWeight, 100, 1000)));
-    pango_font_description_set_style(m_fontDesc, font.lfItalic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-    pango_layout_set_font_description(m_layout, m_fontDesc);
-    PangoAttrList* attrs = pango_attr_list_new();
-    if (font.lfUnderline) pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-    if (font.lfStrikeOut) pango_attr_list_insert(attrs, pango_attr_strikethrough_new(TRUE));
-    pango_layout_set_attributes(m_layout, attrs);
-    pango_attr_list_unref(attrs);
+  if (m_fontDesc && font == m_layoutFont && scale == m_layoutScale) return;
+  if (m_fontDesc) pango_font_description_free(m_fontDesc);
+  KeepFont(font, scale);
+  m_fontDesc = pango_font_description_from_string(FamilyList(font).c_str());
+  m_layoutFont = font;
+  m_layoutScale = scale;
+  // Pango sizes are ints in 1/1024 pixel; absurd heights are cut.
+  pango_font_description_set_absolute_size(m_fontDesc, std::clamp(FontEmPixels(), 1.0, 100000.0) * PANGO_SCALE);
+  pango_font_description_set_weight(m_fontDesc, static_cast<PangoWeight>(
+      std::clamp<int>(font.lfWeight == 0 ? 400 : font.lfWeight, 100, 1000)));
+  pango_font_description_set_style(m_fontDesc, font.lfItalic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+  pango_layout_set_font_description(m_layout, m_fontDesc);
+  PangoAttrList* attrs = pango_attr_list_new();
+  if (font.lfUnderline) pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+  if (font.lfStrikeOut) pango_attr_list_insert(attrs, pango_attr_strikethrough_new(TRUE));
+  pango_layout_set_attributes(m_layout, attrs);
+  pango_attr_list_unref(attrs);
+}
+
+void CCairoDC::KeepFont(const LOGFONT& font, double scale) {
+  auto same = [&](const auto& kept) { return kept->font == font && kept->scale == scale; };
+  auto found = std::find_if(m_kept.begin(), m_kept.end(), same);
+  if (found == m_kept.end()) {
+    if (m_kept.size() >= kKeptFonts) m_kept.pop_back();
+    std::unique_ptr<FontKept, FontKeptDeleter> kept(new FontKept);
+    kept->font = font;
+    kept->scale = scale;
+    m_kept.insert(m_kept.begin(), std::move(kept));
+  } else {
+    std::rotate(m_kept.begin(), found, found + 1);
   }
+}
+
+void CCairoDC::PrepareLayout(std::string_view text) {
+  PrepareFont();
   pango_layout_set_text(m_layout, text.data(), static_cast<int>(text.size()));
+}
+
+const CCairoDC::PlainRun* CCairoDC::ShapePlain(std::string_view text) {
+  PrepareFont();
+  if (m_layoutFont.lfUnderline || m_layoutFont.lfStrikeOut) return nullptr;
+  std::unique_ptr<PlainText>& plain = m_kept.front()->plain;
+  if (!plain) plain = std::make_unique<PlainText>(pango_layout_get_context(m_layout), m_fontDesc);
+  return plain->Shape(text);
 }
 
 CSize CCairoDC::MeasureText(std::string_view text) {
   if (!m_cr) return CSize();
-  PrepareLayout(text);
-  int w = 0;
-  int h = 0;
-  pango_layout_get_pixel_size(m_layout, &w, &h);
-  return CSize(static_cast<LONG>(std::lround(w / std::fabs(DeviceScaleX()))),
-               static_cast<LONG>(std::lround(h / std::fabs(DeviceScaleY()))));
+  PangoRectangle logical;
+  if (const PlainRun* run = ShapePlain(text)) {
+    // A layout's line box starts at its top, a run's at its baseline.
+    logical = run->logical;
+    logical.y = 0;
+  } else {
+    PrepareLayout(text);
+    pango_layout_get_extents(m_layout, nullptr, &logical);
+  }
+  // As the layout's pixel size rounds them.
+  pango_extents_to_pixels(&logical, nullptr);
+  return CSize(static_cast<LONG>(std::lround(logical.width / std::fabs(DeviceScaleX()))),
+               static_cast<LONG>(std::lround(logical.height / std::fabs(DeviceScaleY()))));
 }
 
 TEXTMETRIC CCairoDC::MeasureFont() {
   TEXTMETRIC tm;
   if (!m_cr) return tm;
-  PrepareLayout("");
+  PrepareFont();
+  std::optional<TEXTMETRIC>& kept = m_kept.front()->metrics;
+  if (kept) return *kept;
   PangoFontMetrics* metrics =
       pango_context_get_metrics(pango_layout_get_context(m_layout), m_fontDesc, nullptr);
   const LineBox box = ReferenceLineBox(pango_layout_get_context(m_layout), m_fontDesc);
@@ -126,19 +282,27 @@ TEXTMETRIC CCairoDC::MeasureFont() {
   tm.tmUnderlined = State().font.lfUnderline;
   tm.tmStruckOut = State().font.lfStrikeOut;
   pango_font_metrics_unref(metrics);
+  kept = tm;
   return tm;
 }
 
 // Alignment applies in the text's own (rotated) frame, as GDI does.
 void CCairoDC::DrawTextRun(CPoint p, std::string_view text) {
   if (text.empty()) return;
-  PrepareLayout(text);
-  const DcState& s = State();
+  const PlainRun* run = ShapePlain(text);
   PangoRectangle logical;
-  pango_layout_get_extents(m_layout, nullptr, &logical);
+  double baseline = 0;
+  if (run) {
+    logical = run->logical;
+    baseline = -logical.y / static_cast<double>(PANGO_SCALE);
+  } else {
+    PrepareLayout(text);
+    pango_layout_get_extents(m_layout, nullptr, &logical);
+    baseline = pango_layout_get_baseline(m_layout) / static_cast<double>(PANGO_SCALE);
+  }
+  const DcState& s = State();
   const double w = logical.width / static_cast<double>(PANGO_SCALE);
   const double h = logical.height / static_cast<double>(PANGO_SCALE);
-  const double baseline = pango_layout_get_baseline(m_layout) / static_cast<double>(PANGO_SCALE);
   double dx = 0;
   switch (s.textAlign & TA_CENTER) {
     case TA_CENTER: dx = -w / 2; break;
@@ -162,8 +326,14 @@ void CCairoDC::DrawTextRun(CPoint p, std::string_view text) {
     cairo_fill(m_cr);
   }
   SetColour(m_cr, s.textColor);
-  cairo_move_to(m_cr, dx, dy);
-  pango_cairo_update_layout(m_cr, m_layout);
-  pango_cairo_show_layout(m_cr, m_layout);
+  if (run) {
+    // Glyphs stand on the baseline, a layout hangs from its top.
+    cairo_move_to(m_cr, dx, dy + baseline);
+    pango_cairo_show_glyph_item(m_cr, text.data(), const_cast<PangoGlyphItem*>(&run->shaped));
+  } else {
+    cairo_move_to(m_cr, dx, dy);
+    pango_cairo_update_layout(m_cr, m_layout);
+    pango_cairo_show_layout(m_cr, m_layout);
+  }
   cairo_restore(m_cr);
 }

@@ -1,9 +1,11 @@
 // Curve windows read and written through the data library, against the same
-// bytes moved with fread/fwrite on a plain binary file.
+// bytes moved with fread/fwrite on a plain binary file. Writes also report the
+// bytes handed to the system per byte of samples (journal and file together).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -43,6 +45,22 @@ struct BenchFiles {
 BenchFiles& Files() {
   static BenchFiles files;
   return files;
+}
+
+// Bytes this process has handed to write calls so far.
+double BytesWritten() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  double value = 0;
+  while (io >> key >> value) {
+    if (key == "wchar:") return value;
+  }
+  return 0;
+}
+
+void CountBytesWritten(benchmark::State& state, double before, int window) {
+  const double samples = static_cast<double>(state.iterations()) * window * 4;
+  state.counters["written_per_byte"] = (BytesWritten() - before) / samples;
 }
 
 // Window starts spread over the curve, the same for both sides.
@@ -97,11 +115,13 @@ void BM_WriteCurve(benchmark::State& state) {
   const int handle = file.OpenCurve("GR");
   const auto buffers = WriteBuffers(window);
   long i = 0;
+  const double written = BytesWritten();
   for (auto _ : state) {
     const float top = static_cast<float>(WindowStart(i, window) * kStep);
     if (file.WriteCurve(handle, top, window, buffers[static_cast<std::size_t>(i++ % 2)].data()) != window)
       state.SkipWithError("short write");
   }
+  CountBytesWritten(state, written, window);
   state.SetBytesProcessed(state.iterations() * window * 4);
 }
 
@@ -110,6 +130,7 @@ void BM_FwriteCurve(benchmark::State& state) {
   std::FILE* out = std::fopen(Files().raw.c_str(), "r+b");
   const auto buffers = WriteBuffers(window);
   long i = 0;
+  const double written = BytesWritten();
   for (auto _ : state) {
     std::fseek(out, static_cast<long>(WindowStart(i, window)) * 4, SEEK_SET);
     const auto& buffer = buffers[static_cast<std::size_t>(i++ % 2)];
@@ -117,6 +138,7 @@ void BM_FwriteCurve(benchmark::State& state) {
     std::fflush(out);  // the bytes reach the file, as a committed write does
   }
   std::fclose(out);
+  CountBytesWritten(state, written, window);
   state.SetBytesProcessed(state.iterations() * window * 4);
 }
 

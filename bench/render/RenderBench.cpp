@@ -1,5 +1,6 @@
 // Long polylines and many short labels into the image and PDF contexts; the
 // time per point (or label) must stay flat as the count grows tenfold.
+// Labels are drawn level and running downward, as depth scales draw them.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -69,9 +70,16 @@ void BM_PolylinePdf(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void DrawLabels(CDC& dc, int n) {
+// Time per item, for a benchmark that handles this many items an iteration.
+benchmark::Counter TimePer(std::int64_t items) {
+  return benchmark::Counter(static_cast<double>(items),
+                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void DrawLabels(CDC& dc, int n, int escapement) {
   LOGFONT lf;
   lf.lfHeight = -8;
+  lf.lfEscapement = escapement;
   lf.SetFaceName("DejaVu Sans");
   CFont font;
   font.CreateFontIndirect(&lf);
@@ -89,9 +97,10 @@ void BM_LabelsImage(benchmark::State& state) {
   for (auto _ : state) {
     CImageDC image(1000, 2000, 100);
     MapPlotUnits(image);
-    DrawLabels(image, static_cast<int>(state.range(0)));
+    DrawLabels(image, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
+  state.counters["per_label"] = TimePer(state.range(0));
 }
 
 void BM_LabelsPdf(benchmark::State& state) {
@@ -99,17 +108,25 @@ void BM_LabelsPdf(benchmark::State& state) {
   for (auto _ : state) {
     CPdfDC pdf(path, 1000, 2000);
     MapPlotUnits(pdf);
-    DrawLabels(pdf, static_cast<int>(state.range(0)));
+    DrawLabels(pdf, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     pdf.EndDoc();
   }
   std::filesystem::remove(path);
   state.SetItemsProcessed(state.iterations() * state.range(0));
+  state.counters["per_label"] = TimePer(state.range(0));
 }
 
 }  // namespace
 
 BENCHMARK(BM_PolylineImage)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PolylinePdf)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LabelsImage)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LabelsPdf)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+void LabelCounts(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"labels", "escapement"});
+  for (int escapement : {0, 2700}) {
+    for (int labels : {10000, 100000}) b->Args({labels, escapement});
+  }
+}
+
+BENCHMARK(BM_LabelsImage)->Apply(LabelCounts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LabelsPdf)->Apply(LabelCounts)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

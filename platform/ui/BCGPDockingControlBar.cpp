@@ -1,5 +1,7 @@
 #include "platform/ui/BCGPDockingControlBar.h"
 
+#include <vector>
+
 IMPLEMENT_DYNAMIC(CBCGPDockingControlBar, CControlBar)
 
 BOOL CBCGPDockingControlBar::Create(const char* lpszCaption, CWnd* pParentWnd, const CRect& rect, BOOL bHasGripper,
@@ -18,4 +20,12 @@ HICON CBCGPDockingControlBar::SetIcon(HICON hIcon, BOOL bBigIcon) {
   HICON old = slot;
   slot = hIcon;
   return old;
+}
+
+void CBCGPDockingControlBar::OnUpdateCmdUI(CFrameWnd*, BOOL bDisableIfNoHndler) {
+  // A copy: an update handler may change the pane's children.
+  const std::vector<CWnd*> children = Children();
+  for (CWnd* child : children) {
+    if (dynamic_cast<CControlBar*>(child)) child->SendMessage(WM_IDLEUPDATECMDUI, bDisableIfNoHndler);
+  }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The toolkit's docking pane: a control bar with a caption, created inside a
 // frame, that the frame docks, floats, shows and hides (bookkeeping that a
-// screen host may show).
+// screen host may show). Its idle update reaches the bars it holds, and a
+// pane lays its children out in AdjustLayout.
 #include "platform/ui/ControlBar.h"
 #include "platform/ui/Static.h"
 
@@ -21,6 +22,10 @@ class CBCGPDockingControlBar : public CControlBar {
   DWORD GetBCGStyle() const { return m_dwBCGStyle; }
   HICON SetIcon(HICON hIcon, BOOL bBigIcon);
   HICON GetIcon(BOOL bBigIcon) const { return bBigIcon ? m_hBigIcon : m_hSmallIcon; }
+  // Places the pane's children in its client area; the toolkit's own pane has none.
+  virtual void AdjustLayout() {}
+  // The bars inside the pane (its toolbar) are updated with it.
+  void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
 
  private:
   BOOL m_bHasGripper = FALSE;

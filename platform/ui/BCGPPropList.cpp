@@ -194,6 +194,10 @@ void CBCGPPropList::AdjustLayout() {
   }
 }
 
+void CBCGPPropList::PlaceItem(CBCGPProp* pProp, const CRect& rect) {
+  if (pProp && pProp->GetOwnerList() == this) pProp->m_Rect = rect;
+}
+
 void CBCGPPropList::SetCurSel(CBCGPProp* pProp, BOOL /*bRedraw*/) {
   if (pProp == m_pSel) return;
   EndEditItem(TRUE);

@@ -58,6 +58,10 @@ class CBCGPPropList : public CWnd {
   virtual void AdjustLayout();
   // The items in the order they are shown.
   std::vector<CBCGPProp*> ShownItems() const;
+  // A screen host that lays the grid out itself tells where an item shows
+  // (client coordinates; empty: not shown), so hit tests find what the user
+  // sees. The next AdjustLayout places the items again.
+  void PlaceItem(CBCGPProp* pProp, const CRect& rect);
 
   // Selection, hit tests and editing.
   CBCGPProp* GetCurSel() const { return m_pSel; }

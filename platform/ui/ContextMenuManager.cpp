@@ -1,12 +1,22 @@
 #include "platform/ui/ContextMenuManager.h"
 
+#include "platform/ui/PopupMenuHost.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/Wnd.h"
 
 BOOL CContextMenuManager::ShowPopupMenu(HMENU hMenu, int x, int y, CWnd* pWndOwner, BOOL bOwnMessage,
                                         BOOL bRightAlign) {
   if (!IsMenu(hMenu)) return FALSE;
-  const UINT chosen = TrackPopupMenu(hMenu, x, y, pWndOwner, bRightAlign);
+  UINT chosen = 0;
+  if (bOwnMessage && pWndOwner) {
+    // The owner handles the commands, so its handlers say which items are enabled.
+    CMenu* menu = CMenu::FromHandle(hMenu);
+    AfxUpdateMenu(menu, pWndOwner);
+    const UINT flags = TPM_RETURNCMD | TPM_RIGHTBUTTON | (bRightAlign ? TPM_RIGHTALIGN : TPM_LEFTALIGN);
+    chosen = AfxPopupMenuHost().Track(*menu, flags, CPoint(x, y), pWndOwner);
+  } else {
+    chosen = TrackPopupMenu(hMenu, x, y, pWndOwner, bRightAlign);
+  }
   CWnd* target = bOwnMessage ? pWndOwner : (AfxGetApp() ? AfxGetApp()->m_pMainWnd : nullptr);
   if (chosen && target) ::PostMessage(target->m_hWnd, WM_COMMAND, chosen, 0);
   return TRUE;

@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int kTargetBlockBytes = 128 * 1024;
+// Whole blocks in one write from which on they are stored as new rows.
+constexpr std::int64_t kNewRowBlocks = 8;
 
 // A block lives under one of two keys: a rewrite of the whole block inserts it
 // under the other key and drops the old row.
@@ -211,6 +213,10 @@ bool CVokSampleStore::WriteFrames(const VokChannelLayout& layout, std::int64_t f
   std::vector<unsigned char> bytes;
   std::vector<std::int64_t> superseded;
   bool ok = true;
+  // Whole blocks go to new rows in free pages only when there are enough of
+  // them to pay for the rows' own cost; a few are cheaper written in place.
+  const std::int64_t wholeBlocks = lo < hi ? (hi / fpb) - ((lo + fpb - 1) / fpb) : 0;
+  const bool newRows = wholeBlocks >= kNewRowBlocks;
   for (std::int64_t b = lo / fpb; ok && lo < hi && b <= (hi - 1) / fpb; ++b) {
     const std::int64_t blockStart = b * fpb;
     const std::int64_t from = std::max(blockStart, lo);
@@ -219,7 +225,7 @@ bool CVokSampleStore::WriteFrames(const VokChannelLayout& layout, std::int64_t f
     const std::size_t length = static_cast<std::size_t>(to - from) * frameBytes;
     const std::size_t samples = static_cast<std::size_t>(to - from) * frameSamples;
     const T* src = in + (from - first) * static_cast<std::int64_t>(frameSamples);
-    if (to - from == fpb) {
+    if (to - from == fpb && newRows) {
       // A whole block is written anew to free pages, which need no journal
       // copy; only the row pointers change in place.
       const unsigned char* data = reinterpret_cast<const unsigned char*>(src);

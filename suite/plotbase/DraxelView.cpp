@@ -199,12 +199,34 @@ void CDraxelView::OnPrint(CDC* pDC, CPrintInfo*) { DrawDocument(pDC); }
 
 void CDraxelView::OnDraw(CDC* pDC) { DrawDocument(pDC); }
 
+namespace {
+
+// What an object draws may stand this far beyond its largest rectangle, as
+// far as its own invalidation reaches (CDrawObj::Invalidate).
+constexpr int kDrawingSlack = 4;
+
+// Whether the object can show in the context: its rectangle meets the clip
+// box. A metafile keeps everything, whatever its nominal size.
+bool MeetsClip(CDC* pDC, CDraxelDoc* doc, CDrawObj* obj) {
+  if (pDC->IsMetafile()) return true;
+  CRect r = obj->GetMaxRect();
+  r.NormalizeRect();
+  r.InflateRect(kDrawingSlack, kDrawingSlack);
+  if (WNT == 0) doc->LPtoPP(&r);
+  return pDC->RectVisible(r) != FALSE;
+}
+
+}  // namespace
+
 void CDraxelView::DrawDocument(CDC* pDC) {
   CDraxelDoc* doc = GetDocument();
   if (!doc || !pDC) return;
   const CQndObList& objects = doc->GetObjList();
   POSITION pos = objects.GetHeadPosition();
-  while (pos) objects.GetNextObj(pos)->Draw(this, pDC);
+  while (pos) {
+    CDrawObj* obj = objects.GetNextObj(pos);
+    if (MeetsClip(pDC, doc, obj)) obj->Draw(this, pDC);
+  }
   if (pDC->IsPrinting()) return;
   for (CDrawObj* obj : SelectedObjects())
     obj->DrawTracker(this, pDC, obj == GetLastSelected() ? CDrawObj::active : CDrawObj::selected);

@@ -20,6 +20,7 @@
 #include "hosts/gui/host/GuiMessageBox.h"
 #include "hosts/gui/host/GuiWindowHost.h"
 #include "hosts/gui/host/MainFrameWindow.h"
+#include "hosts/gui/host/PanePeer.h"
 #include "hosts/gui/host/StatusBarPeer.h"
 #include "hosts/gui/host/ToolBarPeer.h"
 #include "hosts/gui/host/WindowCanvas.h"
@@ -142,6 +143,8 @@ void CGuiHost::InstallPeerFactories() {
     auto* frame = parent ? dynamic_cast<wxFrame*>(parent->Widget()) : nullptr;
     return bar && frame ? new CStatusBarPeer(frame, bar) : nullptr;
   });
+  // Asked first: docking panes and what they hold, property grids.
+  m_windows->AddPeerFactory(MakeDockingPanePeer);
 }
 
 void CGuiHost::RunIdle() {

@@ -107,7 +107,8 @@ void ChooseMethod(CCorvaneDoc& doc) {
   CMethodInfor method = doc.GetMethodInfor();
   const std::string name = dialog.GetStringSelection().utf8_string();
   method.m_MethodName = name.c_str();
-  method.m_CardName = name.c_str();
+  // The card stream the wells keep: the document's, else the one the command line reads by default.
+  if (method.m_CardName.IsEmpty()) method.m_CardName = "PARA";
   method.m_nKind = 0;
   method.m_ProgramPath = ("%QUENDARBIN%/" + name).c_str();
   doc.OnMethodChange(method);

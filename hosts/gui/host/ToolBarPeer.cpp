@@ -35,7 +35,9 @@ std::map<wxToolBar*, std::vector<CToolBarPeer*>>& Strips() {
 
 std::vector<CToolBarPeer*>& CToolBarPeer::SectionsOf(wxToolBar* strip) { return Strips()[strip]; }
 
-CToolBarPeer::CToolBarPeer(wxFrame* frame, CToolBar* bar) : CWindowPeer(bar), m_strip(FrameToolStrip(frame)) {
+CToolBarPeer::CToolBarPeer(wxFrame* frame, CToolBar* bar) : CToolBarPeer(FrameToolStrip(frame), bar) {}
+
+CToolBarPeer::CToolBarPeer(wxToolBar* strip, CToolBar* bar) : CWindowPeer(bar), m_strip(strip) {
   auto& sections = SectionsOf(m_strip.get());
   if (sections.empty()) {
     // One handler for the strip: the section that holds the tool takes it.

@@ -18,6 +18,8 @@ class wxFrame;
 class CToolBarPeer : public CWindowPeer {
  public:
   CToolBarPeer(wxFrame* frame, CToolBar* bar);
+  // A bar of its own strip (a bar inside a pane).
+  CToolBarPeer(wxToolBar* strip, CToolBar* bar);
   ~CToolBarPeer() override;
   // The frame's toolbar that shows this bar's buttons.
   wxWindow* Widget() override { return m_strip.get(); }

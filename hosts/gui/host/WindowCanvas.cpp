@@ -107,11 +107,15 @@ void CWindowCanvas::SyncFromModel() {
 }
 
 void CWindowCanvas::Invalidate(const CRect* rect) {
-  m_modelDirty = true;
   SyncScrollBars();
-  // The whole view is repainted into the back buffer, so the whole window is shown again.
-  (void)rect;
-  Refresh(false);
+  const wxSize size = GetClientSize();
+  const CRect client(0, 0, std::max(1, size.x), std::max(1, size.y));
+  CRect area = rect ? *rect : client;
+  area.NormalizeRect();
+  if (!area.IntersectRect(area, client)) return;
+  if (m_invalid.IsRectEmpty()) m_invalid = area;
+  else m_invalid.UnionRect(m_invalid, area);
+  RefreshRect(wxRect(area.left, area.top, area.Width(), area.Height()), false);
 }
 
 void CWindowCanvas::ResetBackBuffer() {
@@ -120,18 +124,49 @@ void CWindowCanvas::ResetBackBuffer() {
                                       DcKind::Screen);
 }
 
+bool CWindowCanvas::BackBufferFits() const {
+  const wxSize size = GetClientSize();
+  return m_back && m_back->Width() == std::max(1, size.x) && m_back->Height() == std::max(1, size.y);
+}
+
 void CWindowCanvas::PaintWindow() {
   CWnd* wnd = Model();
   ResetBackBuffer();
-  m_modelDirty = false;
+  m_invalid.SetRectEmpty();
+  m_repaintAll = false;
   if (!wnd->m_hWnd) return;
   if (CView* view = View(); view && PaintsThroughOnDraw(view)) {
+    // The buffer keeps a fresh context's state between paints.
+    const int saved = m_back->SaveDC();
     view->OnPrepareDC(m_back.get());
     view->OnDraw(m_back.get());
+    m_back->RestoreDC(saved);
   } else {
     // A window of its own class paints with CPaintDC; the recording comes back through Drawn.
     wnd->SendMessage(WM_PAINT);
   }
+  SyncScrollBars();
+}
+
+void CWindowCanvas::PaintInvalidArea() {
+  CView* view = View();
+  if (m_repaintAll || !BackBufferFits() || !view || !PaintsThroughOnDraw(view)) {
+    PaintWindow();
+    return;
+  }
+  const CRect area = m_invalid;
+  m_invalid.SetRectEmpty();
+  if (area.IsRectEmpty() || !view->m_hWnd) return;
+  // Only the invalid area is erased and drawn again; the view's clip box
+  // tells its objects what they need to draw.
+  const int saved = m_back->SaveDC();
+  CRgn clip;
+  clip.CreateRectRgnIndirect(&area);
+  m_back->SelectClipRgn(&clip);
+  m_back->FillSolidRect(&area, RGB(255, 255, 255));
+  view->OnPrepareDC(m_back.get());
+  view->OnDraw(m_back.get());
+  m_back->RestoreDC(saved);
   SyncScrollBars();
 }
 
@@ -143,10 +178,7 @@ void CWindowCanvas::Drawn(const CRecordingDC& dc, bool paint) {
 
 void CWindowCanvas::OnPaintEvent(wxPaintEvent&) {
   wxPaintDC pdc(this);
-  const wxSize size = GetClientSize();
-  if (m_modelDirty || !m_back || m_back->Width() != std::max(1, size.x) || m_back->Height() != std::max(1, size.y)) {
-    PaintWindow();
-  }
+  if (m_repaintAll || !m_invalid.IsRectEmpty() || !BackBufferFits()) PaintInvalidArea();
   wxGraphicsContext* gc = pdc.GetGraphicsContext();
   std::unique_ptr<wxGraphicsContext> made;
   if (!gc) {
@@ -156,8 +188,14 @@ void CWindowCanvas::OnPaintEvent(wxPaintEvent&) {
   auto* cr = gc ? static_cast<cairo_t*>(gc->GetNativeContext()) : nullptr;
   if (!cr) return;
   cairo_surface_flush(m_back->Surface());
-  // The context is already placed at the client origin.
+  // The context is already placed at the client origin; only what the
+  // toolkit asks for is shown again.
+  const wxRect shown = GetUpdateRegion().GetBox();
   cairo_save(cr);
+  if (!shown.IsEmpty()) {
+    cairo_rectangle(cr, shown.x, shown.y, shown.width, shown.height);
+    cairo_clip(cr);
+  }
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
   cairo_set_source_surface(cr, m_back->Surface(), 0, 0);
   cairo_paint(cr);
@@ -167,7 +205,7 @@ void CWindowCanvas::OnPaintEvent(wxPaintEvent&) {
 void CWindowCanvas::OnSizeEvent(wxSizeEvent& event) {
   const wxSize size = GetClientSize();
   if (View()) ReportGeometry(CRect(0, 0, size.x, size.y));
-  m_modelDirty = true;
+  m_repaintAll = true;
   SyncScrollBars();
   Refresh(false);
   event.Skip();

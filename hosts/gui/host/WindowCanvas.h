@@ -6,7 +6,9 @@
 // scrolling to a scroll view's position and delivers mouse, key, wheel and
 // context-menu messages with their flags. What client contexts draw
 // outside painting (XOR outlines) goes onto the back buffer, so drawing an
-// outline twice erases it; the next paint of the view clears them.
+// outline twice erases it. An invalidation repaints only its area (the
+// bounding box of the areas invalidated since the last paint), clipped to
+// it; a new size, or a window that is not a view, repaints the whole.
 #include <memory>
 
 #include <wx/window.h>
@@ -53,9 +55,12 @@ class CWindowCanvas : public wxWindow, public CWindowPeer {
   void SyncScrollBars();
   void ScrollTo(int orientation, int devicePos);
   void ResetBackBuffer();
+  bool BackBufferFits() const;
+  void PaintInvalidArea();
 
   std::unique_ptr<CImageDC> m_back;
-  bool m_modelDirty = true;
+  CRect m_invalid;  // client pixels to repaint
+  bool m_repaintAll = true;
   bool m_syncingScroll = false;
 };
 

@@ -47,6 +47,10 @@ class CPlotContext {
   // Asks the host to run the document's processing method on a data file;
   // FALSE when nothing could be sent.
   virtual BOOL SendMethodRequest(const char* dataFile) = 0;
+  // Asks the host to run the method on the card that a well's pane has
+  // just written into its stream: the method record goes with its data
+  // field cleared. FALSE when nothing could be sent.
+  virtual BOOL SendCardRequest() = 0;
   // Whether the document's processing method can run on a data file: its
   // program exists, and the file holds the card (any file without a card name).
   virtual BOOL CanRunMethod(const char* dataFile, const char* cardName) = 0;

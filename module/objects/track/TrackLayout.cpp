@@ -152,12 +152,6 @@ void CTrackObj::Move(const CPoint& offset) {
 
 void CTrackObj::SetRect(const CRect& r) {
   if (r == m_Rect) return;
-  if (m_pGridObj) {
-    CRect grid = m_pGridObj->GetRect();
-    grid.top = r.top + (m_ClientRect.top - m_Rect.top);
-    grid.bottom = r.bottom;
-    m_pGridObj->SetRect(grid);
-  }
   const CRect old = m_Rect;
   const int dx = r.left - old.left;
   const int dy = r.top - old.top;
@@ -202,6 +196,10 @@ void CTrackObj::SetRect(const CRect& r) {
     SetClientRect(client);
   }
   m_Rect = r;
+  // The grid follows at once to where drawing puts it, rebuilding its
+  // vertical lines for new sides, so that what a plot stores does not hang
+  // on whether it was drawn since.
+  SyncGridRect();
 }
 
 void CTrackObj::SetClientRect(const CRect& c) {
@@ -277,11 +275,9 @@ void CTrackObj::DoVertArrangle() {
   }
   if (m_bSettingHeadHeight) return;
   if (headTop != m_HeadRect.top) TellHeadHeightChange();
-  // Wells pushed above the page's top margin come back down to it, unless
-  // the document is in the middle of a layout batch of its own.
+  // Wells pushed above the page's top margin come back down to it.
   CPlotContext* plot = PlotContextOf(m_pDocument);
-  if (plot && m_pDocument->m_bLayoutNotify && plot->GetWellUnionRect().top < m_pDocument->GetPageOrigin().y)
-    plot->DoVertBeginTop();
+  if (plot && plot->GetWellUnionRect().top < m_pDocument->GetPageOrigin().y) plot->DoVertBeginTop();
 }
 
 void CTrackObj::TellHeadHeightChange() {

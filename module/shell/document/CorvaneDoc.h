@@ -156,6 +156,7 @@ class CCorvaneDoc : public CSembrinDoc, public CUndo, public CPlotContext {
   // The main window's active child frame's plot view, nullptr when there is none.
   static CCorvaneView* ActivePlotView();
   BOOL SendMethodRequest(const char* dataFile) override;
+  BOOL SendCardRequest() override;
   BOOL CanRunMethod(const char* dataFile, const char* cardName) override;
   BOOL StartSiblingTool(const char* title, const char* program, const std::vector<std::string>& args) override;
   // The well is no longer the process well once it leaves the document.

@@ -192,6 +192,11 @@ BOOL CCorvaneDoc::SendMethodRequest(const char* dataFile) {
   return CHostRequest::SendMethod(CHostRequest::kRunMethod, m_MethodInfor, dataFile);
 }
 
+BOOL CCorvaneDoc::SendCardRequest() {
+  m_MethodInfor.m_Data = 0;
+  return CHostRequest::Send(CHostRequest::kRunMethod, m_MethodInfor);
+}
+
 BOOL CCorvaneDoc::CanRunMethod(const char* dataFile, const char* cardName) {
   return CHostRequest::IsMethodProgramReady(m_MethodInfor) && CHostRequest::HasCardStream(dataFile, cardName);
 }

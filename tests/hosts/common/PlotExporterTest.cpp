@@ -1,5 +1,6 @@
-// The exporter on the demo plot: the pages of printing, one printed page,
-// the preview's pages, and the output that appears only when complete.
+// The exporter on the demo plot: the pages of printing, one printed page
+// as the whole plot draws it there, the preview's pages, and the output that
+// appears only when complete.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include "module/shell/document/DefaultTemplates.h"
 #include "platform/gdi/RecordingDC.h"
 #include "platform/os/Printer.h"
+#include "render/ImageDC.h"
 #include "suite/datalib/fixture/DemoWell.h"
 #include "tests/support/PlotFixture.h"
 
@@ -43,6 +45,72 @@ TEST_F(PlotExporterTest, PrintingTakesOnePagePerPageLengthOfThePlot) {
   EXPECT_EQ(dc.GetWindowOrg(), CPoint(0, length));
   // The whole plot is the document page from its origin.
   EXPECT_EQ(CPlotExporter::WholePageSize(view), CSize(doc->GetRect().right, bottom));
+}
+
+// Takes the curves out of every track below the object, so that what is
+// left is the well's frame: bands, depth columns, grids, zones and points.
+void RemoveCurves(CDrawObj* parent) {
+  const CRuntimeClass* curve = CRuntimeClass::FromName("CCurveObj");
+  std::vector<CDrawObj*> curves;
+  POSITION pos = parent->GetObjList().GetHeadPosition();
+  while (pos) {
+    CDrawObj* child = parent->GetObjList().GetNextObj(pos);
+    if (curve && child->IsKindOf(curve)) curves.push_back(child);
+    else RemoveCurves(child);
+  }
+  for (CDrawObj* c : curves) {
+    parent->RemoveObj(c, 1);
+    delete c;
+  }
+}
+
+// What a printed page draws is bounded by its clip box: each page of the
+// demo plot's well, drawn on its own, shows exactly the pixels of its part
+// of the whole plot drawn in one piece, where nothing is cut away. (Curve
+// lines are left out: their strokes come out a little different with the
+// extent of the line Cairo is handed.)
+TEST_F(PlotExporterTest, EveryPageShowsThePixelsOfTheWholePlotThere) {
+  // One plot unit a pixel, so that pages start on whole pixels.
+  constexpr int kDpi = 100;
+  CCorvaneDoc* doc = OpenDemo();
+  ASSERT_NE(doc, nullptr);
+  int wellsBottom = 0;
+  for (CWellObj* well : doc->Wells()) {
+    RemoveCurves(well);
+    wellsBottom = std::max<int>(wellsBottom, well->GetRect().bottom);
+  }
+  CCorvaneView* view = FirstView(doc);
+  const int width = CPlotExporter::PageWidth();
+  const int length = CPlotExporter::PageLength();
+  const int pages = CPlotExporter::PageCount(view);
+  ASSERT_GE(pages, 3);
+
+  CImageDC whole(width, pages * length, kDpi, DcKind::Printer);
+  ASSERT_TRUE(whole.IsOk());
+  CPlotExporter::DrawPage(view, &whole, 0);
+  for (int page = 1; page <= pages; ++page) {
+    SCOPED_TRACE(page);
+    const int top = (page - 1) * length;
+    CImageDC printed(width, length, kDpi, DcKind::Printer);
+    // Hatches and patterns that no object anchors start at the device's
+    // origin, as a printer's do: the page takes the whole image's phase.
+    printed.SetBrushOrg(0, -top);
+    CPlotExporter::DrawPage(view, &printed, page);
+    int differing = 0;
+    int inked = 0;
+    for (int y = 0; y < length; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const COLORREF shown = printed.GetPixel(x, y);
+        differing += shown != whole.GetPixel(x, top + y);
+        inked += shown != RGB(255, 255, 255);
+      }
+    }
+    EXPECT_EQ(differing, 0);
+    // Pages below the well's end may be blank.
+    if (top + length / 2 < wellsBottom) {
+      EXPECT_GT(inked, width * length / 50) << "the page shows the plot";
+    }
+  }
 }
 
 TEST_F(PlotExporterTest, PreviewPaintsEveryPrintedPage) {

@@ -49,6 +49,16 @@ void CSceneView::OnInitialUpdate() {
   CScrollView::OnInitialUpdate();
 }
 
+void CSceneView::OnDraw(CDC* pDC) {
+  ++m_draws;
+  pDC->GetClipBox(&m_lastClip);
+  if (m_wash) {
+    pDC->FillSolidRect(CRect(0, 0, 800, 1100), *m_wash);
+    return;
+  }
+  DrawScene(pDC);
+}
+
 void CSceneView::OnUpdateDisabled(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
 void CSceneView::OnUpdateChecked(CCmdUI* pCmdUI) { pCmdUI->SetCheck(1); }
 

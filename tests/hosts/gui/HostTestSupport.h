@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <wx/image.h>
@@ -52,9 +53,14 @@ class CSceneView : public CScrollView {
   DECLARE_DYNCREATE(CSceneView)
 
  public:
-  void OnDraw(CDC* pDC) override { DrawScene(pDC); }
+  void OnDraw(CDC* pDC) override;
   void OnInitialUpdate() override;
   int m_plainRuns = 0;
+  // Paints and the clip box of the last one; a wash of this colour, when
+  // set, covers the whole scene.
+  int m_draws = 0;
+  CRect m_lastClip;
+  std::optional<COLORREF> m_wash;
 
  protected:
   afx_msg void OnUpdateDisabled(CCmdUI* pCmdUI);

@@ -11,7 +11,17 @@
 namespace hosttest {
 namespace {
 
-using ViewPaintTest = HostTest;
+class ViewPaintTest : public HostTest {
+ protected:
+  // The view's window once it shows its first paint; nullptr when it does not.
+  CWindowCanvas* ShownCanvas(CSceneView* view) {
+    auto* canvas = dynamic_cast<CWindowCanvas*>(WidgetOf(view));
+    if (!canvas || !PumpUntil([&] { return canvas->IsShownOnScreen() && canvas->BackBuffer() != nullptr; }))
+      return nullptr;
+    Pump(300);
+    return canvas;
+  }
+};
 
 wxImage ToImage(const CImageDC& dc) {
   wxImage image(dc.Width(), dc.Height(), false);
@@ -35,10 +45,8 @@ wxImage PngBackendImage(CSceneView* view, wxSize size) {
 TEST_F(ViewPaintTest, ScreenShowsWhatThePngBackendDraws) {
   CSceneView* view = OpenScene();
   ASSERT_NE(view, nullptr);
-  auto* canvas = dynamic_cast<CWindowCanvas*>(WidgetOf(view));
+  CWindowCanvas* canvas = ShownCanvas(view);
   ASSERT_NE(canvas, nullptr);
-  ASSERT_TRUE(PumpUntil([&] { return canvas->IsShownOnScreen() && canvas->BackBuffer() != nullptr; }));
-  Pump(300);
 
   const wxImage screen = CaptureWindow(canvas);
   ASSERT_TRUE(screen.IsOk());
@@ -49,6 +57,42 @@ TEST_F(ViewPaintTest, ScreenShowsWhatThePngBackendDraws) {
   // The scene is on the screen at all: the blue of the rectangle's inside.
   EXPECT_EQ(screen.GetRed(100, 70), 40);
   EXPECT_EQ(screen.GetBlue(100, 70), 200);
+}
+
+TEST_F(ViewPaintTest, AnInvalidatedAreaAloneIsRepaintedClippedToIt) {
+  CSceneView* view = OpenScene();
+  ASSERT_NE(view, nullptr);
+  CWindowCanvas* canvas = ShownCanvas(view);
+  ASSERT_NE(canvas, nullptr);
+  const COLORREF before = canvas->BackBuffer()->GetPixel(100, 70);
+  ASSERT_EQ(GetBValue(before), 200) << "the scene's blue";
+
+  // The scene changes everywhere, but only a small part of the window is invalidated.
+  view->m_wash = RGB(250, 20, 20);
+  const int draws = view->m_draws;
+  const CRect area(80, 60, 140, 100);
+  view->InvalidateRect(&area, TRUE);
+  ASSERT_TRUE(PumpUntil([&] { return view->m_draws > draws; }));
+  Pump(150);
+  EXPECT_EQ(view->m_draws, draws + 1);
+  // The view was told its clip box: the area in plot units (100 a 96-pixel inch).
+  EXPECT_NEAR(view->m_lastClip.left, 80 * 100 / 96, 2);
+  EXPECT_NEAR(view->m_lastClip.top, 60 * 100 / 96, 2);
+  EXPECT_NEAR(view->m_lastClip.right, 140 * 100 / 96, 2);
+  EXPECT_NEAR(view->m_lastClip.bottom, 100 * 100 / 96, 2);
+  const CImageDC* back = canvas->BackBuffer();
+  EXPECT_EQ(back->GetPixel(100, 70), RGB(250, 20, 20)) << "inside, repainted";
+  EXPECT_NE(back->GetPixel(150, 70), RGB(250, 20, 20)) << "outside, as it was";
+  EXPECT_NE(back->GetPixel(100, 110), RGB(250, 20, 20)) << "outside, as it was";
+  const wxImage screen = CaptureWindow(canvas);
+  ASSERT_TRUE(screen.IsOk());
+  EXPECT_EQ(screen.GetRed(100, 70), 250);
+  EXPECT_EQ(screen.GetBlue(150, 70), 200) << "the scene's blue, still shown";
+
+  // The whole window, when all of it is invalidated.
+  view->Invalidate(TRUE);
+  ASSERT_TRUE(PumpUntil([&] { return view->m_draws > draws + 1; }));
+  EXPECT_EQ(canvas->BackBuffer()->GetPixel(150, 70), RGB(250, 20, 20));
 }
 
 TEST_F(ViewPaintTest, ModelKeepsTheWindowsClientSize) {

@@ -289,6 +289,38 @@ TEST_F(MenuToolbarTest, ResetToolbarMessageLetsTheFrameReplaceButtonsWithMenus) 
   EXPECT_EQ(CToolBar::GetCmdImage(ID_ADD_CURVE), -1);
 }
 
+// A window inside the main frame that handles ID_SCRIPT itself.
+class CScriptOwner : public CWnd {
+ public:
+  std::vector<UINT> m_received;
+
+ protected:
+  void OnScript() { m_received.push_back(ID_SCRIPT); }
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CScriptOwner, CWnd)
+  ON_COMMAND(ID_SCRIPT, OnScript)
+END_MESSAGE_MAP()
+
+// A popup whose owner takes the commands is enabled by that owner, also
+// when the owner lies inside the main frame, which does not handle them.
+TEST_F(MenuToolbarTest, AnOwnerThatTakesTheCommandsEnablesTheItems) {
+  CScriptOwner owner;
+  ASSERT_TRUE(owner.Create(nullptr, "owner", WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), &frame, 7));
+  CMenu menu;
+  ASSERT_TRUE(menu.LoadMenu(IDR_CONTEXT));
+  CContextMenuManager manager;
+  for (BOOL own : {TRUE, FALSE}) {
+    AfxScriptedPopupMenu().QueueChoice(ID_SCRIPT);
+    ASSERT_TRUE(manager.ShowPopupMenu(menu.GetSubMenu(0)->m_hMenu, 5, 5, &owner, own));
+    AfxPumpPostedMessages();
+    const std::vector<MenuItemInfo>& items = AfxScriptedPopupMenu().Shown().back().items;
+    EXPECT_EQ((items[2].flags & MF_GRAYED) == 0, own == TRUE) << "script, own " << own;
+    EXPECT_EQ((items[0].flags & MF_GRAYED) == 0, own == FALSE) << "cross, own " << own;
+  }
+  EXPECT_EQ(owner.m_received, std::vector<UINT>{ID_SCRIPT}) << "a disabled item is not chosen";
+}
+
 // With a toolkit main frame, popups go through the workspace's context-menu
 // manager: the choice reaches the owner or the main window.
 TEST_F(MenuToolbarTest, ContextMenuManagerSendsTheChoiceToOwnerOrMainWindow) {

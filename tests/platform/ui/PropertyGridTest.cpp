@@ -152,6 +152,22 @@ TEST_F(PropertyGrid, RowsHitTestsAndAlphabeticOrder) {
   EXPECT_EQ(list.FindItemByData(3, FALSE), nullptr);
 }
 
+// A host that lays the grid out itself places the items; hit tests then
+// find what its user sees until the grid lays itself out again.
+TEST_F(PropertyGrid, AHostsPlacementIsWhatHitTestsFind) {
+  list.PlaceItem(mid, CRect(0, 100, 300, 118));
+  list.PlaceItem(width, CRect());
+  CBCGPProp::ClickArea area = CBCGPProp::ClickName;
+  EXPECT_EQ(list.HitTest(CPoint(250, 110), &area), mid);
+  EXPECT_EQ(area, CBCGPProp::ClickValue);
+  EXPECT_EQ(list.HitTest(CPoint(250, 20)), nullptr);
+  CBCGPProp stranger("stranger", CPropValue(1L));
+  list.PlaceItem(&stranger, CRect(0, 0, 10, 10));
+  EXPECT_TRUE(stranger.GetRect().IsRectEmpty()) << "only the grid's own items";
+  list.AdjustLayout();
+  EXPECT_EQ(list.HitTest(CPoint(250, 20)), width);
+}
+
 TEST_F(PropertyGrid, CommittedEditsChangeTheValueAndTellTheOwnerOnce) {
   ASSERT_TRUE(list.EditItem(width));
   EXPECT_EQ(list.GetCurSel(), width);

@@ -22,13 +22,15 @@
 namespace {
 
 constexpr int kSamples = 200000;
+// Twelve whole blocks: a write of all of them goes to new rows, of fewer in place.
+constexpr int kManyBlocksSamples = 12 * 32768;
 
 class FileTest : public ::testing::Test {
  protected:
   void TearDown() override { CVokFaults::Reset(); }
   std::string Path() const { return m_folder.File("well.vok"); }
-  bool BuildWell() const {
-    return CVokFixture(Path()).Curve("GR", "API", 0.0, (kSamples - 1) * 0.125, 0.125, [](double) { return 1.0f; }).Build();
+  bool BuildWell(int samples = kSamples) const {
+    return CVokFixture(Path()).Curve("GR", "API", 0.0, (samples - 1) * 0.125, 0.125, [](double) { return 1.0f; }).Build();
   }
   TestTempDir m_folder{"datalib"};
 };
@@ -207,34 +209,38 @@ TEST_F(FileTest, DamagedContentReadsBoundedAndNeverOverruns) {
 }
 
 TEST_F(FileTest, KilledWriterLeavesOldOrNewSamples) {
-  ASSERT_TRUE(BuildWell());
-  float lastPass = 0.0f;
-  for (int round = 0; round < 5; ++round) {
-    const std::string path = Path();
-    const pid_t pid = fork();
-    if (pid == 0) {
-      CLogIO file(path.c_str());
-      if (!file.Open(VOK_OPEN_READWRITE)) _exit(1);
-      const int handle = file.OpenCurve("GR");
-      std::vector<float> values(kSamples);
-      for (int pass = 0;; ++pass) {
-        std::fill(values.begin(), values.end(), static_cast<float>(pass));
-        file.WriteCurve(handle, 0.0f, kSamples, values.data());
+  // Blocks rewritten in place, and blocks written to new rows.
+  for (const int samples : {kSamples, kManyBlocksSamples}) {
+    SCOPED_TRACE(samples);
+    ASSERT_TRUE(BuildWell(samples));
+    float lastPass = 0.0f;
+    for (int round = 0; round < 5; ++round) {
+      const std::string path = Path();
+      const pid_t pid = fork();
+      if (pid == 0) {
+        CLogIO file(path.c_str());
+        if (!file.Open(VOK_OPEN_READWRITE)) _exit(1);
+        const int handle = file.OpenCurve("GR");
+        std::vector<float> values(static_cast<std::size_t>(samples));
+        for (int pass = 0;; ++pass) {
+          std::fill(values.begin(), values.end(), static_cast<float>(pass));
+          file.WriteCurve(handle, 0.0f, samples, values.data());
+        }
       }
+      usleep(static_cast<useconds_t>(20000 + 15000 * round));
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+      CLogIO file(path.c_str());
+      ASSERT_TRUE(file.Open(VOK_OPEN_READ));
+      const int handle = file.OpenCurve("GR");
+      std::vector<float> values(static_cast<std::size_t>(samples));
+      ASSERT_EQ(file.ReadCurve(handle, 0.0f, samples, values.data()), samples);
+      // Every sample of one pass: the write was whole or not at all.
+      for (int i = 1; i < samples; ++i) ASSERT_EQ(values[static_cast<std::size_t>(i)], values[0]) << i;
+      lastPass = values[0];
     }
-    usleep(static_cast<useconds_t>(20000 + 15000 * round));
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-    CLogIO file(path.c_str());
-    ASSERT_TRUE(file.Open(VOK_OPEN_READ));
-    const int handle = file.OpenCurve("GR");
-    std::vector<float> values(kSamples);
-    ASSERT_EQ(file.ReadCurve(handle, 0.0f, kSamples, values.data()), kSamples);
-    // Every sample of one pass: the write was whole or not at all.
-    for (int i = 1; i < kSamples; ++i) ASSERT_EQ(values[static_cast<std::size_t>(i)], values[0]) << i;
-    lastPass = values[0];
+    EXPECT_GT(lastPass, 0.0f);  // the writer did get through some passes
   }
-  EXPECT_GT(lastPass, 0.0f);  // the writer did get through some passes
 }
 
 TEST_F(FileTest, KilledTableWriterLeavesOldOrNewRecords) {

@@ -156,6 +156,25 @@ TEST_F(ViewTest, PaintingDrawsEveryTopLevelObject) {
   EXPECT_NE(doc->GetClipRectObject(), nullptr);
 }
 
+TEST_F(ViewTest, PaintingSkipsTheObjectsOutsideTheClipBox) {
+  doc->AddObj(new CClipRectObj(CRect(10, 10, 60, 60)));
+  doc->AddObj(new CClipRectObj(CRect(10, 500, 60, 560)));
+  doc->AddObj(new CClipRectObj(CRect(10, 2000, 60, 2060)));
+  CRecordingDC dc;
+  view->OnPrepareDC(&dc);
+  // Plot units 62 to 1000: the second lies inside, the first reaches it by
+  // the few units an object may draw beyond its rectangle, the third not.
+  dc.IntersectClipRect(0, 62, 900, 1000);
+  view->OnDraw(&dc);
+  ASSERT_EQ(dc.OpsOfKind(DrawKind::Rectangle).size(), 2u);
+  EXPECT_EQ(dc.OpsOfKind(DrawKind::Rectangle)[0]->rect.top, 10);
+  EXPECT_EQ(dc.OpsOfKind(DrawKind::Rectangle)[1]->rect.top, 500);
+  // A metafile keeps every object.
+  CRecordingDC metafile(DcKind::Metafile, CSize(10, 10));
+  view->OnDraw(&metafile);
+  EXPECT_EQ(metafile.OpsOfKind(DrawKind::Rectangle).size(), 3u);
+}
+
 TEST_F(ViewTest, CopyAndPasteObjectsThroughTheClipboard) {
   auto* a = new CTextObj(CRect(100, 100, 200, 150), "a");
   auto* b = new CTextObj(CRect(300, 120, 400, 170), "b");

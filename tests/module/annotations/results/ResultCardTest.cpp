@@ -120,10 +120,21 @@ TEST_F(ResultCardTest, NoToTheQuestionOrNoFolderLeaveTheFileAsItWas) {
   EXPECT_EQ(Messages(), std::vector<UINT>{IDS_CARD_WRITE_FAILED});
 }
 
+// The well's pane, telling how often it was asked to show the card.
+class CCountingParaBar : public CParaCardBar {
+ public:
+  using CParaCardBar::CParaCardBar;
+  void ShowCard(BOOL text, const char* path, const char* stream, CWellObj* well) override {
+    ++showCardCalls;
+    CParaCardBar::ShowCard(text, path, stream, well);
+  }
+  int showCardCalls = 0;
+};
+
 TEST_F(ResultCardTest, TheWellsCardIsSavedFirstThenBoundToTheNewTextAndThePaneShowsIt) {
   well->m_bShowDepth = 1;
   well->m_ParaCard.Attach(well, well->m_WellName, "PARA");
-  auto* bar = new CParaCardBar(&well->m_ParaCard);
+  auto* bar = new CCountingParaBar(&well->m_ParaCard);
   well->SetParaBar(bar);
   well->m_ParaCard.SetModified(TRUE);
   // Cancel to the card's question ends the command.
@@ -131,7 +142,7 @@ TEST_F(ResultCardTest, TheWellsCardIsSavedFirstThenBoundToTheNewTextAndThePaneSh
   result->OnCreateinp();
   EXPECT_EQ(Messages(), std::vector<UINT>{IDS_CARD_SAVE_QUESTION});
   EXPECT_EQ(Card(), std::nullopt);
-  EXPECT_EQ(bar->GetShowCardCalls(), 0);
+  EXPECT_EQ(bar->showCardCalls, 0);
 
   // No: the stale card is not written, and is no longer modified once the new text is bound.
   boxes.Clear();
@@ -141,9 +152,9 @@ TEST_F(ResultCardTest, TheWellsCardIsSavedFirstThenBoundToTheNewTextAndThePaneSh
   EXPECT_EQ(Card()->substr(0, 10), "990,1000\r\n");
   EXPECT_FALSE(well->m_ParaCard.IsModified());
   EXPECT_EQ(well->m_ParaCard.GetLayerCount(), 5);
-  EXPECT_EQ(bar->GetShowLayerCalls(), 0) << "the card bound anew has no current layer";
-  EXPECT_EQ(bar->GetShowCardCalls(), 1);
-  EXPECT_FALSE(bar->IsTextMode());
+  EXPECT_EQ(bar->GetCurrentLayer(), -1) << "the card bound anew has no current layer";
+  EXPECT_EQ(bar->showCardCalls, 1);
+  EXPECT_EQ(bar->GetMode(), CParaCardBar::kVisualMode);
 
   // With the zone bar off the card is not bound again, yet stays unmodified and the pane still shows it.
   well->m_bShowZoneBar = 0;
@@ -155,8 +166,7 @@ TEST_F(ResultCardTest, TheWellsCardIsSavedFirstThenBoundToTheNewTextAndThePaneSh
   result->OnCreateinp();
   EXPECT_EQ(Messages(), (std::vector<UINT>{IDS_CARD_SAVE_QUESTION, IDS_CARD_OVERWRITE}));
   EXPECT_FALSE(well->m_ParaCard.IsModified());
-  EXPECT_EQ(bar->GetShowCardCalls(), 2);
-  EXPECT_EQ(bar->GetShowLayerCalls(), 1);
+  EXPECT_EQ(bar->showCardCalls, 2);
   EXPECT_EQ(bar->GetCurrentLayer(), 2);
 }
 

@@ -1,11 +1,17 @@
 // The one depth-scale rule: tick levels, label places by position and
 // escapement, the vertical-depth curve of the data file, the real-depth
-// flag and intervals that would divide by zero.
+// flag and intervals that would divide by zero; and what it costs: only
+// the ticks around the clip box are drawn, and ticks that share a device
+// row are drawn once a level with the same pixels as one by one.
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "TrackTestSupport.h"
 #include "module/objects/track/DepthScale.h"
+#include "platform/gdi/SelectGuard.h"
+#include "render/ImageDC.h"
 #include "suite/datalib/fixture/VokFixture.h"
 
 namespace {
@@ -227,6 +233,24 @@ TEST_F(DepthScaleCurve, UnusableOrMissingCurveShowsMeasuredDepthOverTheWholeRang
   }
 }
 
+TEST_F(DepthScaleCurve, VerticalTicksAreCutToTheClipToo) {
+  const std::string path = File("clip.vok", 0, 400);
+  CRecordingDC whole, clipped;
+  Draw(whole, path, DEPTH_TYPE_VERTICAL, 0, 400);
+  clipped.IntersectClipRect(0, 2000, 40, 2400);
+  Draw(clipped, path, DEPTH_TYPE_VERTICAL, 0, 400);
+  std::set<int> inClip;
+  for (int y : TickYs(whole)) {
+    if (y >= 2000 && y <= 2400) inClip.insert(y);
+  }
+  ASSERT_EQ(inClip.size(), 44u);  // depths 223 to 266, 0.9 of them 9 units apart
+  std::set<int> drawn = TickYs(clipped);
+  EXPECT_LT(drawn.size(), TickYs(whole).size() / 4);
+  for (int y : drawn) EXPECT_NEAR(y, 2200, 300);
+  std::erase_if(drawn, [](int y) { return y < 2000 || y > 2400; });
+  EXPECT_EQ(drawn, inClip);
+}
+
 TEST_F(DepthScaleCurve, DepthBarTakesTheCurveStepAndTestsItsUnit) {
   const std::string path = File("bar.vok", 0, 400);
   DEPTH_SCALE scale;
@@ -243,6 +267,133 @@ TEST_F(DepthScaleCurve, DepthBarTakesTheCurveStepAndTestsItsUnit) {
   DrawDepthScale(&accepted, scale, area);
   EXPECT_EQ(step, 0.125);
   EXPECT_EQ(LabelTexts(accepted), (std::vector<std::string>{"99.0000", "108.0000"}));
+}
+
+// Horizontal lines of the depth column at [left, right]: its ticks.
+std::vector<Tick> ColumnTicks(const CRecordingDC& dc, int left, int right) {
+  std::vector<Tick> ticks;
+  for (const Tick& t : Ticks(dc)) {
+    if (t.x1 >= left && t.x1 <= right && t.x2 >= left && t.x2 <= right) ticks.push_back(t);
+  }
+  return ticks;
+}
+
+TEST_F(DepthScale, MiddlePageOfALongWellDrawsTheTicksAroundItsClipOnly) {
+  // 20,000 m at 1:500: about 157,000 plot units, some 135 printed pages.
+  CTrackObj* track = NewTrack(CRect(0, 200, 300, 400), 0, 20000);
+  track->m_nDepthTrackPos = DEPTH_TRACK_LEFT;
+  track->OnShowDepth(1);
+  // A page that begins 20 units (2.5 m) below the tick of 10000 m, whose
+  // label (50 units long, centred on its tick) reaches into the page.
+  track->m_DepthLabelFont.lfHeight = -20;
+  const CSize page(827, 1169);
+  const int labelY = track->DepthToYCoor(10000);
+  CRecordingDC printed(DcKind::Printer, page);
+  printed.SetWindowOrg(0, labelY + 20);
+  track->DrawDepth(nullptr, &printed);
+  CRect clip;
+  printed.GetClipBox(&clip);
+  ASSERT_EQ(clip, CRect(0, labelY + 20, page.cx, labelY + 20 + page.cy));
+
+  // The whole column on one tall context, cut to the page afterwards.
+  CRecordingDC whole(DcKind::Printer, CSize(page.cx, track->GetRect().bottom + page.cy));
+  track->DrawDepth(nullptr, &whole);
+  auto onPage = [&](const std::vector<Tick>& ticks) {
+    std::vector<std::pair<int, COLORREF>> kept;
+    for (const Tick& t : ticks) {
+      if (t.y >= clip.top && t.y <= clip.bottom) kept.emplace_back(t.y, t.colour);
+    }
+    return kept;
+  };
+  const std::vector<Tick> pageTicks = ColumnTicks(printed, 0, 40);
+  const std::vector<Tick> allTicks = ColumnTicks(whole, 0, 40);
+  ASSERT_GT(allTicks.size(), 19000u);
+  EXPECT_EQ(onPage(pageTicks), onPage(allTicks));
+  // Beyond the page only the ticks whose labels may reach into it: the
+  // length of the longest label (12 characters of 10 units) and a little.
+  const int margin = 150;
+  for (const Tick& t : pageTicks) {
+    EXPECT_GE(t.y, clip.top - margin);
+    EXPECT_LE(t.y, clip.bottom + margin);
+  }
+  EXPECT_LT(pageTicks.size(), onPage(pageTicks).size() + 2 * margin);
+  // Labels that straddle the page's edges are drawn too, and no others beyond them.
+  auto labels = [](const CRecordingDC& dc, int from, int to) {
+    std::set<std::string> texts;
+    for (const RecordedOp* op : Texts(dc)) {
+      if (op->point.y >= from && op->point.y <= to && op->text != "DEPTH") texts.insert(op->text);
+    }
+    return texts;
+  };
+  const std::set<std::string> pageLabels = labels(printed, clip.top - margin, clip.bottom + margin);
+  const std::set<std::string> straddling = labels(whole, clip.top - 20, clip.bottom + 20);
+  const std::set<std::string> near = labels(whole, clip.top - margin, clip.bottom + margin);
+  EXPECT_TRUE(pageLabels.count("10000"));
+  EXPECT_TRUE(std::includes(pageLabels.begin(), pageLabels.end(), straddling.begin(), straddling.end()));
+  EXPECT_TRUE(std::includes(near.begin(), near.end(), pageLabels.begin(), pageLabels.end()));
+  EXPECT_EQ(labels(printed, -2147483647, 2147483647), pageLabels);
+}
+
+// Depths of 10^12 m on a column 2,000 units high: a whole depth per tick
+// would never end; one device row after another it is 2,000 steps.
+TEST_F(DepthScale, TicksCloserThanADevicePixelAreDrawnOnceALevelPerRow) {
+  DepthScaleArea area = Column(0, 1);
+  const double perUnit = 5e8;
+  area.yToDepth = [=](int y) { return y * perUnit; };
+  area.depthToY = [=](double d) { return static_cast<int>(std::floor(d / perUnit + 0.5)); };
+  area.rangeTop = 0;
+  area.rangeBottom = 2000;
+  CRecordingDC dc;
+  DrawDepthScale(&dc, DEPTH_SCALE(), area);
+  std::map<int, std::multiset<COLORREF>> rows;
+  for (const Tick& t : Ticks(dc)) {
+    if (t.x1 == 0) rows[t.y].insert(t.colour);
+  }
+  ASSERT_EQ(rows.size(), 2001u);
+  for (const auto& [y, colours] : rows) {
+    EXPECT_EQ(colours, (std::multiset<COLORREF>{0xC0C0C0, 0x808080, 0x000000})) << y;
+  }
+  EXPECT_LE(Texts(dc).size(), 2001u);
+}
+
+// Ticks a few to a pixel: the rows drawn once a level look as the ticks
+// drawn one by one, in depth order, would.
+TEST_F(DepthScale, SharedRowsShowTheSamePixelsAsEveryTick) {
+  const double perUnit = 7;
+  DepthScaleArea area = Column(0, 1);
+  area.yToDepth = [=](int y) { return y * perUnit; };
+  area.depthToY = [=](double d) { return static_cast<int>(std::floor(d / perUnit + 0.5)); };
+  area.rangeTop = 0;
+  area.rangeBottom = 300;
+  DEPTH_SCALE scale;
+  scale.nLabelPos = DEPTH_LABEL_NONE;
+  // Longer fine ticks than coarse ones, so that no level hides another.
+  scale.nTickLen[0] = 14;
+  scale.nTickLen[1] = 9;
+  scale.nTickLen[2] = 4;
+  CImageDC thinned(60, 320, 96);
+  thinned.SetAntialias(false);
+  DrawDepthScale(&thinned, scale, area);
+
+  CImageDC oneByOne(60, 320, 96);
+  oneByOne.SetAntialias(false);
+  CPen pens[3];
+  for (int i = 0; i < 3; ++i) pens[i].CreatePenIndirect(&scale.TickPen[i]);
+  CSelectGuard<CPen> keep(oneByOne, &pens[0]);
+  for (long d = 1; d <= 2100; ++d) {
+    const int level = d % 10 == 0 ? 2 : d % 5 == 0 ? 1 : 0;
+    const int y = area.depthToY(static_cast<double>(d));
+    oneByOne.SelectObject(&pens[level]);
+    oneByOne.MoveTo(0, y);
+    oneByOne.LineTo(scale.nTickLen[level], y);
+    oneByOne.MoveTo(40, y);
+    oneByOne.LineTo(40 - scale.nTickLen[level], y);
+  }
+  int differing = 0;
+  for (int y = 0; y < 320; ++y) {
+    for (int x = 0; x < 60; ++x) differing += thinned.GetPixel(x, y) != oneByOne.GetPixel(x, y);
+  }
+  EXPECT_EQ(differing, 0);
 }
 
 }  // namespace

@@ -67,6 +67,36 @@ TEST_F(TrackLayout, SameWidthMoveCarriesChildrenAndAreas) {
   EXPECT_EQ(track->GetHoriVokRect(), expected);
 }
 
+// The grid follows SetRect at once to the client area of the horizontal
+// heads, where drawing puts it, and rebuilds its lines for new sides; a plot
+// saved after a move stores the same grid whether it was drawn or not.
+TEST_F(TrackLayout, SetRectPutsTheGridWhereDrawingPutsIt) {
+  CTrackObj* track = NewTrack();
+  CGridObj* grid = track->GetGridObj();
+  auto drawn = [&] {
+    const CRect client = track->GetClientRect();
+    return CRect(track->GetHoriVokRect().left, client.top, track->GetHoriVokRect().right, client.bottom);
+  };
+  // The same width moved down: the grid goes with it, its lines stay.
+  CRect moved = track->GetRect();
+  moved.OffsetRect(0, 30);
+  const std::vector<int> lines = grid->LinePositions();
+  track->SetRect(moved);
+  EXPECT_EQ(grid->GetRect(), drawn());
+  EXPECT_EQ(grid->LinePositions(), lines);
+  // New sides: the grid takes them and rebuilds its lines at once.
+  track->SetRect(CRect(20, moved.top, 420, moved.bottom));
+  EXPECT_EQ(grid->GetRect(), drawn());
+  ASSERT_FALSE(grid->LinePositions().empty());
+  EXPECT_EQ(grid->LinePositions().front(), -drawn().left);
+  EXPECT_EQ(grid->LinePositions().back(), -drawn().right);
+  // Drawing leaves it where it is.
+  const CRect before = grid->GetRect();
+  CRecordingDC dc;
+  track->Draw(nullptr, &dc);
+  EXPECT_EQ(grid->GetRect(), before);
+}
+
 TEST_F(TrackLayout, DepthRangeAndScaleSetTheClientBottom) {
   CTrackObj* track = NewTrack();
   track->SetDepth(1000, 1050);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "module/paracard/ParaCardBar.h"
 #include "module/shell/app/CorvaneFrm.h"
 #include "module/shell/app/ModuleEntry.h"
 #include "platform/ui/MDIChildWnd.h"
@@ -98,4 +99,14 @@ CWellObj* WellTest::NewWell(const std::string& path, const CRect& rect) {
   well->CreateObj(path.c_str(), rect, nullptr, &doc);
   doc.AddObj(well);
   return well;
+}
+
+std::optional<std::string> PaneValue(CParaCardBar& pane, const std::string& label) {
+  CParaPropList& list = pane.GetPropList();
+  for (int s = 0; s < list.GetPropertyCount(); ++s) {
+    CBCGPProp* section = list.GetProperty(s);
+    for (int k = 0; k < section->GetSubItemsCount(); ++k)
+      if (section->GetSubItem(k)->GetName() == CString(label)) return section->GetSubItem(k)->FormatProperty().str();
+  }
+  return std::nullopt;
 }

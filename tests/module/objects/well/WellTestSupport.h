@@ -5,6 +5,7 @@
 // files built by the fixture builder.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,11 @@ class ZonedWellTest : public WellTest {
 
 class CMDIChildWnd;
 class CCorvaneFrm;
+class CParaCardBar;
+
+// What the pane's list shows for the first property labelled so, in any
+// section; nullopt when no property has the label.
+std::optional<std::string> PaneValue(CParaCardBar& pane, const std::string& label);
 
 // The module started through its entry, its main frame with one active
 // child frame, as the host has while a plot is open.

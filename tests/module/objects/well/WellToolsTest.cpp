@@ -170,12 +170,20 @@ TEST_F(WellToolsTest, VisualEditingFloatsThePaneAtTheLowerRightOfTheChildFrame) 
   CRect expected(client.right - client.Width() / 4, client.bottom - client.Height() / 2, client.right, client.bottom);
   frames.child->ClientToScreen(&expected);
   EXPECT_EQ(bar->GetFloatRect(), expected);
-  EXPECT_EQ(bar->GetShownLayer(), 2);
+  EXPECT_EQ(bar->GetCurrentLayer(), 2);
+  EXPECT_EQ(bar->GetMode(), CParaCardBar::kVisualMode);
+  EXPECT_TRUE(bar->IsListShown());
+  EXPECT_FALSE(bar->IsEditorShown());
 
   // Editing the input shows the same pane with the card as text.
   EXPECT_TRUE(AfxDispatchCommand(well, ID_METHOD_EDIT_INPUT));
   EXPECT_EQ(well->GetParaBar(), bar);
-  EXPECT_TRUE(bar->IsTextMode());
+  EXPECT_EQ(bar->GetMode(), CParaCardBar::kTextMode);
+  EXPECT_TRUE(bar->IsEditorShown());
+  EXPECT_FALSE(bar->IsListShown());
+  CString text;
+  bar->GetEditor().GetWindowText(text);
+  EXPECT_EQ(text, CString("x")) << "the card stream's text";
 }
 
 TEST(WellPaneTest, WithoutAChildFrameThereIsNoPane) {

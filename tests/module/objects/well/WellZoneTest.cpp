@@ -7,6 +7,7 @@
 #include "WellTestSupport.h"
 #include "module/objects/well/WellResourceIds.h"
 #include "module/paracard/ParaCardBar.h"
+#include "platform/ui/CmdUI.h"
 #include "platform/ui/PopupMenuHost.h"
 #include "platform/ui/WinMessages.h"
 #include "platform/ui/headless/ScriptedDialogRunner.h"
@@ -93,12 +94,21 @@ TEST_F(WellZoneTest, ShiftAddsToTheSelectionAndNeverRemoves) {
 }
 
 TEST_F(WellZoneTest, ReleaseShowsTheLayerInThePane) {
-  auto* bar = new CParaCardBar(&well->m_ParaCard);
-  well->SetParaBar(bar);
+  WellFrames frames;
+  doc.GetMethodInfor().m_CardName = "PARA";
+  well->m_nCurZone = 0;
+  ASSERT_TRUE(AfxDispatchCommand(well, ID_WELL_PARA_VISUAL_EDIT));
+  CParaCardBar* bar = well->GetParaBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(PaneValue(*bar, "A"), "1");
+  EXPECT_EQ(PaneValue(*bar, "B"), "-9999") << "no layer up to 0 names B, nor does a configuration";
   Drag(800, {800});
-  EXPECT_EQ(bar->GetShownLayer(), 2);
-  EXPECT_EQ(bar->GetShowCardCalls(), 1);
-  EXPECT_FALSE(bar->IsTextMode());
+  EXPECT_EQ(bar->GetCurrentLayer(), 2);
+  EXPECT_EQ(PaneValue(*bar, "A"), "2") << "layer 1's value, in force at layer 2";
+  EXPECT_EQ(PaneValue(*bar, "B"), "3");
+  EXPECT_EQ(bar->GetMode(), CParaCardBar::kVisualMode);
+  EXPECT_TRUE(bar->IsListShown());
+  EXPECT_TRUE(boxes.Shown().empty()) << "a zone chosen asks nothing";
 }
 
 TEST_F(WellZoneTest, TooltipsShowTheSteppedDepthOrTheHint) {
@@ -228,8 +238,9 @@ TEST_F(WellZoneTest, DoubleClickInsideAZoneShowsItsLayerInThePane) {
   WellFrames frames;
   well->OnLButtonDblClk(nullptr, 0, CPoint(20, 500));
   ASSERT_NE(well->GetParaBar(), nullptr);
-  EXPECT_EQ(well->GetParaBar()->GetShownLayer(), 1);
-  EXPECT_FALSE(well->GetParaBar()->IsTextMode());
+  EXPECT_EQ(well->GetParaBar()->GetCurrentLayer(), 1);
+  EXPECT_EQ(PaneValue(*well->GetParaBar(), "A"), "2");
+  EXPECT_TRUE(well->GetParaBar()->IsListShown());
   well->SetParaBar(nullptr);
 }
 }  // namespace

@@ -124,6 +124,25 @@ TEST_F(WellLayoutTest, UnionDepthAndBeginTop) {
   EXPECT_EQ(doc.GetWellUnionRect().top, 50);
 }
 
+TEST_F(WellLayoutTest, AHeadBandLayoutBringsWellsAboveThePageMarginBackEvenInABatch) {
+  for (const int notify : {1, 0}) {
+    SCOPED_TRACE(notify);
+    doc.m_bLayoutNotify = 0;
+    CRect above = w2->GetRect();
+    above.OffsetRect(0, 20 - above.top);  // above the page's top margin at 50
+    w2->SetRect(above);
+    ASSERT_EQ(doc.GetWellUnionRect().top, 20) << doc.GetWellUnionRect().bottom;
+    doc.m_bLayoutNotify = notify;
+    w3->DoVertArrangle();
+    EXPECT_EQ(doc.GetWellUnionRect().top, 50);
+    // Within a batch nothing else moves it: all wells went down together.
+    if (notify == 0) {
+      EXPECT_EQ(w2->GetRect().top, 50);
+    }
+    EXPECT_EQ(doc.m_bLayoutNotify, notify);
+  }
+}
+
 TEST_F(WellLayoutTest, HeadHeightsAlignToTheLargest) {
   doc.m_bLayoutNotify = 0;
   w2->m_bHeadHeightAuto = 0;
