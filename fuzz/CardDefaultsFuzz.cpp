@@ -7,7 +7,25 @@
 
 #include <unistd.h>
 
+#include <vector>
+
+#include "fuzz/support/FuzzHost.h"
 #include "module/annotations/results/ResultObj.h"
+
+namespace {
+// A defaults file as written, one without anything, blank lines and CR ends, and names in other cases.
+std::vector<FuzzSeed> Seeds() {
+  return {{"four-lines.def", "0,9999\r\nPOR=0.1,\r\nSW=0.3\r\nend\r\n"},
+          {"empty.def", ""},
+          {"blank-lines.def", "0,9999\n\n\n\r\r\n"},
+          {"lower-case-name.def", "0,9999\ntrend=1,\n  POR=0.1  \nEND\nSW=0.5\n"}};
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  CFuzzHost::WriteSeedsWhenAsked(Seeds);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::string path = "/tmp/corvane-carddefaults-" + std::to_string(getpid()) + ".def";

@@ -6,10 +6,29 @@
 #include <memory>
 #include <string>
 
+#include <vector>
+
+#include "fuzz/support/FuzzHost.h"
 #include "module/annotations/results/ResultObj.h"
 #include "platform/gdi/RecordingDC.h"
 
 namespace {
+// A full block of every key, damaged pairs, and line ends and numbers at their extremes.
+std::vector<FuzzSeed> Seeds() {
+  return {
+      {"full-block.inf",
+       "; oil: a solid left half, a cross and a gas mark every 40 units\nRESULT oil 2\nLTHICK 2 40\n"
+       "FILL 0 0 0.5 0 0.5 1 0 1\nFCOLOR 255 190 0\nLINE 0.5 0 1 1 1 0 0.5 1\nLCOLOR 200 0 0\n"
+       "SYMBOL 0.75 0.45 gas 0.25 0.5 WATER 0.5 0.9 \xe6\xb2\xb9\nSCOLOR 0 0 255\nSSIZE 12\nEND\n"
+       "RESULT ignored 3\nLINE 0 0 1 1\n"},
+      {"incomplete-pairs.inf",
+       "RESULT=7\nFILL 0,0,(1,0),1,1\nFCOLOR 1 2\nLTHICK 3\nLCOLOR 9 9 9 9 9\nSYMBOL 0.1\nEND"},
+      {"crlf-and-extremes.inf",
+       "RESULT 5\r\nLTHICK 1 1\r\nFILL 0 0 1 0 1 1\r\nSYMBOL 0.5 0.5 x\r\nSSIZE -2147483648\r\nRESULT 6\r\n"
+       "LTHICK 2147483647 -5\r\nLINE 1e308 -1e308 nan inf\r\n"},
+  };
+}
+
 // One result for every input: its styles are replaced each time.
 CResultObj& Result() {
   static CResultObj result;
@@ -18,6 +37,7 @@ CResultObj& Result() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  CFuzzHost::WriteSeedsWhenAsked(Seeds);
   Result();
   return 0;
 }

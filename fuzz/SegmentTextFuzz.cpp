@@ -7,8 +7,28 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/support/FuzzHost.h"
 #include "module/curves/CurveSamples.h"
 #include "module/curves/SegmentText.h"
+
+namespace {
+// What a copy of a segment puts on the clipboard, and texts typed or damaged by hand.
+std::vector<FuzzSeed> Seeds() {
+  const float values[] = {12.5f, -9999.0f, 3.0f};
+  return {
+      {"three-values.txt", corvane::curves::BuildSegmentText("GR", 1000.125, 1000.375, 0.125, values, 3).str()},
+      {"bare-lf.txt", "CurveName\tGR\nStartDepth\t1000\nEndDepth\t1001\nSpaceLevel\t0.125\nPointNum\t1\nDepth\tValue\n1000\t1"},
+      {"empty-fields.txt", "CurveName\t\r\n\r\n\r\n\r\nPointNum\t2\r\n\r\n\t1e999\r\n\t-inf"},
+      {"huge-count.txt",
+       "CurveName\tGR\r\nStartDepth\t1\r\nEndDepth\t2\r\nSpaceLevel\t1\r\nPointNum\t99999999999\r\nDepth\tValue\r\n1\tnan"},
+  };
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  CFuzzHost::WriteSeedsWhenAsked(Seeds);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

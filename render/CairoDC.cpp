@@ -6,7 +6,82 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <vector>
+
+namespace {
+
+// The part of segment a-b within the box as parameters [t0, t1] of 0..1; false when none is.
+template <typename P>
+bool ClipSegment(const P& a, const P& b, double left, double top, double right, double bottom, double& t0,
+                 double& t1) {
+  t0 = 0;
+  t1 = 1;
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {a.x - left, right - a.x, a.y - top, bottom - a.y};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double r = q[i] / p[i];
+    if (p[i] < 0) t0 = std::max(t0, r);
+    else t1 = std::min(t1, r);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+// A dashed line's path over the clip box only: cairo dashes a path over its
+// whole length, so a line far longer than the device would take a dash at
+// a time. Each piece starts at a whole period of the pattern from the
+// line's start, so the dashes stand where they would; margins of a period
+// and the pen's width keep the cut ends out of sight. False when the
+// context has no dashes.
+template <typename P>
+bool VisibleDashedPath(cairo_t* cr, const std::vector<P>& d, double width) {
+  const int count = cairo_get_dash_count(cr);
+  if (count <= 0) return false;
+  std::vector<double> dashes(static_cast<size_t>(count));
+  double offset = 0;
+  cairo_get_dash(cr, dashes.data(), &offset);
+  const double period = std::accumulate(dashes.begin(), dashes.end(), 0.0) * (count % 2 ? 2 : 1);
+  if (!(period > 0)) return false;
+  double left = 0, top = 0, right = 0, bottom = 0;
+  cairo_clip_extents(cr, &left, &top, &right, &bottom);
+  const double margin = width + period;
+  left -= margin;
+  top -= margin;
+  right += margin;
+  bottom += margin;
+  double along = 0;  // length of the line before the segment
+  bool open = false;
+  for (size_t i = 0; i + 1 < d.size(); ++i) {
+    const P& a = d[i];
+    const P& b = d[i + 1];
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    double t0 = 0, t1 = 1;
+    if (!std::isfinite(length) || !ClipSegment(a, b, left, top, right, bottom, t0, t1)) {
+      open = false;
+      along += std::isfinite(length) ? length : 0;
+      continue;
+    }
+    auto at = [&](double t) { return P{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)}; };
+    if (!open || t0 > 0) {
+      const double start = length > 0 ? std::max(0.0, std::floor((along + t0 * length) / period) * period - along) / length : 0;
+      const P from = at(std::min(start, t0));
+      cairo_move_to(cr, from.x, from.y);
+    }
+    const P to = at(t1);
+    cairo_line_to(cr, to.x, to.y);
+    open = t1 >= 1;
+    along += length;
+  }
+  return true;
+}
+
+}  // namespace
 
 CCairoDC::CCairoDC(DcKind kind, int dpi, bool raster)
     : CDC(kind), m_dpi(dpi > 0 ? dpi : 96), m_raster(raster) {}
@@ -146,6 +221,7 @@ void CCairoDC::LinePath(cairo_t* cr, std::span<const CPoint> points, double widt
     if (first) shiftBack(d[0], d[0], d[1]);
     if (last) shiftBack(d[n - 1], d[n - 2], d[n - 1]);
   }
+  if (VisibleDashedPath(cr, d, width)) return;
   for (size_t i = 0; i < n; ++i) {
     if (i == 0) cairo_move_to(cr, d[i].x, d[i].y); else cairo_line_to(cr, d[i].x, d[i].y);
   }

@@ -63,13 +63,15 @@ void SetFixedFontOptions(PangoContext* context, bool antialias) {
 double CCairoDC::FontEmPixels() const {
   const LOGFONT& font = State().font;
   const double scale = std::fabs(DeviceScaleY());
-  if (font.lfHeight == 0) return kDefaultEm * scale;
-  if (font.lfHeight < 0) return -font.lfHeight * scale;
+  // As a double: the most negative height has no int to negate into.
+  const double height = font.lfHeight;
+  if (height == 0) return kDefaultEm * scale;
+  if (height < 0) return -height * scale;
   PangoFontDescription* probe = pango_font_description_from_string(FamilyList(font).c_str());
   pango_font_description_set_absolute_size(probe, 1000.0 * PANGO_SCALE);
   const double cell = ReferenceLineBox(pango_layout_get_context(m_layout), probe).height;
   pango_font_description_free(probe);
-  return cell > 0 ? font.lfHeight * scale * 1000.0 / cell : font.lfHeight * scale;
+  return cell > 0 ? height * scale * 1000.0 / cell : height * scale;
 }
 
 // Shaped runs of plain text: printable ASCII, in a face that holds all of
@@ -319,7 +321,7 @@ void CCairoDC::DrawTextRun(CPoint p, std::string_view text) {
   ApplyClip(m_cr);
   cairo_translate(m_cr, ax, ay);
   // Escapement is counter-clockwise in tenths of a degree; device Y grows down.
-  cairo_rotate(m_cr, -s.font.lfEscapement * M_PI / 1800.0);
+  cairo_rotate(m_cr, -static_cast<double>(s.font.lfEscapement) * M_PI / 1800.0);
   if (s.bkMode == OPAQUE) {
     SetColour(m_cr, s.bkColor);
     cairo_rectangle(m_cr, dx, dy, w, h);

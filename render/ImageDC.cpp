@@ -1,5 +1,7 @@
 #include "render/ImageDC.h"
 
+#include "render/CairoFileStream.h"
+
 CImageDC::CImageDC(int width, int height, int dpi, DcKind kind) : CCairoDC(kind, dpi, true) {
   if (width < 1) width = 1;
   if (height < 1) height = 1;
@@ -33,9 +35,14 @@ void CImageDC::BitmapSelected(CBitmap* bitmap) {
 
 bool CImageDC::IsOk() const { return cairo_surface_status(Surface()) == CAIRO_STATUS_SUCCESS; }
 
-bool CImageDC::WritePng(const std::string& path) const {
+bool CImageDC::WritePng(const std::string& path, std::string* error) const {
   cairo_surface_flush(Surface());
-  return cairo_surface_write_to_png(Surface(), path.c_str()) == CAIRO_STATUS_SUCCESS;
+  CCairoFileStream stream(path);
+  const cairo_status_t status = cairo_surface_write_to_png_stream(Surface(), CCairoFileStream::Write, &stream);
+  const bool closed = stream.Close();
+  if (status == CAIRO_STATUS_SUCCESS && closed) return true;
+  if (error) *error = !stream.IsOk() ? stream.ErrorText() : std::string(cairo_status_to_string(status));
+  return false;
 }
 
 COLORREF CImageDC::GetPixel(int x, int y) const {

@@ -17,7 +17,9 @@ class CImageDC : public CCairoDC {
 
   // False when the image could not be made (a size beyond what Cairo takes).
   bool IsOk() const;
-  bool WritePng(const std::string& path) const;
+  // Every byte checked, the file flushed to the disk and closed; false
+  // (the system's reason in error, when given) when any of it failed.
+  bool WritePng(const std::string& path, std::string* error = nullptr) const;
   COLORREF GetPixel(int x, int y) const;
   int Width() const { return DeviceSize().cx; }
   int Height() const { return DeviceSize().cy; }

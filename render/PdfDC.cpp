@@ -9,19 +9,25 @@ constexpr double kPointsPerUnit = 0.72;
 }
 
 CPdfDC::CPdfDC(const std::string& path, int pageWidth, int pageLength, int dpi)
-    : CCairoDC(DcKind::Printer, dpi, false), m_pageWidth(pageWidth), m_pageLength(pageLength) {
+    : CCairoDC(DcKind::Printer, dpi, false),
+      m_stream(std::make_unique<CCairoFileStream>(path)),
+      m_pageWidth(pageWidth),
+      m_pageLength(pageLength) {
   const double wPt = pageWidth * kPointsPerUnit;
   const double hPt = pageLength * kPointsPerUnit;
-  cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), wPt, hPt);
+  cairo_surface_t* surface =
+      cairo_pdf_surface_create_for_stream(CCairoFileStream::Write, m_stream.get(), wPt, hPt);
   const CSize device(pageWidth * dpi / 100, pageLength * dpi / 100);
   Attach(surface, device, 72.0 / dpi);
 }
 
 CPdfDC::~CPdfDC() { EndDoc(); }
 
-bool CPdfDC::IsOk() const { return cairo_surface_status(Surface()) == CAIRO_STATUS_SUCCESS; }
+bool CPdfDC::IsOk() const { return m_stream->IsOk() && cairo_surface_status(Surface()) == CAIRO_STATUS_SUCCESS; }
 
-std::string CPdfDC::ErrorText() const { return cairo_status_to_string(cairo_surface_status(Surface())); }
+std::string CPdfDC::ErrorText() const {
+  return m_stream->IsOk() ? cairo_status_to_string(cairo_surface_status(Surface())) : m_stream->ErrorText();
+}
 
 std::unique_ptr<CDC> CPdfDC::CreateCompatibleDC() {
   return CImageDC(1, 1, DeviceResolution()).CreateCompatibleDC();
@@ -46,6 +52,7 @@ int CPdfDC::EndDoc() {
   // A page drawn but not ended still belongs to the document.
   if (m_pageDirty) ++m_pages;
   cairo_surface_finish(Surface());
+  m_stream->Close();
   m_finished = true;
   return IsOk() ? 1 : -1;
 }

@@ -1,7 +1,9 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "render/CairoDC.h"
+#include "render/CairoFileStream.h"
 
 // A printing context writing a PDF: pages of a given width and length in
 // plot units (hundredths of an inch), so one plot unit is 0.72 pt. Device
@@ -11,7 +13,9 @@ class CPdfDC : public CCairoDC {
   CPdfDC(const std::string& path, int pageWidth, int pageLength, int dpi = 600);
   ~CPdfDC() override;
 
-  // False (with the reason in ErrorText) when the file cannot be written.
+  // False (with the reason in ErrorText) when the file cannot be written,
+  // or when a byte of it was not: every write is checked, and EndDoc
+  // flushes the file to the disk and closes it, checking both.
   bool IsOk() const;
   std::string ErrorText() const;
   std::unique_ptr<CDC> CreateCompatibleDC() override;
@@ -27,6 +31,7 @@ class CPdfDC : public CCairoDC {
   int PageLength() const { return m_pageLength; }
 
  private:
+  std::unique_ptr<CCairoFileStream> m_stream;
   int m_pageWidth;
   int m_pageLength;
   int m_pages = 0;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 
-#include "hosts/common/AtomicOutput.h"
+#include "hosts/common/ReadableNumber.h"
+#include "platform/os/AtomicOutput.h"
 #include "platform/os/Printer.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/PrintInfo.h"
@@ -96,6 +98,44 @@ CSize AreaOf(CView* view, int page) {
   return CSize(CPlotExporter::PageWidth(), CPlotExporter::PageLength());
 }
 
+// The PNG's pixels a side.
+CSize ImageSize(CView* view, const ExportRequest& request) {
+  const int dpi = request.dpi > 0 ? request.dpi : kDefaultImageDpi;
+  const CSize area = AreaOf(view, request.page);
+  const auto pixels = [dpi](LONG units) {
+    return static_cast<LONG>(std::min<long long>(static_cast<long long>(units) * dpi / 100, INT_MAX));
+  };
+  return CSize(pixels(area.cx), pixels(area.cy));
+}
+
+// An output whose pages or pixels no reader wants is refused before it is drawn.
+bool CheckSize(CView* view, const ExportRequest& request, std::string& error) {
+  const bool pdf = request.format == ExportFormat::Pdf;
+  const long long length = CPlotExporter::PageLength();
+  const long long pages = pdf                 ? CPlotExporter::PageCount(view)
+                          : request.page == 0 ? (CPlotExporter::WholePageSize(view).cy + length - 1) / length
+                                              : 1;
+  if (pages > CPlotExporter::kMaxPages) {
+    error = std::string(pdf ? "the PDF would have " : "the picture would be ") + ReadableCount(pages) +
+            (pdf ? " pages" : " pages long") + "; at most " + ReadableCount(CPlotExporter::kMaxPages) +
+            " are written (draw a shorter depth range with --top and --bottom, or at a larger --scale" +
+            (pdf ? ")" : ", or one page with --page)");
+    return false;
+  }
+  if (request.format != ExportFormat::Png) return true;
+  const CSize image = ImageSize(view, request);
+  const long long bytes = 4LL * image.cx * image.cy;
+  if (image.cx < 1 || image.cy < 1 || image.cx > CPlotExporter::kMaxImageSide ||
+      image.cy > CPlotExporter::kMaxImageSide || bytes > CPlotExporter::kMaxImageBytes) {
+    error = "the image would be " + ReadableCount(image.cx) + " x " + ReadableCount(image.cy) + " pixels (" +
+            ReadableCount(bytes) + " bytes); at most " + ReadableCount(CPlotExporter::kMaxImageSide) +
+            " pixels a side and " + ReadableCount(CPlotExporter::kMaxImageBytes) +
+            " bytes are written (choose one page with --page, or a lower --dpi)";
+    return false;
+  }
+  return true;
+}
+
 bool CheckPage(CView* view, int page, std::string& error) {
   const int pages = CPlotExporter::PageCount(view);
   if (page < 0 || page > pages) {
@@ -122,26 +162,14 @@ int WritePdf(CView* view, const std::string& path, std::string& error, const CPl
 
 int WritePng(CView* view, const ExportRequest& request, const std::string& path, std::string& error) {
   const int dpi = request.dpi > 0 ? request.dpi : kDefaultImageDpi;
-  const CSize area = AreaOf(view, request.page);
-  const long long width = static_cast<long long>(area.cx) * dpi / 100;
-  const long long height = static_cast<long long>(area.cy) * dpi / 100;
-  if (width < 1 || height < 1 || width > CPlotExporter::kMaxImageSide || height > CPlotExporter::kMaxImageSide) {
-    error = "the image would be " + std::to_string(width) + " x " + std::to_string(height) + " pixels; at most " +
-            std::to_string(CPlotExporter::kMaxImageSide) +
-            " a side can be written (choose one page with --page, or a lower --dpi)";
-    return 0;
-  }
-  CImageDC dc(static_cast<int>(width), static_cast<int>(height), dpi, DcKind::Printer);
+  const CSize image = ImageSize(view, request);
+  CImageDC dc(image.cx, image.cy, dpi, DcKind::Printer);
   if (!dc.IsOk()) {
     error = "the image could not be made";
     return 0;
   }
   CPlotExporter::DrawPage(view, &dc, request.page);
-  if (!dc.WritePng(path)) {
-    error = "the image could not be written";
-    return 0;
-  }
-  return 1;
+  return dc.WritePng(path, &error) ? 1 : 0;
 }
 
 int WriteSvg(CView* view, const ExportRequest& request, const std::string& path, std::string& error) {
@@ -221,7 +249,12 @@ int CPlotExporter::Export(CView* view, const ExportRequest& request, std::string
     return 0;
   }
   if (request.format != ExportFormat::Pdf && !CheckPage(view, request.page, error)) return 0;
+  if (!CheckSize(view, request, error)) return 0;
   CAtomicOutput output(request.path);
+  if (!output.IsOk()) {
+    error = output.Error();
+    return 0;
+  }
   int pages = 0;
   switch (request.format) {
     case ExportFormat::Pdf: pages = WritePdf(view, output.TempPath(), error, progress); break;

@@ -4,7 +4,9 @@
 // prints, draws one printed page or the whole plot onto any context,
 // writes a PDF of every page at true scale, a PNG or SVG of one page or of
 // the whole plot, and paints the pages as preview images. Files are written
-// through CAtomicOutput: under a temporary name, renamed when complete.
+// through CAtomicOutput: under a temporary name, renamed when complete, every
+// byte checked; an export beyond the limits below is refused before
+// anything is drawn, with a reason that names the figure.
 #include <functional>
 #include <optional>
 #include <string>
@@ -57,6 +59,9 @@ class CPlotExporter {
   // Every printed page painted at the resolution; empty when nothing printed.
   static std::vector<PageImage> Preview(CView* view, int dpi = 96);
 
-  // Cairo's largest image side, in pixels.
+  // A PDF's pages, and the printed pages a whole-plot SVG or PNG spans.
+  static constexpr int kMaxPages = 10000;
+  // An image's bytes in memory (4 a pixel), and Cairo's largest image side.
+  static constexpr long long kMaxImageBytes = 1LL << 31;
   static constexpr int kMaxImageSide = 32767;
 };

@@ -41,7 +41,7 @@ void CCurveObj::InitVokObject() {
   if (HasNoWellName(m_WellName)) return;
   m_bNoPatternCurve = 0;
   m_bNoData = 1;
-  const CCurveFile curve(m_WellName, m_VokObjName, VOK_OPEN_READ);
+  CCurveFile curve(m_WellName, m_VokObjName, VOK_OPEN_READ);
   if (!curve.IsOpen()) return;
   m_bObjFound = 1;
   m_bFileOpen = 1;
@@ -49,7 +49,7 @@ void CCurveObj::InitVokObject() {
   m_Step = info.step;
   if (!(m_Step > kMinStep)) return;
   m_DataTop = info.top;
-  m_DataBottom = info.bottom;
+  m_DataBottom = curve.StoredBottom();
   if (m_LeftValue == m_RightValue) {
     m_DrawLeft = info.minimum;
     m_DrawRight = info.maximum;
@@ -67,12 +67,12 @@ bool Drawable(CCurveObj& obj, const CCurveFile& curve) {
 
 bool CCurveObj::ReopenCurve() {
   m_bNoData = 1;
-  const CCurveFile curve(m_WellName, m_VokObjName, VOK_OPEN_READ);
+  CCurveFile curve(m_WellName, m_VokObjName, VOK_OPEN_READ);
   if (curve.IsOpen()) m_Step = curve.Info().step;
   if (!Drawable(*this, curve)) return false;
   m_bNoData = 0;
   m_DataTop = curve.Info().top;
-  m_DataBottom = curve.Info().bottom;
+  m_DataBottom = curve.StoredBottom();
   return true;
 }
 
@@ -161,13 +161,14 @@ int CCurveObj::CreatePoint(double& top, double& bottom) {
     m_bNoData = 0;
     const tagVOK_CURVE& info = curve.Info();
     m_DataTop = info.top;
-    m_DataBottom = info.bottom;
+    // Only the samples the file holds bytes for: a stored count with nothing behind it allocates nothing.
+    m_DataBottom = curve.StoredBottom();
     int count = 0;
-    if (!(info.bottom < top || info.top > bottom)) {
+    if (!(m_DataBottom < top || info.top > bottom)) {
       // On the file's own sample grid, so that entry i lies exactly at its depth.
       const double from = std::max<double>(top, info.top);
       m_CacheTop = info.top + Round((from - info.top) / m_Step) * m_Step;
-      m_CacheBottom = std::min<double>(bottom, info.bottom);
+      m_CacheBottom = std::min<double>(bottom, m_DataBottom);
       count = SampleCount(m_CacheTop, m_CacheBottom, m_Step);
     }
     if (count > 0) {

@@ -1,6 +1,7 @@
 // The channel editor's preview of the rows its grid shows, its zoom, the
 // depth slider and the selection of rows by dragging in the preview.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -18,7 +19,15 @@ namespace {
 int PreviewX(double value, double minimum, double maximum, const CRect& r) {
   if (maximum == minimum) return r.left;
   const double x = std::trunc((value - minimum) * (r.right - r.left) / (maximum - minimum) + r.left);
+  // A pasted "nan", or a scale of infinite values, gives no place: the left edge.
+  if (std::isnan(x)) return r.left;
   return static_cast<int>(std::clamp(x, static_cast<double>(r.left), static_cast<double>(r.right)));
+}
+
+// A scale end as a whole number; one beyond an int (a pasted 1e38 or "inf") shows at the int's edge.
+int WholeLabel(double value) {
+  if (std::isnan(value)) return 0;
+  return static_cast<int>(std::clamp(std::trunc(value), static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
 }
 }  // namespace
 
@@ -49,9 +58,9 @@ void CCurveEditDlg::DrawPreview(CDC* dc, const CRect& r) {
   dc->SetTextAlign(TA_BOTTOM | TA_CENTER);
   dc->TextOut((r.left + r.right) / 2, y0 - 2, m_CurveName);
   dc->SetTextAlign(TA_BOTTOM | TA_LEFT);
-  dc->TextOut(r.left + 2, y0 - 2, corvane::Format("%d", static_cast<int>(std::trunc(m_PreviewMin))).c_str());
+  dc->TextOut(r.left + 2, y0 - 2, corvane::Format("%d", WholeLabel(m_PreviewMin)).c_str());
   dc->SetTextAlign(TA_BOTTOM | TA_RIGHT);
-  dc->TextOut(r.right - 2, y0 - 2, corvane::Format("%d", static_cast<int>(std::trunc(m_PreviewMax + 0.8))).c_str());
+  dc->TextOut(r.right - 2, y0 - 2, corvane::Format("%d", WholeLabel(m_PreviewMax + 0.8)).c_str());
   dc->SetTextAlign(align);
   dc->SetTextColor(textColour);
   dc->SetBkMode(mode);

@@ -26,8 +26,6 @@ using corvane::curves::FormatValue;
 namespace {
 // Depths within this share of a step count as the same.
 constexpr double kDepthTolerance = 1e-6;
-// The picked value that says nothing was picked.
-constexpr double kNoPick = CCurveObj::kNoPick;
 constexpr int kStatisticCount = 8;
 constexpr int kPickMethod = CCurveObj::kPickValueMethod;
 
@@ -242,11 +240,11 @@ int CCurveObj::GetCurveData(int, double top, double bottom, double interval, CPt
   // The statistic the result table takes; a method beyond the list takes the maximum.
   const int method = m_ValueMethod >= 0 && m_ValueMethod <= kPickMethod ? m_ValueMethod : 0;
   if (method == kPickMethod) {
-    stats.Add(pick == kNoPick ? stats[0] : value(pick));
+    stats.Add(pick == CCurveObj::kNoPick ? stats[0] : value(pick));
   } else if (stats[method] != "-") {
     stats.Add(stats[method]);
   } else {
-    stats.Add(pick == kNoPick ? CString("-") : value(pick));
+    stats.Add(pick == CCurveObj::kNoPick ? CString("-") : value(pick));
   }
   return n > 0 ? 1 : 0;
 }

@@ -1,5 +1,7 @@
 #include "module/curves/CurveFile.h"
 
+#include <algorithm>
+
 #include "module/objects/base/VokDrawObj.h"
 
 CCurveFile::CCurveFile(const CString& path, const CString& name, int openFlags) : m_file(path) {
@@ -24,6 +26,12 @@ CString CCurveFile::DepthUnit() const { return corvane::FromField(m_info.depthUn
 int CCurveFile::Read(double top, int count, float* buffer) {
   if (!IsOpen() || count <= 0 || !buffer) return 0;
   return m_file.ReadCurve(m_handle, static_cast<float>(top), count, buffer);
+}
+
+double CCurveFile::StoredBottom() {
+  if (!IsOpen()) return m_info.top - m_info.step;
+  const int stored = m_file.GetStoredSampleCount(m_handle);
+  return std::min<double>(m_info.bottom, m_info.top + (stored - 1.0) * m_info.step);
 }
 
 bool CCurveFile::FitsRecord(const CString& name) {

@@ -18,6 +18,9 @@ class CCurveFile {
   CString DepthUnit() const;
   // Samples from top into the buffer; the number read (0 when not open).
   int Read(double top, int count, float* buffer);
+  // The depth of the last sample the file holds bytes for: every later one
+  // reads as null, however many the curve's record counts.
+  double StoredBottom();
 
   // Whether the data library can hold the name without shortening it.
   static bool FitsRecord(const CString& name);

@@ -1,10 +1,14 @@
 // The curve's record: after the depth-indexed object's, its tag again, its
 // fills and its style fields, later fields read only from records new
 // enough to hold them.
+#include <algorithm>
 #include <cstdint>
+#include <regex>
+#include <string>
 
 #include "module/curves/CurveObj.h"
 #include "platform/core/Archive.h"
+#include "platform/core/DrawingLimits.h"
 #include "suite/drawres/LogRecordArchive.h"
 #include "suite/plotbase/QndArchive.h"
 
@@ -22,6 +26,15 @@ int Read32(CArchive& ar) {
   std::int32_t value = 0;
   ar >> value;
   return value;
+}
+
+// A value format holds one conversion of a double ("%8.3f") and plain text
+// (a "%%" for a per cent sign): a record's format is handed to the C
+// formatting functions, which another conversion would make read what was
+// never passed.
+bool IsValueFormat(const std::string& format) {
+  static const std::regex kOneConversion(R"(([^%]|%%)*%[-+ #0]*[0-9]{0,3}(\.[0-9]{1,3})?[fFeEgG]([^%]|%%)*)");
+  return format.size() <= 64 && std::regex_match(format, kOneConversion);
 }
 
 // Colours stored as -1 (none) load as black.
@@ -79,7 +92,15 @@ void CCurveObj::Serialize(CArchive& ar) {
     m_SymbolFillColor = ReadColour(ar);
   }
   if (stored > kFillPenSince) SerializeLogPen(ar, m_FillPen);
-  if (stored > kFormatSince) ar >> m_ValueFormat;
+  if (stored > kFormatSince) {
+    CString format;
+    ar >> format;
+    if (IsValueFormat(format.str())) m_ValueFormat = format;
+  }
+  // Sizes and widths as a device draws them.
+  corvane::RequireDrawable(ar, {m_SymbolRadius});
+  m_SymbolPenWidth = std::clamp(m_SymbolPenWidth, 0, corvane::kMaxPenWidth);
+  m_LineWidth = static_cast<WORD>(std::min<int>(m_LineWidth, corvane::kMaxPenWidth));
   m_DrawLeft = m_LeftValue;
   m_DrawRight = m_RightValue;
   InitVokObject();

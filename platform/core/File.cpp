@@ -130,6 +130,10 @@ void CFile::Flush() {
   if (!m_file) return;
   errno = 0;
   if (std::fflush(m_file) != 0) ThrowOsError(CFileException::diskFull);
+  // As the framework's flush, down to the disk: a write the disk refuses late shows here.
+  // Pipes and devices cannot be synced, which is no failure of theirs.
+  if (fsync(fileno(m_file)) != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP)
+    ThrowOsError(CFileException::diskFull);
 }
 
 void CFile::Close() {

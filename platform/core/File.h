@@ -47,6 +47,7 @@ class CFile : public CObject {
   virtual ULONGLONG GetPosition() const;
   virtual ULONGLONG GetLength() const;
   virtual void SetLength(ULONGLONG length);
+  // Writes what is buffered and has the system put it on the disk.
   virtual void Flush();
   // Close throws when buffered data cannot be written; Abort never throws.
   virtual void Close();

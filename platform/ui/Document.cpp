@@ -1,7 +1,8 @@
 #include "platform/ui/Document.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <cstring>
+#include <string>
 
 #include "platform/core/Archive.h"
 #include "platform/core/Exception.h"
@@ -10,6 +11,7 @@
 #include "platform/core/PathUtil.h"
 #include "platform/core/VectorPosition.h"
 #include "platform/core/UserException.h"
+#include "platform/os/AtomicOutput.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/FileDialogHost.h"
 #include "platform/ui/FrameworkIds.h"
@@ -108,33 +110,54 @@ BOOL CDocument::OnOpenDocument(const char* lpszPathName) {
   return TRUE;
 }
 
+namespace {
+// The framework's message, with the system's reason when there is one.
+void ReportSaveFailure(const std::string& reason) {
+  std::string text = framework_text::kFailedToSave;
+  if (!reason.empty()) text += "\n" + reason;
+  AfxMessageBox(text.c_str(), MB_ICONEXCLAMATION);
+}
+
+std::string ReasonOf(const CFileException& e) { return e.m_lOsError ? std::strerror(e.m_lOsError) : std::string(); }
+}  // namespace
+
 BOOL CDocument::OnSaveDocument(const char* lpszPathName) {
-  const std::string target = lpszPathName ? lpszPathName : "";
-  const std::string temp = target + ".saving";
-  CFile file;
-  if (target.empty() || !file.Open(temp.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive)) {
-    AfxMessageBox(framework_text::kFailedToSave, MB_ICONEXCLAMATION);
+  // Written beside the old file and put in its place only when whole: a
+  // failed or interrupted save keeps the old one.
+  CAtomicOutput output(lpszPathName ? lpszPathName : "");
+  if (!output.IsOk()) {
+    ReportSaveFailure(output.Error());
     return FALSE;
   }
-  bool written = false;
+  CFile file;
+  CFileException openError;
+  if (!file.Open(output.TempPath().c_str(), CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive,
+                 &openError)) {
+    ReportSaveFailure(ReasonOf(openError));
+    return FALSE;
+  }
   try {
     CArchive ar(&file, CArchive::store | CArchive::bNoFlushOnDelete);
     ar.m_pDocument = this;
     Serialize(ar);
+    // Every byte on the disk and the file closed, both checked, before it replaces the old one.
     ar.Close();
     file.Close();
-    written = true;
   } catch (const CUserException&) {
     file.Abort();
+    return FALSE;
+  } catch (const CFileException& e) {
+    file.Abort();
+    ReportSaveFailure(ReasonOf(e));
+    return FALSE;
   } catch (const std::exception&) {
     file.Abort();
-    AfxMessageBox(framework_text::kFailedToSave, MB_ICONEXCLAMATION);
+    ReportSaveFailure({});
+    return FALSE;
   }
-  std::error_code ec;
-  if (written) std::filesystem::rename(temp, target, ec);
-  if (!written || ec) {
-    std::filesystem::remove(temp, ec);
-    if (written) AfxMessageBox(framework_text::kFailedToSave, MB_ICONEXCLAMATION);
+  std::string reason;
+  if (!output.Commit(&reason)) {
+    ReportSaveFailure(reason);
     return FALSE;
   }
   SetModifiedFlag(FALSE);

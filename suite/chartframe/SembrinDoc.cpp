@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/core/Archive.h"
+#include "platform/core/DrawingLimits.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/PathUtil.h"
 #include "platform/core/UserException.h"
@@ -83,6 +84,7 @@ void CSembrinDoc::Serialize(CArchive& ar) {
       auto* zone = new ZONE_RANGE;
       list->Add(zone);
       ar >> zone->m_Key >> zone->m_Top >> zone->m_Bottom;
+      corvane::RequireWithin(ar, {zone->m_Top, zone->m_Bottom}, CDrawObj::kMaxPlotDepth);
     }
     m_WellNames.push_back(std::move(entry));
   }

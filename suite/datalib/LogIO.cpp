@@ -84,6 +84,11 @@ int CLogIO::WriteSamples(int handle, float top, int count, const T* buffer) {
 }
 
 int CLogIO::ReadCurve(int handle, float top, int count, float* buffer) { return ReadSamples(handle, top, count, buffer); }
+int CLogIO::GetStoredSampleCount(int handle) {
+  const OpenObject* object = Find(handle, VOK_KIND_CHANNEL);
+  if (!object || object->layout.dimensions != 1) return 0;
+  return static_cast<int>(std::min<std::int64_t>(m_samples.StoredFrames(object->layout), std::numeric_limits<int>::max()));
+}
 int CLogIO::ReadCurve(int handle, float top, int count, double* buffer) { return ReadSamples(handle, top, count, buffer); }
 int CLogIO::WriteCurve(int handle, float top, int count, const float* buffer) {
   return WriteSamples(handle, top, count, buffer);

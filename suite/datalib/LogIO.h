@@ -17,6 +17,9 @@ class CLogIO : public CVokIO {
   // from the first, hold the curve's samples (entries above its top are null).
   int ReadCurve(int handle, float top, int count, float* buffer);
   int ReadCurve(int handle, float top, int count, double* buffer);
+  // Samples from the curve's top that the file holds bytes for; every later
+  // one reads as null. A reader that keeps a whole curve needs no more.
+  int GetStoredSampleCount(int handle);
   // Writes samples from top that fall inside the curve; returns how many.
   int WriteCurve(int handle, float top, int count, const float* buffer);
   int WriteCurve(int handle, float top, int count, const double* buffer);

@@ -35,8 +35,8 @@ CREATE TABLE vok_definitions(name TEXT PRIMARY KEY COLLATE NOCASE, body TEXT NOT
 const char* const kSchemaProbe[] = {
     "SELECT key, value FROM vok_meta LIMIT 0",
     "SELECT id, name, kind, kind_name FROM vok_objects LIMIT 0",
-    "SELECT id, alias, text1, text2, unit, unit_alias, depth_unit, data_type, minimum, maximum, dims "
-    "FROM vok_channels LIMIT 0",
+    ("SELECT id, alias, text1, text2, unit, unit_alias, depth_unit, data_type, minimum, maximum, dims "
+     "FROM vok_channels LIMIT 0"),
     "SELECT id, dim, name, unit, start, step, count, max_count FROM vok_axes LIMIT 0",
     "SELECT key, data FROM vok_blocks LIMIT 0",
     "SELECT id, record_length, field_count, records FROM vok_tables LIMIT 0",

@@ -124,6 +124,14 @@ bool CVokSampleStore::Write(const VokChannelLayout& layout, std::int64_t first, 
   return WriteFrames(layout, first, count, in);
 }
 
+std::int64_t CVokSampleStore::StoredFrames(const VokChannelLayout& layout) {
+  auto& row = m_db.Statement("SELECT MAX(key) FROM vok_blocks WHERE key BETWEEN ? AND ?");
+  row.Bind(1, BlockKey(layout.id, 0, 0)).Bind(2, LastKey(layout.id));
+  if (!row.Step() || row.IsNull(0)) return 0;
+  const std::int64_t end = (BlockOfKey(row.Int(0)) + 1) * layout.FramesPerBlock();
+  return std::min(end, layout.frames);
+}
+
 std::int64_t CVokSampleStore::CurrentKey(const VokChannelLayout& layout, std::int64_t block) {
   auto& row = m_db.Statement("SELECT key FROM vok_blocks WHERE key BETWEEN ? AND ? ORDER BY key LIMIT 1");
   row.Bind(1, BlockKey(layout.id, block, 0)).Bind(2, BlockKey(layout.id, block, 1));

@@ -42,6 +42,9 @@ class CVokSampleStore {
   // Writes frames inside the channel; the caller holds the transaction.
   bool Write(const VokChannelLayout& layout, std::int64_t first, int count, const float* in);
   bool Write(const VokChannelLayout& layout, std::int64_t first, int count, const double* in);
+  // Frames from the first up to the end of the last stored block: those the
+  // file's bytes stand behind (every later frame reads as null).
+  std::int64_t StoredFrames(const VokChannelLayout& layout);
   // Moves every stored frame by shift frames toward the bottom (widening at the top).
   bool ShiftFrames(const VokChannelLayout& layout, std::int64_t shift);
   bool DeleteAll(std::int64_t channelId);

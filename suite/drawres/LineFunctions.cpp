@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Pen.h"
@@ -33,11 +34,26 @@ void DrawHorLine(int x1, int x2, int y, CLinePen* pen, CDC* dc) {
     return;
   }
   // Step by step, but one MoveTo/LineTo per stroke: a stroke runs from its
-  // first drawn step to the first blank step after it.
+  // first drawn step to the first blank step after it. Only the steps the
+  // context shows are walked; the pattern moves on over the others, so the
+  // dashes keep their places and a line costs what is visible.
   const int dir = x2 > x1 ? 1 : -1;
+  const long long steps = std::llabs(static_cast<long long>(x2) - x1);
+  long long first = 0;
+  long long end = steps;
+  CRect clip;
+  if (dc->GetClipBox(&clip) != NULLREGION) {
+    const long long near = dir > 0 ? clip.left - 1LL - x1 : x1 - (clip.right + 1LL);
+    const long long far = dir > 0 ? clip.right + 1LL - x1 : x1 - (clip.left - 1LL);
+    first = std::clamp<long long>(near, 0, steps);
+    end = std::clamp<long long>(far + 1, first, steps);
+    if (y < clip.top - 1 || y > clip.bottom + 1) first = end = steps;
+  }
+  pen->SkipSteps(first);
   int last = x1;
   bool open = !pen->m_bNewStroke;
-  for (int x = x1; x != x2; x += dir) {
+  for (long long k = first; k < end; ++k) {
+    const int x = static_cast<int>(x1 + dir * k);
     const bool drawn = pen->NextStep();
     if (drawn && pen->m_bNewStroke) {
       dc->MoveTo(x, y);
@@ -51,4 +67,5 @@ void DrawHorLine(int x1, int x2, int y, CLinePen* pen, CDC* dc) {
     last = x;
   }
   if (open) dc->LineTo(last, y);
+  pen->SkipSteps(steps - end);
 }

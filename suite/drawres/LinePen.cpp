@@ -49,6 +49,14 @@ bool CLinePen::NextStep() {
   return drawn;
 }
 
+void CLinePen::SkipSteps(long long steps) {
+  if (steps <= 0) return;
+  m_bNewStroke = 1;
+  if (!HasPattern()) return;
+  const long long period = static_cast<long long>(m_nWidth > 0 ? m_nWidth : 1) * m_nPatternLength;
+  m_nPosition = static_cast<int>((m_nPosition + steps % period) % period);
+}
+
 int CLinePen::GetStyleCount() { return kStyleCount; }
 
 CString CLinePen::GetStyleName(int style) {

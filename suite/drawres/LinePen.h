@@ -43,6 +43,9 @@ class CLinePen {
   // Whether the current step is drawn; then moves on one step, wrapping
   // after width x pattern length steps.
   bool NextStep();
+  // Moves on as that many NextStep calls would (steps not shown); the next
+  // drawn step starts a new stroke.
+  void SkipSteps(long long steps);
 
   static int GetStyleCount();
   static CString GetStyleName(int style);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Archive.h"
+#include "platform/core/DrawingLimits.h"
 
 void SerializeLogFont(CArchive& ar, LOGFONT& font) {
   if (ar.IsStoring()) {
@@ -18,6 +19,7 @@ void SerializeLogFont(CArchive& ar, LOGFONT& font) {
       read.lfClipPrecision >> read.lfQuality >> read.lfPitchAndFamily;
   const std::string face = ar.ReadCountedString();
   corvane::CopyToField(read.lfFaceName, LF_FACESIZE, face);
+  corvane::ClampToDrawable(read);
   font = read;
 }
 
@@ -30,6 +32,7 @@ void SerializeLogPen(CArchive& ar, LOGPEN& pen) {
   DWORD style = 0;
   ar >> style >> read.lopnWidth.x >> read.lopnWidth.y >> read.lopnColor;
   read.lopnStyle = style;
+  corvane::ClampToDrawable(read);
   pen = read;
 }
 

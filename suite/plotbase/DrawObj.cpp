@@ -1,8 +1,11 @@
 #include "suite/plotbase/DrawObj.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/core/Archive.h"
+#include "platform/core/DrawingLimits.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/UserException.h"
 #include "suite/plotbase/DraxelDoc.h"
@@ -40,7 +43,11 @@ void CDrawObj::ResetGesture() {
   m_xMax = m_yMax = 0;
 }
 
-int CDrawObj::Round(double x) { return static_cast<int>(std::floor(x + 0.5)); }
+int CDrawObj::Round(double x) {
+  const double whole = std::floor(x + 0.5);
+  if (std::isnan(whole)) return 0;
+  return static_cast<int>(std::clamp<double>(whole, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 // ---- creation and the tree ----------------------------------------------
 
@@ -237,6 +244,8 @@ void CDrawObj::Serialize(CQndArchive& ar) {
   ar >> m_nParentType;
   ar >> m_nUniqueVID;
   ar >> m_DepC;
+  corvane::RequireDrawable(ar, {m_Rect});
+  corvane::RequireWithin(ar, {m_DepC}, kMaxPlotDepth);
   if (m_nUniqueVID >= s_nextUniqueVID) s_nextUniqueVID = m_nUniqueVID + 1;
   // Each child is at least an empty class name.
   const DWORD count = ar.ReadCount(1);

@@ -213,8 +213,13 @@ class CDrawObj : public CCmdTarget {
   // Back to "no gesture".
   static void ResetGesture();
 
-  // Nearest whole number: floor(x + 0.5).
+  // Nearest whole number: floor(x + 0.5), held within the int range (NaN gives 0).
   static int Round(double x);
+  // Depths, depth steps and depths per plot unit that a record may hold,
+  // in metres or feet: beyond any well.
+  static constexpr double kMaxPlotDepth = 1e9;
+  // Depth scales 1:N that a record may hold: N at most this.
+  static constexpr double kMaxDepthScale = 1e9;
 
   // The bytes of the base part's own version.
   static const char kBaseVersion[];

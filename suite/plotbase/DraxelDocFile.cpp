@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "platform/core/DrawingLimits.h"
 #include "platform/core/MemFile.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/PathUtil.h"
@@ -36,6 +37,8 @@ void CDraxelDoc::Serialize(CArchive& ar) {
   std::int32_t landscape = 0, unit = 0, scaleIndex = 0, factor = 100;
   ar >> page >> m_nLeftMargin >> m_nTopMargin >> m_nBottomMargin;
   ar >> landscape >> unit >> scaleIndex >> m_DepthScale >> factor;
+  corvane::RequireDrawable(ar, {page});
+  corvane::RequireWithin(ar, {m_DepthScale}, CDrawObj::kMaxDepthScale);
   m_bLandscape = landscape;
   m_nDepthUnit = unit;
   m_nDepthScaleIndex = scaleIndex;

@@ -1,6 +1,7 @@
 #include "suite/plotbase/PlotArchive.h"
 
 #include "platform/core/Archive.h"
+#include "platform/core/DrawingLimits.h"
 #include "platform/core/String.h"
 
 void SerializePlotFont(CArchive& ar, LOGFONT& font) {
@@ -17,4 +18,5 @@ void SerializePlotFont(CArchive& ar, LOGFONT& font) {
   std::string face;
   ar >> face;
   corvane::CopyToField(font.lfFaceName, LF_FACESIZE, face);
+  corvane::ClampToDrawable(font);
 }

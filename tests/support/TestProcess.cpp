@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,7 +43,16 @@ TestProcess::TestProcess(const std::vector<std::string>& args, const Options& op
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, options.errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0600);
   if (!options.workingFolder.empty()) posix_spawn_file_actions_addchdir_np(&actions, options.workingFolder.c_str());
+  // The child inherits the file-size limit this process holds for the moment of the start.
+  rlimit saved{};
+  const bool limited = options.maxFileBytes > 0 && getrlimit(RLIMIT_FSIZE, &saved) == 0;
+  if (limited) {
+    rlimit lowered = saved;
+    lowered.rlim_cur = static_cast<rlim_t>(options.maxFileBytes);
+    setrlimit(RLIMIT_FSIZE, &lowered);
+  }
   if (posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) m_pid = 0;
+  if (limited) setrlimit(RLIMIT_FSIZE, &saved);
   posix_spawn_file_actions_destroy(&actions);
 }
 
@@ -67,6 +77,7 @@ bool TestProcess::WaitForExit(std::chrono::milliseconds limit) {
         if (waitpid(m_pid, &status, WNOHANG) != m_pid) return false;
         m_exited = true;
         m_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        m_signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
         return true;
       },
       limit);

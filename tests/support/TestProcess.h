@@ -22,6 +22,7 @@ class TestProcess {
     std::string workingFolder;  // empty: this process's
     std::string outPath;        // what it prints; empty: nowhere
     std::string errPath;        // its messages; empty: this process's error stream
+    long long maxFileBytes = 0; // a limit on the size of every file it writes, as a full disk sets one; 0 none
   };
   // args[0] is the program's path.
   TestProcess(const std::vector<std::string>& args, const Options& options);
@@ -37,9 +38,12 @@ class TestProcess {
   bool WaitForExit(std::chrono::milliseconds limit);
   // Its exit code once ended; -1 when a signal ended it or it runs still.
   int ExitCode() const { return m_code; }
+  // The signal that ended it; 0 when it exited by itself or runs still.
+  int EndingSignal() const { return m_signal; }
 
  private:
   pid_t m_pid = 0;
   bool m_exited = false;
   int m_code = -1;
+  int m_signal = 0;
 };

@@ -9,7 +9,7 @@
 #include "hosts/cli/host/CommandLine.h"
 #include "hosts/cli/host/ObjectListing.h"
 #include "hosts/cli/host/PlotAdjust.h"
-#include "hosts/common/AtomicOutput.h"
+#include "platform/os/AtomicOutput.h"
 #include "hosts/common/PlotExporter.h"
 #include "module/objects/well/WellObj.h"
 #include "module/paracard/DemoMethod.h"
@@ -56,7 +56,8 @@ const char kRenderHelp[] =
     "shows its plot W.cvf, built from the plot templates when W.cvf does not exist.\n"
     "\n"
     "  -o, --output OUT  the file to write (default: FILE with the format's extension)\n"
-    "  --format F        pdf (default, or OUT's extension), png or svg\n"
+    "  --format F        pdf, png or svg (default: OUT's extension, which must be one\n"
+    "                    of these; pdf without -o)\n"
     "  --page K          png and svg: printed page K only (default 0: the whole page)\n"
     "  --scale N         draw every well at the depth scale 1:N\n"
     "  --top D           draw every well from depth D\n"
@@ -264,6 +265,11 @@ bool CCliCommands::CheckInput(const std::string& path) {
     Fail(path + ": is a folder, not a file");
     return false;
   }
+  // A FIFO or a device would be read for ever, or not at all.
+  if (!fs::is_regular_file(path, ec)) {
+    Fail(path + ": is not a regular file");
+    return false;
+  }
   const std::string ext = ExtensionOf(path);
   if (ext == "vok") {
     CLogIO io(path.c_str());
@@ -273,6 +279,10 @@ bool CCliCommands::CheckInput(const std::string& path) {
     }
     io.Close();
     const std::string plot = PlotPathOf(path);
+    if (fs::exists(plot, ec) && !fs::is_regular_file(plot, ec)) {
+      Fail(plot + " (the plot of " + path + "): is not a regular file");
+      return false;
+    }
     if (fs::exists(plot, ec) && !HasPlotMagic(plot)) {
       Fail(plot + " (the plot of " + path + "): not a plot document, or it is damaged");
       return false;
@@ -293,9 +303,18 @@ bool CCliCommands::CheckInput(const std::string& path) {
 void CCliCommands::WarnOfMissingData(CCorvaneDoc& doc, const std::string& plot) {
   for (CWellObj* well : doc.Wells()) {
     const std::string data = well->m_WellName.str();
-    if (data.empty() || data == "########" || FileExist(data.c_str())) continue;
-    m_err << "corvane: warning: " << plot << ": the well data file " << data
-          << " is missing; its well is drawn without data\n";
+    if (data.empty() || data == "########") continue;
+    const char* problem = nullptr;
+    if (!FileExist(data.c_str())) {
+      problem = "is missing";
+    } else {
+      CLogIO io(data.c_str());
+      if (!io.Open(VOK_OPEN_READ)) problem = "is damaged, or not a well data file";
+      else io.Close();
+    }
+    if (problem)
+      m_err << "corvane: warning: " << plot << ": the well data file " << data << " " << problem
+            << "; its well is drawn without data\n";
   }
 }
 
@@ -376,7 +395,10 @@ int CCliCommands::Render(const std::vector<std::string>& args) {
     if (!named) return UsageError("render", "--format must be pdf, png or svg, not \"" + *format + "\"");
     request.format = *named;
   } else if (output) {
-    request.format = CPlotExporter::FormatNamed(ExtensionOf(*output)).value_or(ExportFormat::Pdf);
+    const auto named = CPlotExporter::FormatNamed(ExtensionOf(*output));
+    if (!named)
+      return UsageError("render", "the output " + *output + " is not named .pdf, .png or .svg; give its --format");
+    request.format = *named;
   }
   if (page && request.format == ExportFormat::Pdf)
     return UsageError("render", "--page is for png and svg; a PDF holds every page");
@@ -394,12 +416,12 @@ int CCliCommands::Render(const std::vector<std::string>& args) {
   CCorvaneDoc* doc = OpenPlot(host, file);
   if (!doc) return kFailed;
   if (method) ApplyMethod(*doc, *method);
-  if (top || bottom) {
-    std::string error;
-    if (!CPlotAdjust::SetDepthRange(*doc, top, bottom, error)) {
-      Fail(file + ": " + error);
-      return kFailed;
-    }
+  std::string error;
+  // The wells as they will be must fit a plot, before any of them changes.
+  if (!CPlotAdjust::Check(*doc, scale, top, bottom, error) ||
+      ((top || bottom) && !CPlotAdjust::SetDepthRange(*doc, top, bottom, error))) {
+    Fail(file + ": " + error);
+    return kFailed;
   }
   if (scale) CPlotAdjust::SetScale(*doc, *scale);
   host.Pump();

@@ -37,7 +37,7 @@ class CCliCommands {
   bool CheckInput(const std::string& path);
   // Opens the file in the host; nullptr after the reason was told.
   CCorvaneDoc* OpenPlot(CCliHost& host, const std::string& path);
-  // A plot whose wells' data files are gone still draws; the user is told.
+  // A plot whose wells' data files are gone or damaged still draws; the user is told.
   void WarnOfMissingData(CCorvaneDoc& doc, const std::string& plot);
   // The processing method of --method and --card; FALSE (with the reason) when they are wrong.
   struct ProcessingMethod {

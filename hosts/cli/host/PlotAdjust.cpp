@@ -1,11 +1,17 @@
 #include "hosts/cli/host/PlotAdjust.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <cmath>
 
+#include "hosts/common/ReadableNumber.h"
 #include "module/objects/well/WellObj.h"
 #include "module/shell/document/CorvaneDoc.h"
+#include "platform/core/DrawingLimits.h"
 
 namespace {
+
+// A well's body stays inside the coordinates a plot computes, with room for its bands and the page.
+constexpr double kMaxWellHeight = corvane::kMaxComputedCoordinate * 0.9;
 
 void LayOut(CCorvaneDoc& doc) {
   doc.DoVertAlign();
@@ -13,7 +19,47 @@ void LayOut(CCorvaneDoc& doc) {
   doc.UpdateAllViews(nullptr, HINT_OBJECT_RESIZED);
 }
 
+std::string EmptyRange(double top, double bottom) {
+  return "the depth range " + ReadableValue(top) + " - " + ReadableValue(bottom) +
+         " is empty (the top must lie above the bottom)";
+}
+
 }  // namespace
+
+bool CPlotAdjust::Check(const CCorvaneDoc& doc, std::optional<double> scaleN, std::optional<double> top,
+                        std::optional<double> bottom, std::string& error) {
+  if (scaleN && !(*scaleN > 0 && *scaleN <= CDrawObj::kMaxDepthScale)) {
+    error = "a scale of 1:" + ReadableValue(*scaleN) + " is beyond any plot (at most 1:" +
+            ReadableValue(CDrawObj::kMaxDepthScale) + ")";
+    return false;
+  }
+  for (const std::optional<double>& end : {top, bottom}) {
+    if (end && !(std::fabs(*end) <= CDrawObj::kMaxPlotDepth)) {
+      error = "a depth of " + ReadableValue(*end) + " is beyond any well (at most " +
+              ReadableValue(CDrawObj::kMaxPlotDepth) + " either way)";
+      return false;
+    }
+  }
+  for (CWellObj* well : doc.Wells()) {
+    const double t = top.value_or(well->m_TopDepth);
+    const double b = bottom.value_or(well->m_BottomDepth);
+    if (!(t < b)) {
+      error = EmptyRange(t, b);
+      return false;
+    }
+    const double depC = scaleN ? CDraxelDoc::DepCFor(*scaleN, doc.m_nDepthUnit) : well->GetDepC();
+    const double height = (b - t) / depC;
+    if (!(height <= kMaxWellHeight)) {
+      error = "the depth range " + ReadableValue(t) + " - " + ReadableValue(b) + " at 1:" +
+              ReadableValue(scaleN.value_or(well->m_DepthScale)) + " would be " +
+              ReadableCount(static_cast<long long>(std::min(height, 1e18))) + " plot units tall, more than a plot holds (" +
+              ReadableCount(static_cast<long long>(kMaxWellHeight)) +
+              "); draw a shorter depth range with --top and --bottom, or at a larger --scale";
+      return false;
+    }
+  }
+  return true;
+}
 
 void CPlotAdjust::SetScale(CCorvaneDoc& doc, double scaleN) {
   const double depC = CDraxelDoc::DepCFor(scaleN, doc.m_nDepthUnit);
@@ -32,10 +78,7 @@ bool CPlotAdjust::SetDepthRange(CCorvaneDoc& doc, std::optional<double> top, std
     const double t = top.value_or(well->m_TopDepth);
     const double b = bottom.value_or(well->m_BottomDepth);
     if (!(t < b)) {
-      char text[160];
-      std::snprintf(text, sizeof(text), "the depth range %.3f - %.3f is empty (the top must lie above the bottom)", t,
-                    b);
-      error = text;
+      error = EmptyRange(t, b);
       return false;
     }
   }

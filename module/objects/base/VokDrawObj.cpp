@@ -1,6 +1,7 @@
 #include "module/objects/base/VokDrawObj.h"
 
 #include "module/objects/well/WellObj.h"
+#include "platform/core/DrawingLimits.h"
 #include "platform/core/String.h"
 #include "suite/datalib/VokIO.h"
 #include "suite/plotbase/DraxelDoc.h"
@@ -174,7 +175,10 @@ int CVokDrawObj::GetMinWidth() { return m_nDrawDirect == VOK_DRAW_HORIZONTAL ? 2
 
 // ---- depth --------------------------------------------------------------------
 
-int CVokDrawObj::DepthToYCoor(double depth) { return Round((depth - m_TopDepth) / m_DepC + m_Rect.top); }
+// Depths far off the plot (or a depth per unit of 0) land at the drawing range's edge.
+int CVokDrawObj::DepthToYCoor(double depth) {
+  return corvane::ClampToDrawingRange(Round((depth - m_TopDepth) / m_DepC + m_Rect.top));
+}
 
 double CVokDrawObj::YCoorToDepth(int y) { return (y - m_Rect.top) * m_DepC + m_TopDepth; }
 

@@ -1,5 +1,6 @@
 #include "module/objects/base/VokDrawObj.h"
 #include "platform/core/Archive.h"
+#include "platform/core/DrawingLimits.h"
 #include "suite/drawres/LogRecordArchive.h"
 #include "suite/plotbase/DraxelDoc.h"
 #include "suite/plotbase/QndArchive.h"
@@ -34,12 +35,15 @@ void CVokDrawObj::Serialize(CArchive& ar) {
   ar >> m_Unit;
   ar >> m_HeadRect;
   ar >> top >> bottom >> m_Step;
+  corvane::RequireDrawable(ar, {m_HeadRect});
+  corvane::RequireWithin(ar, {top, bottom, m_Step}, kMaxPlotDepth);
   // A template carries no depth range: the object keeps its own.
   if (docMode) {
     m_TopDepth = top;
     m_BottomDepth = bottom;
   }
   ar >> m_LeftValue >> m_RightValue;
+  corvane::RequireFinite(ar, {m_LeftValue, m_RightValue});
   ar >> m_WellName >> m_VokObjName >> m_AliasName;
   ar >> color;
   m_HeadTextColor = color;

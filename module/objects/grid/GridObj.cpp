@@ -1,13 +1,17 @@
 #include "module/objects/grid/GridObj.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <utility>
 
 #include "module/objects/track/TrackObj.h"
 #include "module/objects/well/WellLines.h"
 #include "module/objects/well/WellObj.h"
 #include "platform/core/Archive.h"
+#include "platform/core/DrawingLimits.h"
 #include "platform/core/VersionTag.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DC.h"
@@ -28,6 +32,19 @@ CWellObj* WellOf(CTrackObj* track) { return track ? dynamic_cast<CWellObj*>(trac
 
 using corvane::well_lines::HorizontalLine;
 using corvane::well_lines::VerticalLine;
+
+// Marks closer than a device pixel (a small image, a page zoomed out) kept
+// once a pixel: a pixel shows one of them either way, and the cost is the
+// pixels the area covers. scale is device units per logical unit.
+std::vector<int> OnePerPixel(std::vector<int> at, double scale) {
+  const double unitsPerPixel = 1 / std::fabs(scale);
+  if (!(unitsPerPixel > 1) || at.size() < 2) return at;
+  std::sort(at.begin(), at.end());
+  std::vector<int> kept{at.front()};
+  for (const int v : at)
+    if (v - kept.back() >= unitsPerPixel) kept.push_back(v);
+  return kept;
+}
 }  // namespace
 
 CGridObj::CGridObj()
@@ -75,8 +92,9 @@ void CGridObj::SetDepth(double top, double bottom) {
 
 double CGridObj::YCoorToDepth(int y) const { return (y - m_GridRect.top) * m_DepC + m_TopDepth; }
 
+// Depths far off the plot (or a depth per unit of 0) land at the drawing range's edge.
 int CGridObj::DepthToYCoor(double depth) const {
-  return Truncated((depth - m_TopDepth) / m_DepC + m_GridRect.top + 0.5);
+  return corvane::ClampToDrawingRange(std::trunc((depth - m_TopDepth) / m_DepC + m_GridRect.top + 0.5));
 }
 
 void CGridObj::KeepDivisorsPositive() {
@@ -203,18 +221,31 @@ void CGridObj::DrawHoriLine(CDC* dc) {
   MakeFlatPen(thick, m_ThickPen);
   CPen* old = dc->GetCurrentPen();
   CWellObj* well = WellOf(m_pTrack);
-  const long first = static_cast<long>(std::trunc(YCoorToDepth(area.top)));
-  const long last = static_cast<long>(std::trunc(YCoorToDepth(area.bottom)));
-  for (long d = first; d <= last; ++d) {
-    const int y = DepthToYCoor(static_cast<double>(d));
-    if (y < m_GridRect.top || y > m_GridRect.bottom) continue;
-    CPen* pen = d % m_nThickInterval == 0    ? &thick
-                : d % m_nMediumInterval == 0 ? &medium
-                : d % m_nThinInterval == 0   ? &thin
-                                             : nullptr;
-    if (!pen) continue;
+  // The strongest interval that has a whole multiple among the depths.
+  auto penFor = [&](auto hasMultiple) -> CPen* {
+    return hasMultiple(m_nThickInterval) ? &thick : hasMultiple(m_nMediumInterval) ? &medium
+           : hasMultiple(m_nThinInterval) ? &thin : nullptr;
+  };
+  auto draw = [&](CPen* pen, int y) {
+    if (!pen || y < m_GridRect.top || y > m_GridRect.bottom) return;
     dc->SelectObject(pen);
     HorizontalLine(well, dc, m_GridRect.left, m_GridRect.right, y);
+  };
+  const double first = std::trunc(YCoorToDepth(area.top));
+  const double last = std::trunc(YCoorToDepth(area.bottom));
+  if (last - first <= area.Height()) {
+    for (double d = first; d <= last; ++d) {
+      const long long depth = static_cast<long long>(d);
+      draw(penFor([depth](int k) { return depth % k == 0; }), DepthToYCoor(d));
+    }
+  } else {
+    // Whole depths closer than a plot unit: each row takes the line of the
+    // depths that fall on it, so the cost is the area's height.
+    for (int y = area.top; y <= area.bottom; ++y) {
+      const double low = YCoorToDepth(y) - m_DepC / 2;
+      const double high = low + m_DepC;
+      draw(penFor([low, high](int k) { return std::ceil(low / k) * k < high; }), y);
+    }
   }
   if (old) dc->SelectObject(old);
 }
@@ -228,10 +259,20 @@ void CGridObj::DrawVertLine(CDC* dc) {
   MakeFlatPen(major, m_MajorPen);
   CPen* old = dc->GetCurrentPen();
   CWellObj* well = WellOf(m_pTrack);
+  // Only lines that can reach the area, bent along the hole or not, and each
+  // unit column once a kind (positions run in order): however many parts a
+  // record asks for, the cost is the area's width.
+  const auto [least, most] = well ? well->GetOffsetRange() : std::pair<int, int>{0, 0};
+  const long long reach = std::max(m_MinorPen.lopnWidth.x, m_MajorPen.lopnWidth.x) / 2 + 1;
+  long long lastMinor = LLONG_MIN, lastMajor = LLONG_MIN;
   for (size_t i = 1; i + 1 < m_pLinePos.size(); ++i) {
     const int position = m_pLinePos[i];
+    const long long x = std::llabs(position);
+    long long& last = position < 0 ? lastMajor : lastMinor;
+    if (x == last || x + most + reach < area.left || x + least - reach > area.right) continue;
+    last = x;
     dc->SelectObject(position < 0 ? &major : &minor);
-    VerticalLine(well, dc, std::abs(position), area.top, area.bottom);
+    VerticalLine(well, dc, static_cast<int>(x), area.top, area.bottom);
   }
   if (old) dc->SelectObject(old);
 }
@@ -248,12 +289,8 @@ void CGridObj::DrawSmallGrid(CDC* dc) {
   const int left = m_GridRect.left;
   const int right = m_GridRect.right;
   const bool linear = m_nScaleType != GRID_SCALE_LOG && m_nScaleType != GRID_SCALE_DIP;
-  std::vector<int> columns;
-  for (int p = 0; p < m_nPartCount; ++p) {
-    const int x0 = p * (right - left) / m_nPartCount + left;
-    const int w = (p + 1) * (right - left) / m_nPartCount + left - x0;
-    for (int j = 1; j < m_nSubColumns; ++j) columns.push_back(x0 + (j * w) / m_nSubColumns);
-  }
+  const std::vector<int> columns = OnePerPixel(SmallGridColumns(area), dc->DeviceScaleX());
+  const std::vector<int> rows = OnePerPixel(SmallGridRows(area), dc->DeviceScaleY());
   if (m_nSmallGridStyle == SMALL_GRID_LINE && linear && m_nSubColumns > 1) {
     for (int x : columns) {
       dc->MoveTo(x, area.top);
@@ -270,41 +307,80 @@ void CGridObj::DrawSmallGrid(CDC* dc) {
     }
     return;
   }
-  const int t = m_nThinInterval;
-  const long first = t * static_cast<long>(std::trunc(std::trunc(YCoorToDepth(area.top)) / t));
-  const long end = t * static_cast<long>(std::trunc((t + std::trunc(YCoorToDepth(area.bottom))) / t));
   std::vector<CPoint> symbols;
-  for (long d = first; d < end; d += t) {
-    const int y0 = DepthToYCoor(static_cast<double>(d));
-    const int y1 = DepthToYCoor(static_cast<double>(d + t));
-    for (int k = 1; k < m_nSubRows; ++k) {
-      const int y = y0 + (k * (y1 - y0)) / m_nSubRows;
-      if (y < m_GridRect.top || y > m_GridRect.bottom) continue;
-      switch (m_nSmallGridStyle) {
-        case SMALL_GRID_LINE:
-          dc->MoveTo(area.left, y);
-          dc->LineTo(area.right, y);
-          break;
-        case SMALL_GRID_BOTH_TICKS:
-        case SMALL_GRID_LEFT_TICKS:
-        case SMALL_GRID_RIGHT_TICKS:
-          if (m_nSmallGridStyle != SMALL_GRID_RIGHT_TICKS) {
-            dc->MoveTo(left, y);
-            dc->LineTo(left + m_nMarkSize, y);
-          }
-          if (m_nSmallGridStyle != SMALL_GRID_LEFT_TICKS) {
-            dc->MoveTo(right, y);
-            dc->LineTo(right - m_nMarkSize, y);
-          }
-          break;
-        default:
-          if (m_nSubColumns < 2) break;
-          for (int x : columns) symbols.emplace_back(x, y);
-          break;
-      }
+  for (const int y : rows) {
+    switch (m_nSmallGridStyle) {
+      case SMALL_GRID_LINE:
+        dc->MoveTo(area.left, y);
+        dc->LineTo(area.right, y);
+        break;
+      case SMALL_GRID_BOTH_TICKS:
+      case SMALL_GRID_LEFT_TICKS:
+      case SMALL_GRID_RIGHT_TICKS:
+        if (m_nSmallGridStyle != SMALL_GRID_RIGHT_TICKS) {
+          dc->MoveTo(left, y);
+          dc->LineTo(left + m_nMarkSize, y);
+        }
+        if (m_nSmallGridStyle != SMALL_GRID_LEFT_TICKS) {
+          dc->MoveTo(right, y);
+          dc->LineTo(right - m_nMarkSize, y);
+        }
+        break;
+      default:
+        if (m_nSubColumns < 2) break;
+        for (int x : columns) symbols.emplace_back(x, y);
+        break;
     }
   }
   if (!symbols.empty()) DrawSymbols(dc, symbols);
+}
+
+std::vector<int> CGridObj::SmallGridColumns(const CRect& area) const {
+  // The sub-columns of each part that fall in the area; where they are
+  // closer than a plot unit, every unit of the part.
+  std::vector<int> columns;
+  const long long left = m_GridRect.left;
+  const long long width = static_cast<long long>(m_GridRect.right) - left;
+  for (long long p = 0; p < m_nPartCount; ++p) {
+    const long long x0 = p * width / m_nPartCount + left;
+    const long long w = (p + 1) * width / m_nPartCount + left - x0;
+    if (x0 + w < area.left || x0 > area.right) continue;
+    const long long sub = std::min<long long>(m_nSubColumns, std::max<long long>(w, 1));
+    for (long long j = 1; j < sub; ++j) {
+      const long long x = x0 + j * w / sub;
+      if (x >= area.left && x <= area.right) columns.push_back(static_cast<int>(x));
+    }
+  }
+  return columns;
+}
+
+std::vector<int> CGridObj::SmallGridRows(const CRect& area) const {
+  // The sub-rows of each thin interval that fall in the area; where they
+  // are closer than a plot unit, every row of the area.
+  std::vector<int> rows;
+  const int t = m_nThinInterval;
+  const double unitsPerInterval = t / m_DepC;
+  const auto inGrid = [this](long long y) { return y >= m_GridRect.top && y <= m_GridRect.bottom; };
+  if (!(unitsPerInterval >= m_nSubRows)) {
+    for (int y = area.top; y <= area.bottom; ++y)
+      if (inGrid(y)) rows.push_back(y);
+    return rows;
+  }
+  const double first = t * std::trunc(std::trunc(YCoorToDepth(area.top)) / t);
+  const double end = t * std::trunc((t + std::trunc(YCoorToDepth(area.bottom))) / t);
+  for (double d = first; d < end; d += t) {
+    const long long y0 = DepthToYCoor(d);
+    const long long span = static_cast<long long>(DepthToYCoor(d + t)) - y0;
+    if (span <= 0) continue;
+    // Only the sub-rows between the area's edges.
+    const long long from = std::max<long long>(1, (area.top - y0) * m_nSubRows / span);
+    const long long to = std::min<long long>(m_nSubRows - 1, (area.bottom - y0) * m_nSubRows / span + 1);
+    for (long long k = from; k <= to; ++k) {
+      const long long y = y0 + k * span / m_nSubRows;
+      if (inGrid(y) && y >= area.top && y <= area.bottom) rows.push_back(static_cast<int>(y));
+    }
+  }
+  return rows;
 }
 
 void CGridObj::DrawSymbols(CDC* dc, std::vector<CPoint>& points) const {
@@ -370,6 +446,9 @@ void CGridObj::Serialize(CArchive& ar) {
   for (LOGPEN* pen : {&m_ThinPen, &m_MediumPen, &m_ThickPen, &m_MinorPen, &m_MajorPen}) SerializeLogPen(ar, *pen);
   ar >> m_TopDepth >> m_BottomDepth;
   ar >> m_GridRect;
+  corvane::RequireFinite(ar, {m_LeftValue, m_RightValue});
+  corvane::RequireWithin(ar, {m_TopDepth, m_BottomDepth}, CDrawObj::kMaxPlotDepth);
+  corvane::RequireDrawable(ar, {m_GridRect});
   for (int* value : {&m_bHoriLineOver, &m_bVertLineOver, &m_bSmallGrid, &m_nSmallGridStyle, &m_nMarkSize,
                      &m_nSubRows, &m_nSubColumns}) {
     std::int32_t number = 0;
@@ -377,5 +456,6 @@ void CGridObj::Serialize(CArchive& ar) {
     *value = number;
   }
   SerializeLogPen(ar, m_SmallGridPen);
+  corvane::RequireDrawable(ar, {m_nMarkSize});
   CreateVerLine();
 }

@@ -99,6 +99,9 @@ class CGridObj : public CObject {
   bool DrawingArea(CDC* dc, CRect& area) const;
   // Crosses or blocks of the small grid at the points (pixel-exact on the screen).
   void DrawSymbols(CDC* dc, std::vector<CPoint>& points) const;
+  // The small grid's X positions and Y positions within the area, at most one a plot unit.
+  std::vector<int> SmallGridColumns(const CRect& area) const;
+  std::vector<int> SmallGridRows(const CRect& area) const;
   // The divisors of the line rules, never below 1.
   void KeepDivisorsPositive();
 };

@@ -5,6 +5,7 @@
 #include "module/objects/grid/GridObj.h"
 #include "module/objects/well/WellObj.h"
 #include "module/objects/track/TrackResourceIds.h"
+#include "platform/core/DrawingLimits.h"
 #include "suite/plotbase/DraxelDoc.h"
 #include "suite/plotbase/TableObj.h"
 #include "suite/plotbase/TextObj.h"
@@ -84,7 +85,10 @@ int CTrackObj::InsertObj(CDrawObj*, CRect) { return 0; }
 
 double CTrackObj::YCoorToDepth(int y) { return (y - m_ClientRect.top) * m_DepC + m_TopDepth; }
 
-int CTrackObj::DepthToYCoor(double depth) { return Round((depth - m_TopDepth) / m_DepC + m_ClientRect.top); }
+// Depths far off the plot (or a depth per unit of 0) land at the drawing range's edge.
+int CTrackObj::DepthToYCoor(double depth) {
+  return corvane::ClampToDrawingRange(Round((depth - m_TopDepth) / m_DepC + m_ClientRect.top));
+}
 
 CDrawObj* CTrackObj::GetParentWell() { return ParentWell(); }
 

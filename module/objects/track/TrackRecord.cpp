@@ -5,6 +5,7 @@
 #include "module/objects/track/RecordFields.h"
 #include "module/objects/track/TrackObj.h"
 #include "platform/core/Archive.h"
+#include "platform/core/DrawingLimits.h"
 #include "platform/core/PathUtil.h"
 #include "suite/drawres/LogRecordArchive.h"
 #include "suite/plotbase/DraxelDoc.h"
@@ -109,6 +110,9 @@ void CTrackObj::Serialize(CArchive& ar) {
   Int(ar, m_bChildTrackHeadHeightAuto);
   Int(ar, m_bAlignChildTrackHeadHeight);
   if (!storing) {
+    corvane::RequireDrawable(ar, {m_TitleRect, m_DepthRect, m_HeadRect, m_ClientRect, m_VertVokRect, m_HoriVokRect,
+                                  m_TrackRect});
+    corvane::RequireWithin(ar, {m_TopDepth, m_BottomDepth}, kMaxPlotDepth);
     // A loaded track builds a fresh grid for the record to fill.
     delete m_pGridObj;
     m_pGridObj = new CGridObj;
@@ -121,6 +125,9 @@ void CTrackObj::Serialize(CArchive& ar) {
   m_pGridObj->Serialize(ar);
   for (int& tick : m_nDepthTick) Int(ar, tick);
   for (int& length : m_nDepthTickLen) Int(ar, length);
+  if (!storing)
+    corvane::RequireDrawable(ar, {m_nDepthTick[0], m_nDepthTick[1], m_nDepthTick[2], m_nDepthTickLen[0],
+                                  m_nDepthTickLen[1], m_nDepthTickLen[2]});
   for (LOGPEN& pen : m_DepthTickPen) SerializeLogPen(ar, pen);
   if (storing || stored >= kDepthTypeSince) Int(ar, m_nDepthType);
   if (storing || stored >= kRealDepthSince) Int(ar, m_bRealDepth);

@@ -15,6 +15,7 @@
 // WellTools.cpp (sibling tools and processing requests).
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "module/objects/track/TrackObj.h"
@@ -103,6 +104,8 @@ class CWellObj : public CTrackObj {
   int InitWellTrace();
   // Horizontal offset of the hole at a depth, in plot units from the well's top.
   int GetOffsetX(double depth) const;
+  // The least and the greatest offset at any depth ({0, 0} when the hole is drawn straight).
+  std::pair<int, int> GetOffsetRange() const;
   void DrawVertivalLine(CDC* dc, int x, int y1, int y2);
   void DrawVertivalLine(int x, int y1, int y2, tagLINE* line);
   void DrawHorizontalLine(CDC* dc, int x1, int x2, int y);
@@ -153,6 +156,8 @@ class CWellObj : public CTrackObj {
   float m_TraceBottom = 0;
   float m_TraceTop = 0;
   float m_TraceStep = 0;
+  int m_TraceLeast = 0;  // the least and greatest of m_TraceOffsets
+  int m_TraceMost = 0;
   int m_bShowTrace = 0;
   int m_bShowZoneBar = 1;
   CParaCard m_ParaCard;
@@ -214,10 +219,13 @@ class CWellObj : public CTrackObj {
   int ZoneCodeAt(int zone, int y);
   void DrawZones(CDC* dc);
   void DrawZone(CDC* dc, const CRect& band, int zone);
-  // The depths of the n trajectory steps between two Ys (the upper first).
-  std::vector<double> TraceDepths(int y1, int y2);
-  // One point a trajectory step between two Ys, its X at depth d given by xAt.
-  std::vector<CPoint> TracePoints(int y1, int y2, const std::function<int(double)>& xAt);
+  // The depths of the walk down the hole from y1 to y2 (y1 <= y2): the
+  // upper first, then one a trajectory step (one a plot unit where steps
+  // are closer) over the part the context shows, so the walk costs what is
+  // visible whatever the span and the step.
+  std::vector<double> TraceDepths(CDC* dc, int y1, int y2);
+  // One point a step of that walk, its X at depth d given by xAt.
+  std::vector<CPoint> TracePoints(CDC* dc, int y1, int y2, const std::function<int(double)>& xAt);
   // The plain (dc) and patterned (line) forms of the bent lines share these; line wins when given.
   static void DrawStraight(CDC* dc, tagLINE* line, int x1, int y1, int x2, int y2);
   // From start down to y2 along the hole: one polyline, or one pattern piece a step.

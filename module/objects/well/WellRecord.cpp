@@ -8,6 +8,7 @@
 #include "module/objects/well/WellObj.h"
 #include "module/objects/well/WellPaths.h"
 #include "platform/core/Archive.h"
+#include "platform/core/DrawingLimits.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/PathUtil.h"
 #include "platform/core/UserException.h"
@@ -64,6 +65,7 @@ void CWellObj::Serialize(CArchive& ar) {
     if (tag >= kTemplateNameSince || docMode) ar >> m_TemplateName;
     const double scale = ReadDouble(ar);
     const int scaleIndex = ReadInt(ar);
+    corvane::RequireWithin(ar, {scale}, kMaxDepthScale);
     // A scale 1:N needs N above 0; a record without one keeps the well's.
     if (scale > 0) {
       m_DepthScale = scale;
@@ -75,6 +77,7 @@ void CWellObj::Serialize(CArchive& ar) {
     if (tag > kTitleAlignAfter) Int(ar, m_nTitleAlign);
     if (tag >= kZoneStepSince) {
       const double step = ReadDouble(ar);
+      corvane::RequireWithin(ar, {step}, kMaxPlotDepth);
       if (docMode && step > 0) m_ZoneStep = step;
     }
   }

@@ -2,19 +2,23 @@
 // trajectory curve, and primitives that bend what they draw along the hole
 // (or draw it straight while the trajectory is off).
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
+#include <limits>
 #include <utility>
 
 #include "module/objects/base/PlotContext.h"
 #include "module/objects/well/WellObj.h"
-#include "suite/plotbase/DraxelDoc.h"
+#include "platform/core/DrawingLimits.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/LineDDA.h"
 #include "platform/gdi/Pen.h"
 #include "suite/datalib/LogIO.h"
 #include "suite/drawres/FillFunctions.h"
 #include "suite/drawres/LinePen.h"
+#include "suite/plotbase/DraxelDoc.h"
 
 namespace {
 // A geometric pen with flat ends, as one patterned step draws.
@@ -22,13 +26,80 @@ constexpr DWORD kStepPenStyle = 0x10200;
 
 int Trunc(double value) { return static_cast<int>(value); }
 
-// Samples of the trajectory curve, the last one repeated to the end.
+// The samples of the trajectory curve that the file holds: a stored count
+// with no samples behind it needs no buffer of its size. Offsets past the
+// last one are the last one's (GetOffsetX holds its index there).
 std::vector<float> ReadTraceSamples(CLogIO& file, int curve, float top, int count) {
-  std::vector<float> samples(static_cast<size_t>(count));
-  const int read = file.ReadCurve(curve, top, count, samples.data());
+  const int stored = std::min(count, file.GetStoredSampleCount(curve));
+  if (stored <= 0) return {};
+  std::vector<float> samples(static_cast<size_t>(stored));
+  const int read = file.ReadCurve(curve, top, stored, samples.data());
   if (read <= 0) return {};
-  for (int i = read; i < count; ++i) samples[static_cast<size_t>(i)] = samples[static_cast<size_t>(read - 1)];
+  samples.resize(static_cast<size_t>(read));
   return samples;
+}
+
+// An offset in plot units; one beyond any plot is held at the drawing range's edge.
+int OffsetOf(float sample, int viewScale) {
+  return corvane::ClampToDrawingRange(std::trunc(static_cast<double>(sample) * 10000 / viewScale));
+}
+
+// The context's clip box a unit wider either way; false when it has none.
+bool VisibleBox(CDC* dc, CRect& box) {
+  if (!dc || dc->GetClipBox(&box) == NULLREGION || box.IsRectEmpty()) return false;
+  box.InflateRect(1, 1);
+  return true;
+}
+
+// The steps [first, last) of a LineDDA run from a to b (steps of them in
+// all) whose points lie in the box, by clipping the segment's parameter.
+bool StepsInBox(const CPoint& a, const CPoint& b, long long steps, const CRect& box, long long& first,
+                long long& last) {
+  double t0 = 0;
+  double t1 = static_cast<double>(steps);
+  for (const auto [from, to, low, high] : {std::array<long long, 4>{a.x, b.x, box.left, box.right},
+                                           std::array<long long, 4>{a.y, b.y, box.top, box.bottom}}) {
+    const double delta = static_cast<double>(to - from) / static_cast<double>(steps);
+    if (delta == 0) {
+      if (from < low || from > high) return false;
+      continue;
+    }
+    double enter = (static_cast<double>(low) - static_cast<double>(from)) / delta;
+    double leave = (static_cast<double>(high) - static_cast<double>(from)) / delta;
+    if (enter > leave) std::swap(enter, leave);
+    t0 = std::max(t0, enter);
+    t1 = std::min(t1, leave);
+  }
+  first = static_cast<long long>(std::floor(std::max(t0, 0.0)));
+  last = static_cast<long long>(std::ceil(std::min(t1 + 1, static_cast<double>(steps))));
+  return first < last;
+}
+
+// A patterned LineDDA run from a to b over the part the context shows; the
+// pattern moves on over the rest, so dashes keep their places.
+void RunPattern(const CPoint& a, const CPoint& b, tagLINE* line) {
+  const long long steps = std::max(std::llabs(static_cast<long long>(b.x) - a.x),
+                                   std::llabs(static_cast<long long>(b.y) - a.y));
+  CRect box;
+  if (steps == 0 || !VisibleBox(line->dc, box)) {
+    LineDDA(a.x, a.y, b.x, b.y, CWellObj::PatternStepProc, reinterpret_cast<LPARAM>(line));
+    return;
+  }
+  long long first = 0;
+  long long last = 0;
+  if (!StepsInBox(a, b, steps, box, first, last)) {
+    line->pen->SkipSteps(steps);
+    return;
+  }
+  auto at = [&](long long k) {
+    return CPoint(static_cast<int>(a.x + (static_cast<long long>(b.x) - a.x) * k / steps),
+                  static_cast<int>(a.y + (static_cast<long long>(b.y) - a.y) * k / steps));
+  };
+  line->pen->SkipSteps(first);
+  const CPoint from = at(first);
+  const CPoint to = at(last);
+  LineDDA(from.x, from.y, to.x, to.y, CWellObj::PatternStepProc, reinterpret_cast<LPARAM>(line));
+  line->pen->SkipSteps(steps - last);
 }
 }  // namespace
 
@@ -60,8 +131,14 @@ int CWellObj::InitWellTrace() {
     file.Close();
     return 0;
   }
+  if (!std::isfinite(info.top) || !std::isfinite(info.bottom)) {
+    file.CloseCurve(curve);
+    file.Close();
+    return 0;
+  }
   const float quotient = (info.bottom - info.top) / info.step;
-  const int steps = static_cast<int>(quotient);
+  constexpr double kMostSteps = std::numeric_limits<int>::max() - 1;
+  const int steps = static_cast<int>(std::min<double>(quotient, kMostSteps));
   const int count = steps < 0 ? 1 : steps + 1;
   const std::vector<float> samples = ReadTraceSamples(file, curve, info.top, count);
   file.CloseCurve(curve);
@@ -69,7 +146,10 @@ int CWellObj::InitWellTrace() {
   if (samples.empty()) return 0;
   m_TraceOffsets.resize(samples.size());
   for (size_t i = 0; i < samples.size(); ++i)
-    m_TraceOffsets[i] = Trunc(static_cast<double>(samples[i]) * 10000 / viewScale);
+    m_TraceOffsets[i] = std::isnan(samples[i]) ? 0 : OffsetOf(samples[i], viewScale);
+  const auto [least, most] = std::minmax_element(m_TraceOffsets.begin(), m_TraceOffsets.end());
+  m_TraceLeast = *least;
+  m_TraceMost = *most;
   m_TraceTop = info.top;
   m_TraceBottom = info.bottom;
   m_TraceStep = info.step;
@@ -86,31 +166,47 @@ int CWellObj::GetOffsetX(double depth) const {
   depth = std::min<double>(depth, m_TraceBottom);
   const int last = static_cast<int>(m_TraceOffsets.size()) - 1;
   auto at = [&](double d) {
-    const int i = std::clamp(Trunc((d - m_TraceTop) / m_TraceStep), 0, last);
-    return m_TraceOffsets[static_cast<size_t>(i)];
+    const double i = std::trunc((d - m_TraceTop) / m_TraceStep);
+    return m_TraceOffsets[static_cast<size_t>(std::isnan(i) ? 0 : std::clamp<double>(i, 0, last))];
   };
   return at(depth) - at(reference);
 }
 
-std::vector<double> CWellObj::TraceDepths(int y1, int y2) {
+std::pair<int, int> CWellObj::GetOffsetRange() const {
+  if (!DrawsAlongTrace()) return {0, 0};
+  // Offsets count from the well's top, as GetOffsetX gives them; above the trajectory they are 0.
+  const int reference = GetOffsetX(m_TraceBottom) - m_TraceOffsets.back();
+  return {std::min(m_TraceLeast + reference, 0), std::max(m_TraceMost + reference, 0)};
+}
+
+std::vector<double> CWellObj::TraceDepths(CDC* dc, int y1, int y2) {
   const double upper = YCoorToDepth(y1);
   const double lower = YCoorToDepth(y2);
-  int n = Trunc((lower - upper) / m_TraceStep) + 1;
-  if (n <= 0) n = 1;
-  std::vector<double> depths(static_cast<size_t>(n));
-  for (int k = 0; k < n; ++k) depths[static_cast<size_t>(k)] = upper + k * static_cast<double>(m_TraceStep);
+  // Steps closer than a plot unit would land on the same points.
+  const double stride = std::max<double>(m_TraceStep, std::fabs(m_DepC));
+  const double steps = std::floor((lower - upper) / stride);
+  std::vector<double> depths{upper};
+  if (!(steps >= 1)) return depths;
+  double first = 1;
+  double last = steps;
+  CRect box;
+  if (VisibleBox(dc, box) && m_DepC > 0) {
+    first = std::max(first, std::floor((YCoorToDepth(box.top) - upper) / stride));
+    last = std::min(last, std::ceil((YCoorToDepth(box.bottom) - upper) / stride));
+  }
+  for (double k = first; k <= last; ++k) depths.push_back(upper + k * stride);
   return depths;
 }
 
-std::vector<CPoint> CWellObj::TracePoints(int y1, int y2, const std::function<int(double)>& xAt) {
+std::vector<CPoint> CWellObj::TracePoints(CDC* dc, int y1, int y2, const std::function<int(double)>& xAt) {
   std::vector<CPoint> points;
-  for (double d : TraceDepths(y1, y2)) points.emplace_back(xAt(d), DepthToYCoor(d));
+  for (double d : TraceDepths(dc, y1, y2)) points.emplace_back(xAt(d), DepthToYCoor(d));
   return points;
 }
 
 void CWellObj::DrawStraight(CDC* dc, tagLINE* line, int x1, int y1, int x2, int y2) {
   if (line) {
-    LineDDA(x1, y1, x2, y2, PatternStepProc, reinterpret_cast<LPARAM>(line));
+    RunPattern(CPoint(x1, y1), CPoint(x2, y2), line);
     return;
   }
   dc->MoveTo(x1, y1);
@@ -119,7 +215,7 @@ void CWellObj::DrawStraight(CDC* dc, tagLINE* line, int x1, int y1, int x2, int 
 
 void CWellObj::DrawAlongTrace(CDC* dc, tagLINE* line, const CPoint& start, int y2,
                               const std::function<int(double)>& xAt) {
-  std::vector<CPoint> points = TracePoints(start.y, y2, xAt);
+  std::vector<CPoint> points = TracePoints(line ? line->dc : dc, start.y, y2, xAt);
   if (!line) {
     PlotPolyline(dc, points.data(), static_cast<int>(points.size()), nullptr);
     return;
@@ -130,8 +226,7 @@ void CWellObj::DrawAlongTrace(CDC* dc, tagLINE* line, const CPoint& start, int y
 }
 
 void CWellObj::RunPieces(const std::vector<CPoint>& points, tagLINE* line) {
-  for (size_t k = 1; k < points.size(); ++k)
-    LineDDA(points[k].x, points[k - 1].y, points[k].x, points[k].y, PatternStepProc, reinterpret_cast<LPARAM>(line));
+  for (size_t k = 1; k < points.size(); ++k) RunPattern(CPoint(points[k].x, points[k - 1].y), points[k], line);
 }
 
 void CWellObj::VerticalLine(CDC* dc, tagLINE* line, int x, int y1, int y2) {
@@ -203,8 +298,9 @@ void CWellObj::OffsetFillBox(CDC* dc, int left, int top, int right, int bottom, 
     FillBox(left, top, right, bottom, brush, dc);
     return;
   }
-  const std::vector<CPoint> leftEdge = TracePoints(top, bottom, [&](double d) { return left + GetOffsetX(d); });
-  const std::vector<CPoint> rightEdge = TracePoints(top, bottom, [&](double d) { return right + GetOffsetX(d); });
+  const std::vector<CPoint> leftEdge = TracePoints(dc, top, bottom, [&](double d) { return left + GetOffsetX(d); });
+  const std::vector<CPoint> rightEdge =
+      TracePoints(dc, top, bottom, [&](double d) { return right + GetOffsetX(d); });
   // The top corners move with the hole as well: left where they are, a box
   // below the well's top would reach back to the straight hole in a wedge.
   std::vector<CPoint> polygon(leftEdge);

@@ -16,29 +16,6 @@
 #include "suite/plotbase/EditStep.h"
 #include "suite/plotbase/PlotBaseIds.h"
 
-namespace {
-// Far beyond any page (some 4 km of paper), and far enough from the int
-// limits that moving a pasted object by a page offset cannot overflow.
-constexpr int kMaxPlotCoordinate = 1 << 24;
-
-bool WithinPlot(const CRect& r) {
-  for (int v : {r.left, r.top, r.right, r.bottom})
-    if (v < -kMaxPlotCoordinate || v > kMaxPlotCoordinate) return false;
-  return true;
-}
-
-// A pasted record's places, with everything inside it, lie within any plot.
-bool PlausiblePlaces(CDrawObj* obj) {
-  if (!WithinPlot(obj->GetRect())) return false;
-  if (auto* vok = dynamic_cast<CVokDrawObj*>(obj); vok && !WithinPlot(vok->GetHeadRect())) return false;
-  if (auto* track = dynamic_cast<CTrackObj*>(obj); track && !WithinPlot(track->GetHeadRect())) return false;
-  POSITION pos = obj->GetObjList().GetHeadPosition();
-  while (pos)
-    if (!PlausiblePlaces(obj->GetObjList().GetNextObj(pos))) return false;
-  return true;
-}
-}  // namespace
-
 // ---- delete and cut ---------------------------------------------------------------------
 
 void CCorvaneView::DeleteSelectedObjects() {
@@ -150,19 +127,14 @@ BOOL CCorvaneView::PlacePastedObject(CDrawObj* obj) {
 void CCorvaneView::PasteNative(COleDataObject& data, WORD format) {
   CCorvaneDoc* doc = PlotDocument();
   if (!doc) return;
-  // The clipboard is outside input: the whole list must load before anything is placed.
+  // The clipboard is outside input: the whole list must load before
+  // anything is placed, and loading refuses places beyond any plot.
   std::vector<CDrawObj*> objects;
   try {
     if (!ReadClipboardObjects(data, format, objects)) return;
   } catch (const CUserException&) {
     return;  // the load told the user already (a newer record)
   } catch (const std::exception&) {
-    AfxMessageBox(IDS_PASTE_BAD_DATA, MB_OK | MB_ICONEXCLAMATION);
-    return;
-  }
-  for (CDrawObj* obj : objects) {
-    if (PlausiblePlaces(obj)) continue;
-    for (CDrawObj* loaded : objects) delete loaded;
     AfxMessageBox(IDS_PASTE_BAD_DATA, MB_OK | MB_ICONEXCLAMATION);
     return;
   }

@@ -13,6 +13,17 @@
 CliRun CliTest::Run(const std::vector<std::string>& args) { return RunProgram(CORVANE_CLI_PROGRAM, args); }
 
 CliRun CliTest::RunProgram(const std::string& program, const std::vector<std::string>& args) {
+  std::unique_ptr<TestProcess> process = Start(program, args, 0);
+  return Finish(*process);
+}
+
+CliRun CliTest::RunWithFileSizeLimit(const std::vector<std::string>& args, long long maxFileBytes) {
+  std::unique_ptr<TestProcess> process = Start(CORVANE_CLI_PROGRAM, args, maxFileBytes);
+  return Finish(*process);
+}
+
+std::unique_ptr<TestProcess> CliTest::Start(const std::string& program, const std::vector<std::string>& args,
+                                            long long maxFileBytes) {
   std::vector<std::string> argv = {program};
   argv.insert(argv.end(), args.begin(), args.end());
   TestProcess::Options options;
@@ -20,20 +31,23 @@ CliRun CliTest::RunProgram(const std::string& program, const std::vector<std::st
   options.workingFolder = temp.Path();
   options.outPath = temp.File(".stdout");
   options.errPath = temp.File(".stderr");
+  options.maxFileBytes = maxFileBytes;
+  auto process = std::make_unique<TestProcess>(argv, options);
+  if (!process->Started()) ADD_FAILURE() << "cannot start " << program;
+  return process;
+}
+
+CliRun CliTest::Finish(TestProcess& process) {
   CliRun run;
-  {
-    TestProcess process(argv, options);
-    if (!process.Started()) {
-      ADD_FAILURE() << "cannot start " << program;
-      return run;
-    }
-    if (!process.WaitForExit(std::chrono::seconds(240))) ADD_FAILURE() << program << " did not end";
-    run.code = process.ExitCode();
-  }
-  run.out = ReadAll(options.outPath);
-  run.err = ReadAll(options.errPath);
-  std::filesystem::remove(options.outPath);
-  std::filesystem::remove(options.errPath);
+  if (!process.Started()) return run;
+  if (!process.WaitForExit(std::chrono::seconds(240))) ADD_FAILURE() << "the program did not end";
+  run.code = process.ExitCode();
+  run.signal = process.EndingSignal();
+  const std::string outPath = temp.File(".stdout"), errPath = temp.File(".stderr");
+  run.out = ReadAll(outPath);
+  run.err = ReadAll(errPath);
+  std::filesystem::remove(outPath);
+  std::filesystem::remove(errPath);
   return run;
 }
 

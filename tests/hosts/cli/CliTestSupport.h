@@ -4,13 +4,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "tests/support/TestProcess.h"
 #include "tests/support/TestTempDir.h"
 
 struct CliRun {
-  int code = -1;
+  int code = -1;   // -1 when the program did not exit by itself
+  int signal = 0;  // the signal that ended it, if one did
   std::string out;
   std::string err;
 };
@@ -27,6 +30,12 @@ class CliTest : public ::testing::Test {
   CliRun Run(const std::vector<std::string>& args);
   // The same with another copy of the program.
   CliRun RunProgram(const std::string& program, const std::vector<std::string>& args);
+  // The program under a limit on the size of every file it writes: writes past it fail, as on a full disk.
+  CliRun RunWithFileSizeLimit(const std::vector<std::string>& args, long long maxFileBytes);
+  // The program started (maxFileBytes 0: no limit on its files), and waited for; one at a time.
+  std::unique_ptr<TestProcess> Start(const std::string& program, const std::vector<std::string>& args,
+                                     long long maxFileBytes);
+  CliRun Finish(TestProcess& process);
   // A short well data file (GR from 1000 m to 1100 m) in the temp folder.
   std::string SmallWell(const std::string& name = "w.vok");
   std::string WriteFile(const std::string& name, const std::string& bytes);

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "hosts/common/AtomicOutput.h"
 #include "hosts/common/PlotExporter.h"
 #include "module/shell/document/DefaultTemplates.h"
 #include "platform/gdi/RecordingDC.h"
@@ -144,35 +143,11 @@ TEST_F(PlotExporterTest, AFailedExportLeavesTheOlderFile) {
   request.page = 0;
   request.dpi = 100000;
   EXPECT_EQ(CPlotExporter::Export(FirstView(doc), request, error), 0);
-  EXPECT_NE(error.find("at most 32767 a side"), std::string::npos) << error;
+  EXPECT_NE(error.find("at most 32,767 pixels a side"), std::string::npos) << error;
   std::ifstream kept(target);
   std::string text;
   kept >> text;
   EXPECT_EQ(text, "old");
-}
-
-TEST(AtomicOutputTest, AnOutputAppearsOnlyWhenCommitted) {
-  TestTempDir temp{"corvane-output"};
-  const std::string target = temp.File("out.pdf");
-  std::ofstream(target) << "old";
-  {
-    CAtomicOutput output(target);
-    std::ofstream(output.TempPath()) << "half";
-  }
-  std::ifstream kept(target);
-  std::string text;
-  kept >> text;
-  EXPECT_EQ(text, "old");
-  for (const auto& entry : std::filesystem::directory_iterator(temp.Path()))
-    EXPECT_EQ(entry.path().filename().string().find(".part"), std::string::npos) << entry.path();
-  {
-    CAtomicOutput output(target);
-    std::ofstream(output.TempPath()) << "new";
-    ASSERT_TRUE(output.Commit());
-  }
-  std::ifstream replaced(target);
-  replaced >> text;
-  EXPECT_EQ(text, "new");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // recording DC and the corrections of selected rows.
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "CurveTestSupport.h"
 #include "module/curves/CurveCorrections.h"
@@ -461,6 +462,27 @@ TEST_F(CurveEditDlgTest, ThePreviewShowsMissingValuesAtTheLeftAndInvertsTheSelec
   CCurveEditDlg constant(flat.c_str());
   Run(constant, "F", {[&](CCurveEditDlg& d) { lines = Preview(d, CRect(0, 0, 200, 400)); }});
   EXPECT_EQ(lines.xs, std::vector<int>(9, 0)) << "no spread: every row at the left edge";
+}
+
+TEST_F(CurveEditDlgTest, ValuesThatAreNotFiniteStayOnThePreviewAndItsScale) {
+  // An infinite maximum spreads nothing: every row at the left edge, its end labelled at an int's edge.
+  const std::string file = File("inf.vok");
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  ASSERT_TRUE(CVokFixture(file).Curve("I", "", 1000, 1001, 0.125, {10, nan, 20, inf, 30, 10, 10, 10, 10}).Build());
+  CCurveEditDlg dialog(file.c_str());
+  PreviewLines lines;
+  std::vector<std::string> texts;
+  Run(dialog, "I", {[&](CCurveEditDlg& d) {
+                      const CRect r(0, 0, 200, 400);
+                      lines = Preview(d, r);
+                      CRecordingDC dc;
+                      d.DrawPreview(&dc, r);
+                      for (const RecordedOp& op : dc.Ops())
+                        if (!op.text.empty()) texts.push_back(op.text);
+                    }});
+  EXPECT_EQ(lines.xs, std::vector<int>(9, 0));
+  EXPECT_EQ(texts, (std::vector<std::string>{"I", "10", "2147483647"}));
 }
 
 TEST_F(CurveEditDlgTest, TheZoomButtonsChangeThePixelsPerRow) {

@@ -197,6 +197,27 @@ TEST(DrawHorLine, DashedPenDrawsOneStrokePerDashAndContinuesItsPattern) {
   EXPECT_EQ(dc.Describe(), (std::vector<std::string>{"LineTo (39,5)-(44,5)", "MoveTo (48,5)", "LineTo (48,5)-(49,5)"}));
 }
 
+TEST(DrawHorLine, ALineFarWiderThanTheContextWalksWhatItShowsWithItsDashesInPlace) {
+  // The context shows x 0 to 99 (a 100 x 100 device, one unit a unit).
+  CRecordingDC dc(DcKind::Screen, CSize(100, 100));
+  CLinePen pen(LINE_STYLE_DASH, 1, kRed);  // a period of 16 steps
+  // Starting 2^30 units left of the context: 2^30 is a whole number of periods,
+  // so the dashes stand where a line from 0 puts them.
+  DrawHorLine(-(1 << 30), 1 << 30, 5, &pen, &dc);
+  std::vector<std::string> strokes = dc.Describe(false);
+  ASSERT_FALSE(strokes.empty());
+  EXPECT_LT(strokes.size(), 12u);
+  EXPECT_EQ(strokes[0], "LineTo (0,5)-(12,5)");
+  EXPECT_EQ(strokes[1], "LineTo (16,5)-(28,5)");
+  // A line wholly above the context draws nothing, and its pattern moves on as drawn.
+  dc.Clear();
+  CLinePen moved(LINE_STYLE_DASH, 1, kRed);
+  DrawHorLine(0, 8, -500, &moved, &dc);
+  DrawHorLine(8, 40, 5, &moved, &dc);
+  EXPECT_EQ(dc.Describe(false), (std::vector<std::string>{"LineTo (8,5)-(12,5)", "LineTo (16,5)-(28,5)",
+                                                          "LineTo (32,5)-(39,5)"}));
+}
+
 TEST(DrawHorLine, SolidPenIsOneLineAndNoneDrawsNothing) {
   CRecordingDC dc;
   CLinePen solid(LINE_STYLE_SOLID, 3, kBlue);
