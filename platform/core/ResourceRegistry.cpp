@@ -1,5 +1,7 @@
 #include "platform/core/ResourceRegistry.h"
 
+#include <algorithm>
+
 #include "platform/core/String.h"
 
 ResourceRegistry& ResourceRegistry::Instance() {
@@ -102,4 +104,13 @@ void AfxFormatString1(CString& out, UINT id, const char* arg) {
   CString format;
   format.LoadString(id);
   out = FormatPercent1(format, arg);
+}
+
+std::vector<UINT> ResourceRegistry::Ids(ResourceType type) const {
+  std::vector<UINT> ids;
+  for (const auto& [key, item] : m_items)
+    if (std::get<1>(key) == type) ids.push_back(std::get<2>(key));
+  std::sort(ids.begin(), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+  return ids;
 }

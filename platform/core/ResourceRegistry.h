@@ -54,6 +54,8 @@ class ResourceRegistry {
     const std::any* item = FindAny(type, id);
     return item ? std::any_cast<T>(item) : nullptr;
   }
+  // The ids of every resource of this type, in every module, once each, ascending.
+  std::vector<UINT> Ids(ResourceType type) const;
   // Named resources ("ADDU" bitmaps and the like) use a name instead of an id.
   template <typename T>
   void AddNamed(HINSTANCE module, ResourceType type, const std::string& name, T value) {

@@ -29,5 +29,9 @@ struct DialogTemplate {
 
 // The template with this id along the resource chain, nullptr when none.
 const DialogTemplate* AfxFindDialogTemplate(UINT id);
-// Dialog units to pixels, with the base units of the 9-point font.
+// Dialog units to pixels, with the base units of the dialog font: a
+// character's average width is 4 units, a line's height 8.
 CRect AfxDialogUnitsToPixels(const CRect& dialogUnits);
+CSize AfxGetDialogBaseUnits();
+// A host sets the base units its own dialog font measures (sizes not above zero are ignored).
+void AfxSetDialogBaseUnits(CSize units);

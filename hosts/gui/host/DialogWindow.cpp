@@ -1,6 +1,7 @@
 #include "hosts/gui/host/DialogWindow.h"
 
 #include "hosts/gui/host/DialogKeys.h"
+#include "hosts/gui/host/DialogStyle.h"
 #include "hosts/gui/host/GuiDialogRunner.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/Dialog.h"
@@ -8,7 +9,8 @@
 CDialogWindow::CDialogWindow(wxWindow* parent, CDialog* dialog)
     : wxDialog(parent, wxID_ANY, ModelText(dialog), wxDefaultPosition, wxDefaultSize, wxCAPTION | wxCLOSE_BOX),
       CWindowPeer(dialog) {
-  SetFont(wxFont(9, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+  SetFont(DialogFont());
+  UseCompactDialogStyle(this);
   SetClientSize(std::max<int>(1, dialog->GetPlacement().Width()), std::max<int>(1, dialog->GetPlacement().Height()));
   Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
     auto* model = static_cast<CDialog*>(Model());

@@ -8,6 +8,7 @@
 #include "hosts/gui/host/ChildFrameWindow.h"
 #include "hosts/gui/host/ControlPeer.h"
 #include "hosts/gui/host/DialogPanel.h"
+#include "hosts/gui/host/DialogStyle.h"
 #include "hosts/gui/host/DialogWindow.h"
 #include "hosts/gui/host/GuiClipboard.h"
 #include "hosts/gui/host/GuiDialogRunner.h"
@@ -24,6 +25,7 @@
 #include "hosts/gui/host/ToolBarPeer.h"
 #include "hosts/gui/host/WindowCanvas.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/MDIFrameWnd.h"
@@ -66,6 +68,9 @@ CGuiHost::CGuiHost()
   CMessageBoxService::SetHost(m_messageBox.get());
   AfxSetFileDialogHost(m_fileDialog.get());
   AfxSetDialogRunner(m_dialogs.get());
+  // Templates are laid out in the units of the font the dialogs show.
+  m_previousBaseUnits = AfxGetDialogBaseUnits();
+  if (wxTheApp) AfxSetDialogBaseUnits(MeasureDialogBaseUnits());
   AfxSetPopupMenuHost(m_popups.get());
   AfxSetClipboard(m_clipboard.get());
   if (wxTheApp) wxTheApp->Bind(wxEVT_IDLE, &CGuiHost::OnIdle, this);
@@ -78,6 +83,7 @@ CGuiHost::~CGuiHost() {
   AfxSetClipboard(nullptr);
   AfxSetPopupMenuHost(nullptr);
   AfxSetDialogRunner(nullptr);
+  AfxSetDialogBaseUnits(m_previousBaseUnits);
   AfxSetFileDialogHost(nullptr);
   if (CMessageBoxService::GetHost() == m_messageBox.get()) CMessageBoxService::SetHost(m_previousMessageBox);
   AfxSetCursorHost(nullptr);

@@ -4,6 +4,7 @@
 // property sheets, popup menus, the clipboard and host requests; runs posted messages and
 // idle updates from the toolkit's idle time. Needs a running wxApp.
 #include <memory>
+#include "platform/core/Size.h"
 
 class CGuiClipboard;
 class CGuiCursorHost;
@@ -42,5 +43,6 @@ class CGuiHost {
   std::unique_ptr<CGuiPopupMenu> m_popups;
   std::unique_ptr<CGuiClipboard> m_clipboard;
   std::unique_ptr<CGuiRequestSink> m_requests;
+  CSize m_previousBaseUnits;
   IMessageBoxHost* m_previousMessageBox = nullptr;
 };

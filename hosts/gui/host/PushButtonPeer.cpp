@@ -3,8 +3,8 @@
 #include "platform/ui/Button.h"
 
 CPushButtonPeer::CPushButtonPeer(wxWindow* parent, CButton* button)
-    : wxButton(parent, wxID_ANY, ModelText(button), ModelPosition(button),
-               ModelSize(button)),
+    // Exact fit: the template's rectangle, not the theme's default button size.
+    : wxButton(parent, wxID_ANY, ModelText(button), ModelPosition(button), ModelSize(button), wxBU_EXACTFIT),
       CControlPeer(button) {
   if (button->GetButtonStyle() == BS_DEFPUSHBUTTON) SetDefault();
   TrackFocus(this);

@@ -8,6 +8,7 @@
 #include <wx/sizer.h>
 
 #include "hosts/gui/host/DialogKeys.h"
+#include "hosts/gui/host/DialogStyle.h"
 #include "hosts/gui/host/GuiDialogRunner.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/PropertySheet.h"
@@ -32,7 +33,8 @@ CSheetWindow::CSheetWindow(wxWindow* parent, CPropertySheet* sheet)
     : wxDialog(parent, wxID_ANY, wxString::FromUTF8(sheet->GetTitle().str()), wxDefaultPosition, wxDefaultSize,
                wxCAPTION | wxCLOSE_BOX),
       CWindowPeer(sheet) {
-  SetFont(wxFont(9, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+  SetFont(DialogFont());
+  UseCompactDialogStyle(this);
   m_tabs = new wxNotebook(this, wxID_ANY);
   const wxSize pageSize = LargestPage(sheet);
   for (int i = 0; i < sheet->GetPageCount(); ++i) {

@@ -75,6 +75,14 @@ void CStaticPeer::PaintPicture(wxPaintEvent&) {
   dc.DrawBitmap(wxBitmap(image), (client.x - image.GetWidth()) / 2, (client.y - image.GetHeight()) / 2, false);
 }
 
+wxSize CStaticPeer::DoGetBestClientSize() const {
+  wxClientDC dc(const_cast<CStaticPeer*>(this));
+  dc.SetFont(GetFont());
+  wxCoord width = 0, height = 0;
+  dc.GetMultiLineTextExtent(GetLabelText(), &width, &height);
+  return wxSize(width, height);
+}
+
 void CStaticPeer::SyncContent() {
   const wxString text = ModelText(Model());
   if (GetLabel() != text) SetLabel(text);

@@ -16,6 +16,8 @@ class CStaticPeer : public wxGenericStaticText, public CControlPeer {
 
  protected:
   void SyncContent() override;
+  // The text as drawn: the generic static measures the mnemonic's '&' too.
+  wxSize DoGetBestClientSize() const override;
 
  private:
   bool IsPicture() const;

@@ -1,5 +1,7 @@
 // Every control kind of the framework shows as its widget, and what the
 // user does with each reaches the dialog's data exchange.
+#include <utility>
+
 #include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/dialog.h>
@@ -135,7 +137,7 @@ TEST_F(DialogControlsTest, EveryControlKindShowsAndReachesTheDataExchange) {
     auto* curves = Widget<wxListBox>(dialog, IDC_CURVES);
     auto* scale = Widget<wxSlider>(dialog, IDC_SCALE);
     auto* step = Widget<wxTextCtrl>(dialog, IDC_STEP);
-    auto* spin = Widget<wxSpinButton>(dialog, IDC_STEP_SPIN);
+    auto* spin = Widget<wxSpinButtonBase>(dialog, IDC_STEP_SPIN);
     auto* tabs = Widget<wxNotebook>(dialog, IDC_TABS);
     ASSERT_TRUE(feet && metres && combo && curves && scale && step && spin && tabs);
     auto* choice = dynamic_cast<wxChoice*>(combo->Picker());
@@ -168,6 +170,15 @@ TEST_F(DialogControlsTest, EveryControlKindShowsAndReachesTheDataExchange) {
     Send(spin, up);
     Send(spin, up);
     EXPECT_EQ(step->GetValue(), "7");  // the spin wrote its buddy
+    // A press on the lower arrow steps down once, the upper arrow up again.
+    for (const auto& [y, shown] : {std::pair{spin->GetClientSize().y - 2, "6"}, {1, "7"}}) {
+      wxMouseEvent press(wxEVT_LEFT_DOWN);
+      press.SetPosition(wxPoint(spin->GetClientSize().x / 2, y));
+      Send(spin, press);
+      wxMouseEvent release(wxEVT_LEFT_UP);
+      Send(spin, release);
+      EXPECT_EQ(step->GetValue(), shown);
+    }
     wxBookCtrlEvent picked(wxEVT_NOTEBOOK_PAGE_CHANGED, tabs->GetId(), 1, 0);
     Send(tabs, picked);
     wxCommandEvent ok(wxEVT_BUTTON);
