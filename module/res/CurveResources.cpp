@@ -269,19 +269,19 @@ DialogTemplate ChannelEditDialog() {
   t.controls.push_back(GroupBox("基本信息", CRect(4, 20, 164, 102)));
   field("曲线名", IDC_CURVE_EDIT_NAME, 8, 30, 110);
   field("曲线别名", IDC_CURVE_EDIT_ALIAS, 8, 44, 110);
-  field("单位", IDC_CURVE_EDIT_UNIT, 8, 58, 36);
+  field("单位", IDC_CURVE_EDIT_UNIT, 8, 58, 30);
   field("单位别名", IDC_CURVE_EDIT_UNIT_ALIAS, 86, 58, 28);
   field("数据类型", IDC_CURVE_EDIT_TYPE, 8, 72, 110);
-  field("每深度样点数", IDC_CURVE_EDIT_SAMPLES, 8, 86, 36);
+  field("每深度样点数", IDC_CURVE_EDIT_SAMPLES, 8, 86, 30);
   field("维数", IDC_CURVE_EDIT_DIMENSIONS, 86, 86, 28);
   t.controls.push_back(GroupBox("维信息", CRect(168, 20, 326, 102)));
-  field("名称", IDC_CURVE_EDIT_AXIS_NAME, 172, 30, 36);
+  field("名称", IDC_CURVE_EDIT_AXIS_NAME, 172, 30, 30);
   field("单位", IDC_CURVE_EDIT_AXIS_UNIT, 250, 30, 28);
-  field("初值", IDC_CURVE_EDIT_START, 172, 44, 36);
+  field("初值", IDC_CURVE_EDIT_START, 172, 44, 30);
   field("增量", IDC_CURVE_EDIT_STEP, 250, 44, 28);
-  field("最大值", IDC_CURVE_EDIT_MAXIMUM, 172, 58, 36);
+  field("最大值", IDC_CURVE_EDIT_MAXIMUM, 172, 58, 30);
   field("点数", IDC_CURVE_EDIT_POINTS, 250, 58, 28);
-  field("最大点数", IDC_CURVE_EDIT_MAX_POINTS, 172, 72, 36);
+  field("最大点数", IDC_CURVE_EDIT_MAX_POINTS, 172, 72, 30);
   t.controls.push_back(Control("Static", "", IDC_CURVE_EDIT_TOOLBAR_POS, 0, CRect(4, 106, 200, 120)));
   t.controls.push_back(Control(GRIDCTRL_CLASSNAME, "", IDC_CURVE_EDIT_GRID, WS_BORDER | WS_TABSTOP,
                                CRect(4, 124, 160, 290)));
