@@ -23,20 +23,8 @@
 #include "suite/plotbase/DraxelMDIChildWnd.h"
 #include "suite/plotbase/DraxelView.h"
 #include "suite/plotbase/TextClipboard.h"
+#include "tests/support/ListDocumentStub.h"
 
-// The host's list document, opened by name only.
-class CResultListDoc : public CDocument {
-  DECLARE_DYNCREATE(CResultListDoc)
-
- public:
-  BOOL OnOpenDocument(const char* path) override {
-    s_opened = path;
-    return TRUE;
-  }
-  static std::string s_opened;
-};
-IMPLEMENT_DYNCREATE(CResultListDoc, CDocument)
-std::string CResultListDoc::s_opened;
 
 namespace {
 
@@ -289,8 +277,8 @@ TEST_F(ResultZoneDataTest, RecordsThatCannotBeStoredAreLeftAloneAndTold) {
 
 TEST_F(ResultZoneDataTest, CopiesGiveOneHeaderPairAndOpenTheListDocument) {
   ResourceRegistry::Instance().AddString(0, 3615, "\nList\nList\nList (*.lst)\n.lst\nList.Document\nList");
-  app.AddDocTemplate(new CMultiDocTemplate(3615, RUNTIME_CLASS(CResultListDoc), RUNTIME_CLASS(CDraxelMDIChildWnd),
-                                           RUNTIME_CLASS(CDraxelView)));
+  app.AddDocTemplate(new CMultiDocTemplate(3615, RUNTIME_CLASS(CListDocumentStub),
+                                           RUNTIME_CLASS(CDraxelMDIChildWnd), RUNTIME_CLASS(CDraxelView)));
   AddCurve("GR", "API");
   for (int k : {0, 1, 2}) result->m_StatShow[k] = 0;
   AddResultZone(result, 10, 11, {}, "A", 1);
@@ -309,7 +297,7 @@ TEST_F(ResultZoneDataTest, CopiesGiveOneHeaderPairAndOpenTheListDocument) {
   EXPECT_EQ(rows[9].substr(0, 2), "1\t");
   EXPECT_EQ(rows[11].substr(0, 2), "3\t");
   const std::string folder = corvane::FolderOf(dataFile);
-  EXPECT_EQ(CResultListDoc::s_opened, corvane::JoinPath(folder, "Qnd^Qnd.lst"));
+  EXPECT_EQ(CListDocumentStub::s_opened, corvane::JoinPath(folder, "Qnd^Qnd.lst"));
 
   // All zones, in their order.
   result->OnCopyResultData();

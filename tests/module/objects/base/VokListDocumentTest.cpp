@@ -12,21 +12,8 @@
 #include "suite/plotbase/DraxelMDIFrame.h"
 #include "suite/plotbase/DraxelView.h"
 #include "suite/plotbase/TextClipboard.h"
+#include "tests/support/ListDocumentStub.h"
 
-// The host's list document: it shows the table text from the clipboard, so
-// opening it needs no file.
-class CTestListDoc : public CDocument {
-  DECLARE_DYNCREATE(CTestListDoc)
-
- public:
-  BOOL OnOpenDocument(const char* path) override {
-    s_opened = path;
-    return TRUE;
-  }
-  static std::string s_opened;
-};
-IMPLEMENT_DYNCREATE(CTestListDoc, CDocument)
-std::string CTestListDoc::s_opened;
 
 namespace {
 
@@ -42,9 +29,9 @@ class VokListDocumentTest : public ::testing::Test {
     main = new CDraxelMDIFrame;
     ASSERT_TRUE(main->LoadFrame(kFrameId));
     app.m_pMainWnd = main;
-    app.AddDocTemplate(new CMultiDocTemplate(kListId, RUNTIME_CLASS(CTestListDoc), RUNTIME_CLASS(CDraxelMDIChildWnd),
-                                             RUNTIME_CLASS(CDraxelView)));
-    CTestListDoc::s_opened.clear();
+    app.AddDocTemplate(new CMultiDocTemplate(kListId, RUNTIME_CLASS(CListDocumentStub),
+                                             RUNTIME_CLASS(CDraxelMDIChildWnd), RUNTIME_CLASS(CDraxelView)));
+    CListDocumentStub::s_opened.clear();
     folder = env.temp.Folder("wells");
     path = corvane::JoinPath(folder, "w1.vok");
     using M = CDefaultTableManager;
@@ -63,7 +50,7 @@ class VokListDocumentTest : public ::testing::Test {
   }
   CDocument* OpenListDocument() {
     for (CDocument* doc : app.GetOpenDocuments())
-      if (dynamic_cast<CTestListDoc*>(doc)) return doc;
+      if (dynamic_cast<CListDocumentStub*>(doc)) return doc;
     return nullptr;
   }
 
@@ -78,7 +65,7 @@ TEST_F(VokListDocumentTest, CopyOpensTheListDocumentNamedAfterTheObject) {
   obj.m_VokObjName = "LAYERS";
   obj.ObjectDataCopy();
   EXPECT_EQ(CTextClipboard::GetText(nullptr).Left(11), "QuendarGrid");
-  EXPECT_EQ(CTestListDoc::s_opened, corvane::JoinPath(folder, "Qnd^Qnd.lst"));
+  EXPECT_EQ(CListDocumentStub::s_opened, corvane::JoinPath(folder, "Qnd^Qnd.lst"));
   CDocument* list = OpenListDocument();
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->GetPathName().str(), corvane::JoinPath(folder, "LAYERS.lst"));
