@@ -49,7 +49,6 @@ void CCurvePropertyDlg::OnChangeName() {
 void CCurvePropertyDlg::OnOK() {
   if (NameText().IsEmpty()) return;
   if (!UpdateData(TRUE)) return;
-  if (m_strName.IsEmpty()) return;
   if (m_strAlias.IsEmpty()) m_strAlias = m_strName;
   EndDialog(IDOK);
 }
