@@ -273,8 +273,13 @@ void CWindowCanvas::SendKeyMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CWindowCanvas::OnKeyDownEvent(wxKeyEvent& event) {
-  event.Skip();  // characters follow
   const UINT vk = VirtualKeyOf(event);
+  // Characters follow; but the arrows, Tab and the page keys of a control
+  // that takes its own keys (a grid, a dial) are not the dialog's to move the focus with.
+  CWnd* wnd = Model();
+  const bool ownKeys = wnd && !View() && wnd->FindMessageEntry(WM_KEYDOWN);
+  const bool moves = vk == VK_TAB || (vk >= VK_PRIOR && vk <= VK_DOWN);
+  if (!(ownKeys && moves)) event.Skip();
   if (vk == 0) return;
   RecordModifierKeys(event);
   AfxSetKeyState(static_cast<int>(vk), true);
