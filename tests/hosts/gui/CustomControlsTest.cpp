@@ -7,9 +7,12 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/menu.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -217,19 +220,26 @@ TEST_F(CustomControlsTest, TheDepthSliderShowsItsNumbersAndItsEndsFollowTheMouse
   delete track;
 }
 
-// A data file whose table "LAYERS" has a number and a name in each of 40 records.
+// A data file whose table "LAYERS" has a number, a name and a kind (one
+// of three options, the first) in each of 40 records.
 std::string MakeTableFile(const std::string& path) {
   using M = CDefaultTableManager;
   const tagVOK_DEFAULT_TABLE definition =
-      M::MakeTable("LAYERS", "层数据", {M::MakeField("NO", "序号", "INT", 4), M::MakeField("NAME", "层名", "STRING", 8)});
+      M::MakeTable("LAYERS", "层数据",
+                   {M::MakeField("NO", "序号", "INT", 4), M::MakeField("NAME", "层名", "STRING", 8),
+                    M::MakeField("TYPE", "类型", "int", 4, {"油层", "水层", "干层"})});
   std::vector<unsigned char> bytes;
+  const auto put = [&bytes](std::int32_t value) {
+    const auto* at = reinterpret_cast<const unsigned char*>(&value);
+    bytes.insert(bytes.end(), at, at + sizeof value);
+  };
   for (std::int32_t i = 0; i < 40; ++i) {
-    const auto* number = reinterpret_cast<const unsigned char*>(&i);
-    bytes.insert(bytes.end(), number, number + sizeof i);
+    put(i);
     char name[8] = {};
     const std::string text = "L" + std::to_string(i);
     std::memcpy(name, text.data(), text.size());
     bytes.insert(bytes.end(), name, name + 8);
+    put(0);
   }
   EXPECT_TRUE(CVokFixture(path).Definition(definition).Table("LAYERS", "", bytes).Build());
   return path;
@@ -246,7 +256,7 @@ TEST_F(CustomControlsTest, TheTableEditorsGridDrawsAndEditsInPlaceFromTheKeyboar
   obj.m_WellName = MakeTableFile(m_temp.File("table.vok")).c_str();
   obj.m_VokObjName = "LAYERS";
   CTableDataEditDlg dialog(&obj);
-  constexpr int kName = 1;  // the column of the names, after "NO"
+  constexpr int kName = 1, kKind = 2;  // the columns of the names and the kinds, after "NO"
   Run([&] { dialog.DoModal(); },
       [&] {
         CGridCtrl& grid = dialog.m_Grid;
@@ -296,13 +306,61 @@ TEST_F(CustomControlsTest, TheTableEditorsGridDrawsAndEditsInPlaceFromTheKeyboar
         ASSERT_TRUE(PumpUntil([&] { return !grid.GetInPlaceEdit() && grid.GetItemText(4, kName) == "L3x"; }));
         EXPECT_NE(grid.GetFocusCell(), CCellID(4, kName));
 
+        // A cell of options opens its list just below the cell; the keys choose from it.
+        CRect kind;
+        ASSERT_TRUE(grid.GetCellRect(2, kKind, &kind));
+        const wxRect below(canvas->ClientToScreen(wxPoint(kind.left + 4, kind.bottom + 4)), wxSize(24, 12));
+        const wxImage closed = CaptureScreen(below);
+        ASSERT_TRUE(MoveTo(user, canvas, wxPoint(kind.CenterPoint().x, kind.CenterPoint().y)));
+        user.MouseClick();
+        ASSERT_TRUE(PumpUntil([&] { return grid.GetFocusCell() == CCellID(2, kKind); }));
+        ASSERT_EQ(grid.GetItemText(2, kKind), "油层");
+        // The pointer away from the cell: the list goes by the cell, not by the pointer.
+        ASSERT_TRUE(MoveTo(user, canvas, wxPoint(canvas->GetClientSize().x - 40, canvas->GetClientSize().y - 40)));
+        bool opened = false;
+        wxImage open;
+        canvas->Bind(wxEVT_MENU_OPEN, [&](wxMenuEvent& event) {
+          event.Skip();
+          if (opened) return;
+          opened = true;
+          // The list is up in its own loop: the user looks at it, then picks the second option.
+          wxTheApp->CallAfter([&] {
+            SyncDisplay();
+            open = CaptureScreen(below);
+            if (wxDialog* shown = CGuiDialogRunner::Instance()->Running())  // for a person to look at
+              CaptureScreen(shown->GetScreenRect()).SaveFile(ScreenshotPath("hosts-table-grid-options.png"),
+                                                             wxBITMAP_TYPE_PNG);
+            wxUIActionSimulator keys;
+            keys.Char(WXK_DOWN);
+            keys.Char(WXK_DOWN);
+            keys.Char(WXK_RETURN);
+          });
+        });
+        // A list that shows anywhere else is closed again after a while, so that the test fails instead of hanging.
+        wxTimer deadline;
+        deadline.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+          if (!opened) wxUIActionSimulator().Char(WXK_ESCAPE);
+        });
+        deadline.StartOnce(10000);
+        user.Char(WXK_F2);
+        ASSERT_TRUE(PumpUntil([&] { return grid.GetItemText(2, kKind) == "水层"; }));
+        EXPECT_TRUE(opened);
+        EXPECT_GT(DifferingShare(closed, open, 24), 0.3) << "the list shows under the cell";
+        EXPECT_FALSE(grid.IsEditing());
+
         // The page key moves the focus a page down, and the rows scroll with it.
         const wxImage unscrolled = Shot(canvas);
         const int firstRow = grid.GetTopleftNonFixedCell().row;
         user.Char(WXK_PAGEDOWN);
         user.Char(WXK_PAGEDOWN);
         ASSERT_TRUE(PumpUntil([&] { return grid.GetTopleftNonFixedCell().row > firstRow; }));
-        ASSERT_TRUE(PumpUntil([&] { return DifferingShare(unscrolled, Shot(canvas), 24) > 0.02; }));
+        int width = 0;
+        for (int c = 0; c < grid.GetColumnCount(); ++c) width += grid.GetColumnWidth(c);
+        const wxRect rows(0, grid.GetFixedRowHeight(), std::min(width, unscrolled.GetWidth()),
+                          unscrolled.GetHeight() - grid.GetFixedRowHeight());
+        ASSERT_TRUE(PumpUntil([&] {
+          return DifferingShare(unscrolled.GetSubImage(rows), Shot(canvas).GetSubImage(rows), 24) > 0.05;
+        }));
         SaveShot("hosts-table-grid-scrolled.png");
         dialog.m_bModified = FALSE;
       });
