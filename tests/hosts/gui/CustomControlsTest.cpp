@@ -127,7 +127,8 @@ class CustomControlsTest : public HostTest {
   TestTempDir m_temp{"corvane-custom-controls"};
 };
 
-// The dial and its knob show; dragging round the dial turns the angle, which OK hands on.
+// The dial and its knob show; dragging round the dial turns the angle, the
+// arrow keys step it, and OK hands it on.
 TEST_F(CustomControlsTest, TheRoundSliderDrawsItsDialAndADragTurnsIt) {
   CViewParaDlg dialog;
   dialog.m_nChoice = CViewParaDlg::kCustom;
@@ -159,10 +160,15 @@ TEST_F(CustomControlsTest, TheRoundSliderDrawsItsDialAndADragTurnsIt) {
         const int wanted = slider.PointPosition(CPoint(to.x, to.y));
         EXPECT_NE(wanted, 0);
         EXPECT_EQ(slider.GetPos(), wanted);
-        dragged = slider.GetPos();
         // The knob moved on the screen too.
         ASSERT_TRUE(PumpUntil([&] { return DifferingShare(before, Shot(canvas), 24) > 0.005; }));
         SaveShot("hosts-round-slider-turned.png");
+        // The arrows step it on and keep the focus on it.
+        wxUIActionSimulator().Char(WXK_RIGHT);
+        ASSERT_TRUE(PumpUntil([&] { return slider.GetPos() == wanted + slider.GetLineSize(); }));
+        EXPECT_EQ(CWnd::GetFocus(), &slider);
+        EXPECT_EQ(wxWindow::FindFocus(), canvas);
+        dragged = slider.GetPos();
         wxCommandEvent ok(wxEVT_BUTTON);
         wxWindow* button = WidgetOf(dialog.GetDlgItem(IDOK));
         ASSERT_NE(button, nullptr);
