@@ -91,7 +91,7 @@ class CustomControlsTest : public HostTest {
 
   // What the screen shows of a window once the toolkit has painted what is pending.
   static wxImage Shot(wxWindow* window, bool clientOnly = true) {
-    Pump(50);
+    wxTheApp->ProcessPendingEvents();
     window->Update();
     SyncDisplay();
     return CaptureWindow(window, clientOnly);
