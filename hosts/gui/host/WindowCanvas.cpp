@@ -8,7 +8,9 @@
 
 #include "hosts/gui/host/GuiCursorHost.h"
 #include "hosts/gui/host/InputTranslation.h"
+#include "platform/gdi/Font.h"
 #include "platform/gdi/RecordingReplay.h"
+#include "platform/gdi/TextMeasurer.h"
 #include "platform/os/Printer.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/WindowDC.h"
@@ -393,7 +395,36 @@ void CWindowCanvas::OnFocusEvent(wxFocusEvent& event) {
 }
 
 namespace {
+
 int g_zoomPercent = 100;
+
+// Measures with the font selected on a context like the canvases' back buffers.
+template <typename Measure>
+auto MeasureInFont(const LOGFONT& font, Measure measure) {
+  CImageDC dc(1, 1, AfxScreenLogPixels(), DcKind::Screen);
+  CFont chosen;
+  chosen.CreateFontIndirect(&font);
+  CFont* old = dc.SelectObject(&chosen);
+  auto result = measure(dc);
+  dc.SelectObject(old);
+  return result;
+}
+
+}  // namespace
+
+TextMeasurer ScreenTextMeasurer() {
+  TextMeasurer measurer;
+  measurer.extent = [](const LOGFONT& font, std::string_view text) {
+    return MeasureInFont(font, [text](CDC& dc) { return dc.GetTextExtent(text.data(), static_cast<int>(text.size())); });
+  };
+  measurer.metrics = [](const LOGFONT& font) {
+    return MeasureInFont(font, [](CDC& dc) {
+      TEXTMETRIC metrics{};
+      dc.GetTextMetrics(&metrics);
+      return metrics;
+    });
+  };
+  return measurer;
 }
 
 int ViewZoomPercent() { return g_zoomPercent; }
