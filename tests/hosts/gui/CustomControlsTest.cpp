@@ -252,8 +252,9 @@ std::string MakeTableFile(const std::string& path) {
 }
 
 // The table editor's grid: lines and cell texts show; a click and typing
-// open the in-place editor over the cell, Enter takes the text and Tab takes
-// it and moves on; the page key scrolls the rows.
+// open the in-place editor over the cell, Enter takes the text, Tab takes it
+// and moves on, and so does a click on another cell; a cell of options opens
+// its list under the cell; the page key scrolls the rows.
 TEST_F(CustomControlsTest, TheTableEditorsGridDrawsAndEditsInPlaceFromTheKeyboard) {
   CDefaultTableManager::SetSystemDir(m_temp.Path());
   CCorvaneDoc doc;
@@ -311,6 +312,20 @@ TEST_F(CustomControlsTest, TheTableEditorsGridDrawsAndEditsInPlaceFromTheKeyboar
         user.Char(WXK_TAB);
         ASSERT_TRUE(PumpUntil([&] { return !grid.GetInPlaceEdit() && grid.GetItemText(4, kName) == "L3x"; }));
         EXPECT_NE(grid.GetFocusCell(), CCellID(4, kName));
+
+        // A click elsewhere takes the typed text too.
+        CRect other, next;
+        ASSERT_TRUE(grid.GetCellRect(6, kName, &other));
+        ASSERT_TRUE(grid.GetCellRect(8, kName, &next));
+        ASSERT_TRUE(MoveTo(user, canvas, wxPoint(other.CenterPoint().x, other.CenterPoint().y)));
+        user.MouseClick();
+        ASSERT_TRUE(PumpUntil([&] { return grid.GetFocusCell() == CCellID(6, kName); }));
+        user.Text("z");
+        ASSERT_TRUE(PumpUntil([&] { return grid.GetInPlaceEdit() != nullptr; }));
+        ASSERT_TRUE(MoveTo(user, canvas, wxPoint(next.CenterPoint().x, next.CenterPoint().y)));
+        user.MouseClick();
+        ASSERT_TRUE(PumpUntil([&] { return !grid.IsEditing() && grid.GetItemText(6, kName) == "z"; }));
+        EXPECT_EQ(grid.GetFocusCell(), CCellID(8, kName));
 
         // A cell of options opens its list just below the cell; the keys choose from it.
         CRect kind;
