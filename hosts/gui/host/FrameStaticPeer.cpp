@@ -6,10 +6,12 @@
 
 #include <wx/dcclient.h>
 
+#include "hosts/gui/host/GuiCursorHost.h"
 #include "hosts/gui/host/InputTranslation.h"
 #include "hosts/gui/host/OwnerItemPaint.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/RecordingReplay.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/Static.h"
 #include "platform/ui/WindowDC.h"
 #include "platform/ui/WindowStyles.h"
@@ -42,7 +44,7 @@ CFrameStaticPeer::CFrameStaticPeer(wxWindow* parent, CWnd* model)
       CControlPeer(model) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   Bind(wxEVT_PAINT, &CFrameStaticPeer::OnPaintEvent, this);
-  for (const auto type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK}) {
+  for (const auto type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_MOTION}) {
     Bind(type, &CFrameStaticPeer::OnMouseEvent, this);
   }
 }
@@ -130,6 +132,13 @@ void CFrameStaticPeer::OnMouseEvent(wxMouseEvent& event) {
   const LPARAM point = MAKELPARAM(static_cast<WORD>(static_cast<short>(event.GetX() + placement.left)),
                                   static_cast<WORD>(static_cast<short>(event.GetY() + placement.top)));
   const wxEventType type = event.GetEventType();
+  if (type == wxEVT_MOTION) {
+    // The dialog may set a cursor of its own over what it shows there; else the arrow.
+    if (CGuiCursorHost* cursors = CGuiCursorHost::Instance()) cursors->PointerOver(this);
+    ::SetCursor(AfxLoadSystemCursor(IDC_ARROW));
+    dialog->SendMessage(WM_MOUSEMOVE, MouseFlagsOf(event), point);
+    return;
+  }
   const UINT message = type == wxEVT_LEFT_DOWN ? WM_LBUTTONDOWN : type == wxEVT_LEFT_UP ? WM_LBUTTONUP : WM_LBUTTONDBLCLK;
   UserAction action(*this);
   dialog->SendMessage(message, MouseFlagsOf(event), point);

@@ -1,10 +1,13 @@
 #include "hosts/gui/host/OwnerItemPaint.h"
 
+#include <algorithm>
+
 #include <cairo.h>
 
 #include <wx/dc.h>
 #include <wx/image.h>
 
+#include "platform/gdi/Icon.h"
 #include "platform/ui/OwnerDraw.h"
 #include "platform/ui/WindowDC.h"
 #include "render/ImageDC.h"
@@ -33,6 +36,18 @@ wxBitmap BitmapOfImage(const CImageDC& image) {
   // Cairo's RGB24 rows hold native 32-bit 0x00RRGGBB pixels.
   const int rowPixels = cairo_image_surface_get_stride(surface) / 4;
   return wxBitmap(ImageOfPixelRows(reinterpret_cast<const std::uint32_t*>(data), width, height, rowPixels));
+}
+
+wxBitmap BitmapOfIcon(const MaskedImage* icon) {
+  if (!icon) return wxBitmap();
+  const BitmapPixels& px = icon->pixels;
+  const size_t cells = static_cast<size_t>(std::max(0, px.width)) * static_cast<size_t>(std::max(0, px.height));
+  if (cells == 0 || px.pixels.size() < cells || icon->opaque.size() < cells) return wxBitmap();
+  wxImage image = ImageOfPixelRows(px.pixels.data(), px.width, px.height, px.width);
+  image.SetAlpha();
+  unsigned char* alpha = image.GetAlpha();
+  for (size_t i = 0; i < cells; ++i) alpha[i] = icon->opaque[i] ? 255 : 0;
+  return wxBitmap(image);
 }
 
 void PaintOwnerItem(wxDC& dc, const wxRect& rect, CWnd* control, int item, UINT state) {

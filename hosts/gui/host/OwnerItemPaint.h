@@ -18,6 +18,9 @@ class wxDC;
 wxImage ImageOfPixelRows(const std::uint32_t* first, int width, int height, int rowPixels);
 // The image's pixels for the toolkit.
 wxBitmap BitmapOfImage(const CImageDC& image);
+// An icon with its transparency; an invalid bitmap for none.
+struct MaskedImage;
+wxBitmap BitmapOfIcon(const MaskedImage* icon);
 // One item of an owner-drawn control (item -1: the control itself or the
 // empty field) drawn by the model into rect of dc, in the ODS_ state.
 void PaintOwnerItem(wxDC& dc, const wxRect& rect, CWnd* control, int item, UINT state);

@@ -37,6 +37,8 @@
 #include "module/curves/CurveIds.h"
 #include "module/curves/CurveObj.h"
 #include "module/curves/CurvePage.h"
+#include "module/objects/grid/GridIds.h"
+#include "module/objects/grid/GridPage.h"
 #include "module/objects/track/TrackObj.h"
 #include "module/objects/well/WellObj.h"
 #include "module/objects/well/WellResourceIds.h"
@@ -45,6 +47,7 @@
 #include "module/shell/view/CorvaneView.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/ResourceRegistry.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/FileDialogHost.h"
@@ -516,6 +519,66 @@ TEST_F(DesktopEditingTest, TheCurveSheetsOwnDrawnControlsShowTheirLookAndTakeInp
     EXPECT_GT(PixelsNear(patterned, RGB(255, 255, 255), swatch), 10);
   });
   RightClick(view, curve->GetHeadRect().CenterPoint());
+  EXPECT_TRUE(PumpUntil([&] { return !sheet.Pages().empty(); })) << "no property sheet showed";
+  PumpUntil([] { return CGuiDialogRunner::Instance()->Running() == nullptr; });
+  EXPECT_TRUE(looked);
+  AfxSetPopupMenuHost(screenMenus);
+}
+
+// The track's grid page: its preview shows the grid, and a click on one of
+// its lines reaches the page, which picks that line's level for editing.
+TEST_F(DesktopEditingTest, AClickOnTheGridPreviewPicksTheLevelOfTheLineThere) {
+  CCorvaneView* view = OpenDemo();
+  ASSERT_NE(view, nullptr);
+  auto tracks = Tracks();
+  ASSERT_GE(tracks.size(), 2u);
+  IPopupMenuHost* screenMenus = &AfxPopupMenuHost();
+  CScriptedPopupMenu& menus = AfxScriptedPopupMenu();
+  AfxSetPopupMenuHost(&menus);
+  menus.Clear();
+  menus.QueueChoice(ID_OBJECT_PROPERTIES);
+  bool looked = false;
+  SheetWatcher sheet("track", [&](CSheetWindow* window) {
+    auto* model = dynamic_cast<CPropertySheet*>(window->Model());
+    ASSERT_NE(model, nullptr);
+    CGridPage* page = nullptr;
+    for (int i = 0; i < model->GetPageCount() && !page; ++i) {
+      if ((page = dynamic_cast<CGridPage*>(model->GetPage(i)))) window->Tabs()->SetSelection(static_cast<size_t>(i));
+    }
+    ASSERT_NE(page, nullptr);
+    CWnd* frameModel = page->GetDlgItem(static_cast<int>(IDC_GRID_PREVIEW));
+    CWindowPeer* peer = frameModel ? host->Windows().FindPeer(frameModel) : nullptr;
+    ASSERT_NE(peer, nullptr);
+    wxWindow* preview = peer->Widget();
+    SheetWatcher::PaintedAnew(preview);
+    SyncDisplay();
+    EXPECT_GT(PixelsNear(CaptureWindow(preview), RGB(0, 0, 0)), 200) << "the preview shows no grid";
+    // A point on a line of another level than the one shown.
+    const CRect frame = frameModel->GetPlacement();
+    CPoint target(-1, -1);
+    int level = -1;
+    for (int y = frame.top; y < frame.bottom && level < 0; ++y) {
+      for (int x = frame.left; x < frame.right && level < 0; x += 3) {
+        const int at = page->ItemAt(CPoint(x, y), frame);
+        if (at >= 0 && at != page->m_nItem) level = at, target = CPoint(x, y);
+      }
+    }
+    ASSERT_GE(level, 0) << "no line of another level in the preview";
+    looked = true;
+    for (const auto type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+      wxMouseEvent press(type);
+      press.m_x = target.x - frame.left;
+      press.m_y = target.y - frame.top;
+      press.m_leftDown = type == wxEVT_LEFT_DOWN;
+      press.SetEventObject(preview);
+      preview->ProcessWindowEvent(press);
+    }
+    EXPECT_EQ(page->m_nItem, level);
+    auto* items = dynamic_cast<CComboBox*>(page->GetDlgItem(static_cast<int>(IDC_GRID_ITEM)));
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(items->GetCurSel(), level);
+  });
+  RightClick(view, tracks[1]->GetTitleRect().CenterPoint());
   EXPECT_TRUE(PumpUntil([&] { return !sheet.Pages().empty(); })) << "no property sheet showed";
   PumpUntil([] { return CGuiDialogRunner::Instance()->Running() == nullptr; });
   EXPECT_TRUE(looked);
