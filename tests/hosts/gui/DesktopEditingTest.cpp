@@ -3,6 +3,7 @@
 // accelerators undoing and redoing it once each; the merged menus with their
 // keys and the processing items; every toolbar button with its picture and
 // tip; a file that cannot be opened named with the reason.
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/combo.h>
 #include <wx/ctrlsub.h>
 #include <wx/dcmemory.h>
 #include <wx/dialog.h>
@@ -495,6 +497,31 @@ TEST_F(DesktopEditingTest, TheCurveSheetsOwnDrawnControlsShowTheirLookAndTakeInp
     EXPECT_EQ(page->m_LineStyle, LINE_STYLE_DASH);
     const DarkRow dashed = DarkestRow(shown(picker), sample);
     EXPECT_GT(dashed.changes, 3) << "the field does not show the dashes";
+    // The open list draws every style's sample beside its name.
+    auto* drop = dynamic_cast<wxComboCtrl*>(picker);
+    ASSERT_NE(drop, nullptr);
+    drop->Popup();
+    wxWindow* open = nullptr;
+    EXPECT_TRUE(PumpUntil([&] {
+      open = drop->GetPopupWindow();
+      return drop->IsPopupShown() && open && open->IsShownOnScreen();
+    })) << "the list never opened";
+    if (open) {
+      SyncDisplay();
+      Pump(50);
+      const wxImage listed = CaptureWindow(open);
+      listed.SaveFile(std::string(CORVANE_SCREENSHOT_DIR) + "/hosts-line-style-list.png", wxBITMAP_TYPE_PNG);
+      int rowsWithLines = 0;
+      for (int y = 0; y < listed.GetHeight(); ++y) {
+        int dark = 0;
+        for (int x = 0; x < std::min(listed.GetWidth(), 60); ++x) {
+          dark += listed.GetRed(x, y) < 100 && listed.GetGreen(x, y) < 100 && listed.GetBlue(x, y) < 100;
+        }
+        rowsWithLines += dark >= 8;
+      }
+      EXPECT_GE(rowsWithLines, CLinePen::GetStyleCount() - 3) << "the open list shows too few line samples";
+    }
+    drop->Dismiss();
 
     // The fill page: the arrow buttons show their bitmaps, the pattern list draws patterns.
     for (int i = 0; i < model->GetPageCount(); ++i) {
