@@ -35,6 +35,7 @@
 #include "hosts/gui/host/WindowPeer.h"
 #include "hosts/gui/host/ScreenCapture.h"
 #include "hosts/gui/host/WindowCanvas.h"
+#include "module/curves/CurveEditDlg.h"
 #include "module/curves/CurveFillPage.h"
 #include "module/curves/CurveIds.h"
 #include "module/curves/CurveObj.h"
@@ -610,6 +611,43 @@ TEST_F(DesktopEditingTest, AClickOnTheGridPreviewPicksTheLevelOfTheLineThere) {
   PumpUntil([] { return CGuiDialogRunner::Instance()->Running() == nullptr; });
   EXPECT_TRUE(looked);
   AfxSetPopupMenuHost(screenMenus);
+}
+
+// The curve editor draws its preview on its frame with a window context,
+// from its own WM_PAINT: on the screen the frame shows the curve in red.
+TEST_F(DesktopEditingTest, TheCurveEditorsPreviewShowsOnItsFrame) {
+  ASSERT_NE(OpenDemo(), nullptr);
+  CCurveEditDlg dialog(demo.c_str());
+  dialog.m_CurveName = "GR";
+  dialog.m_pDocument = Document();
+  bool looked = false;
+  wxTheApp->CallAfter([&] {
+    CGuiDialogRunner* runner = CGuiDialogRunner::Instance();
+    struct EndIfLeftOpen {
+      ~EndIfLeftOpen() {
+        wxDialog* open = CGuiDialogRunner::Instance()->Running();
+        if (open && open->IsModal()) open->EndModal(wxID_CANCEL);
+      }
+    } endIfLeftOpen;
+    wxWindow* frame = nullptr;
+    if (!PumpUntil([&] {
+          CWindowPeer* peer = dialog.m_PreviewFrame.GetSafeHwnd() ? host->Windows().FindPeer(&dialog.m_PreviewFrame)
+                                                                   : nullptr;
+          frame = peer ? peer->Widget() : nullptr;
+          return runner->Running() && runner->Running()->IsShownOnScreen() && frame && frame->IsShownOnScreen();
+        })) {
+      ADD_FAILURE() << "the editor never showed";
+      return;
+    }
+    looked = true;
+    SheetWatcher::PaintedAnew(frame);
+    SyncDisplay();
+    CaptureWindow(runner->Running(), false)
+        .SaveFile(std::string(CORVANE_SCREENSHOT_DIR) + "/hosts-curve-editor.png", wxBITMAP_TYPE_PNG);
+    EXPECT_GT(PixelsNear(CaptureWindow(frame), RGB(255, 0, 0)), 30) << "the preview shows nothing in red";
+  });
+  dialog.DoModal();
+  EXPECT_TRUE(looked);
 }
 
 TEST_F(DesktopEditingTest, ThePlotsMenusAreTheHostsMergedWithTheDocumentsAndShowTheirKeys) {
