@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/core/ResourceRegistry.h"
+#include "platform/gdi/Bitmap.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/MenuResource.h"
@@ -257,9 +258,11 @@ BOOL CMenu::ModifyMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem, const c
   if (!Locate(m_hMenu, nPosition, nFlags, data, index)) return FALSE;
   MenuItemInfo& item = data->items[index];
   const HMENU oldPopup = item.popup;
-  const int image = item.image;
+  MenuItemInfo pictures = item;
   item = MakeItem(nFlags, nIDNewItem, lpszNewItem);
-  item.image = image;
+  item.image = pictures.image;
+  item.bitmap = std::move(pictures.bitmap);
+  item.checkedBitmap = std::move(pictures.checkedBitmap);
   if (oldPopup && oldPopup != item.popup) Destroy(oldPopup);
   return TRUE;
 }
@@ -296,6 +299,24 @@ BOOL CMenu::SetItemImage(UINT nID, int image) {
   if (!Locate(m_hMenu, nID, MF_BYCOMMAND, data, index)) return FALSE;
   data->items[index].image = image;
   return TRUE;
+}
+
+BOOL CMenu::SetMenuItemBitmaps(UINT nPosition, UINT nFlags, const CBitmap* pBmpUnchecked,
+                               const CBitmap* pBmpChecked) {
+  MenuData* data = nullptr;
+  size_t index = 0;
+  if (!Locate(m_hMenu, nPosition, nFlags, data, index)) return FALSE;
+  auto pixelsOf = [](const CBitmap* bitmap) -> std::shared_ptr<const BitmapPixels> {
+    return bitmap ? bitmap->Pixels() : nullptr;
+  };
+  data->items[index].bitmap = pixelsOf(pBmpUnchecked);
+  data->items[index].checkedBitmap = pixelsOf(pBmpChecked);
+  return TRUE;
+}
+
+const BitmapPixels* MenuItemInfo::Picture() const {
+  if ((flags & MF_CHECKED) && checkedBitmap) return checkedBitmap.get();
+  return bitmap.get();
 }
 
 std::vector<MenuItemInfo> CMenu::Items() const {

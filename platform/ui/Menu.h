@@ -10,7 +10,9 @@
 #include "platform/core/String.h"
 #include "platform/core/WinTypes.h"
 
+class CBitmap;
 class CWnd;
+struct BitmapPixels;
 struct MenuResource;
 
 struct HMENU__;
@@ -44,6 +46,12 @@ struct MenuItemInfo {
   UINT flags = 0;
   int image = -1;    // toolbar image index, -1 for none
   HMENU popup = nullptr;
+  // Pictures beside the text in place of the check mark, for the item
+  // unchecked and checked (nullptr for none); the menu keeps their pixels.
+  std::shared_ptr<const BitmapPixels> bitmap;
+  std::shared_ptr<const BitmapPixels> checkedBitmap;
+  // The picture for the item's check state, nullptr for none.
+  const BitmapPixels* Picture() const;
 };
 
 class CMenu {
@@ -82,6 +90,9 @@ class CMenu {
   UINT CheckMenuItem(UINT nIDCheckItem, UINT nCheck);
   UINT EnableMenuItem(UINT nIDEnableItem, UINT nEnable);
   BOOL SetItemImage(UINT nID, int image);
+  // Pictures shown beside the item instead of its check mark; either may be
+  // nullptr. The menu keeps the pixels, so the bitmaps may go before it.
+  BOOL SetMenuItemBitmaps(UINT nPosition, UINT nFlags, const CBitmap* pBmpUnchecked, const CBitmap* pBmpChecked);
   std::vector<MenuItemInfo> Items() const;
   // Shows the menu at a screen point through the popup host. The chosen
   // command is posted to the owner, or returned with TPM_RETURNCMD.

@@ -1,7 +1,10 @@
 #include "suite/drawres/ColorPickerButton.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <iterator>
 
+#include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DC.h"
 #include "platform/ui/Menu.h"
@@ -23,6 +26,36 @@ const CColorPickerButton::PaletteEntry kPalette[] = {
 
 // Palette items are numbered from 1: 0 is the popup host's "nothing chosen".
 constexpr UINT kFirstItem = 1;
+
+// A palette item's swatch: the colour in a dark grey frame; the current
+// colour's in a wider, darker frame with a tick in black or white, whichever
+// shows on it. The frames are no palette colour, so no swatch runs into another.
+constexpr int kSwatchSize = 16;
+
+void DrawTick(BitmapPixels& px, std::uint32_t ink) {
+  // Two strokes, two pixels thick: down to the bottom of the V, then up to the right.
+  auto dot = [&px, ink](int x, int y) {
+    for (int dy = 0; dy < 2; ++dy) px.pixels[static_cast<size_t>(y + dy) * px.width + x] = ink;
+  };
+  for (int x = 3; x <= 6; ++x) dot(x, x + 4);
+  for (int x = 7; x <= 12; ++x) dot(x, 16 - x);
+}
+
+void MakeSwatch(CBitmap& bitmap, COLORREF color, bool current) {
+  bitmap.CreateBitmap(kSwatchSize, kSwatchSize, 1, 32, nullptr);
+  BitmapPixels& px = *bitmap.Pixels();
+  const std::uint32_t rgb = (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
+  const int frame = current ? 2 : 1;
+  for (int y = 0; y < kSwatchSize; ++y) {
+    for (int x = 0; x < kSwatchSize; ++x) {
+      const bool edge = std::min({x, y, kSwatchSize - 1 - x, kSwatchSize - 1 - y}) < frame;
+      px.pixels[static_cast<size_t>(y) * kSwatchSize + x] = edge ? (current ? 0x202020u : 0x404040u) : rgb;
+    }
+  }
+  if (!current) return;
+  const int luminance = (GetRValue(color) * 299 + GetGValue(color) * 587 + GetBValue(color) * 114) / 1000;
+  DrawTick(px, luminance > 128 ? 0x000000u : 0xFFFFFFu);
+}
 
 }  // namespace
 
@@ -51,6 +84,11 @@ BOOL CColorPickerButton::ChooseFromPalette(COLORREF current, CPoint screenPoint,
   for (UINT i = 0; i < std::size(kPalette); ++i) {
     const UINT checked = kPalette[i].color == (current & 0xFFFFFFu) ? MF_CHECKED : 0;
     palette.AppendMenu(MF_STRING | checked, kFirstItem + i, kPalette[i].name);
+    // A check mark cannot sit beside a picture everywhere: the marked swatch shows the current colour.
+    CBitmap swatch, marked;
+    MakeSwatch(swatch, kPalette[i].color, false);
+    MakeSwatch(marked, kPalette[i].color, true);
+    palette.SetMenuItemBitmaps(kFirstItem + i, MF_BYCOMMAND, &swatch, &marked);
   }
   // No owner: the items are colours, not commands for update handlers to disable.
   const UINT item = static_cast<UINT>(palette.TrackPopupMenu(TPM_RETURNCMD, screenPoint.x, screenPoint.y, nullptr));

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include <wx/dcscreen.h>
+#include <wx/menuitem.h>
 #include <wx/window.h>
 
 namespace {
@@ -75,4 +76,11 @@ void UseCompactDialogStyle(wxWindow* topLevel) {
   void* widget = topLevel ? topLevel->GetHandle() : nullptr;
   if (!installed || !context || !addClass || !widget) return;
   addClass(context(widget), "corvane-dialog");
+}
+
+void AlwaysShowMenuItemPicture(wxMenuItem* item) {
+  using AlwaysShow = void (*)(void*, int);
+  static const auto alwaysShow = Function<AlwaysShow>("gtk_image_menu_item_set_always_show_image");
+  void* widget = item ? item->GetMenuItem() : nullptr;
+  if (alwaysShow && widget) alwaysShow(widget, 1);
 }

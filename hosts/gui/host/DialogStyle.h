@@ -7,6 +7,7 @@
 
 #include "platform/core/Size.h"
 
+class wxMenuItem;
 class wxWindow;
 
 // The font every dialog and property sheet shows its controls in.
@@ -18,3 +19,7 @@ CSize MeasureDialogBaseUnits();
 // Marks a dialog's top-level widget so that the compact style applies to
 // everything inside it (the style itself is installed once, on first use).
 void UseCompactDialogStyle(wxWindow* topLevel);
+
+// Shows an appended menu item's picture whatever the desktop's setting for
+// menu icons (the theme hides them by default, leaving a gap beside the text).
+void AlwaysShowMenuItemPicture(wxMenuItem* item);

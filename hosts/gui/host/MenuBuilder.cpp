@@ -6,7 +6,10 @@
 #include <iterator>
 
 #include "hosts/gui/host/CommandIds.h"
+#include "hosts/gui/host/DialogStyle.h"
+#include "hosts/gui/host/OwnerItemPaint.h"
 #include "platform/core/ResourceRegistry.h"
+#include "platform/gdi/Bitmap.h"
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/MenuResource.h"
 
@@ -19,6 +22,12 @@ bool IsChecked(const MenuItemInfo& item) { return (item.flags & MF_CHECKED) != 0
 // The key after the tab shows beside the item; the framework's tables
 // translate the keys before the toolkit sees them.
 wxString ItemText(const std::string& text) { return wxString::FromUTF8(text); }
+
+// The item's picture for its check state; an invalid image for none.
+wxImage PictureOf(const MenuItemInfo& item) {
+  const BitmapPixels* picture = item.Picture();
+  return picture ? ImageOfPixels(*picture) : wxImage();
+}
 
 // Popups are the same menu when their titles are, mnemonics aside.
 std::string TitleKey(const std::string& text) {
@@ -47,6 +56,13 @@ void CMenuBuilder::Fill(const CMenu& model, wxMenu& menu) {
       menu.AppendSubMenu(BuildMenu(*CMenu::FromHandle(item.popup)), text);
     } else if (IsSeparator(item) || item.id == 0) {
       menu.AppendSeparator();
+    } else if (const wxImage picture = PictureOf(item); picture.IsOk()) {
+      // The toolkit's check items take no picture: the item's picture shows its check state.
+      auto* pictured = new wxMenuItem(&menu, ToolkitIdOf(item.id), text);
+      pictured->SetBitmap(wxBitmap(picture));
+      menu.Append(pictured);
+      AlwaysShowMenuItemPicture(pictured);
+      pictured->Enable(IsEnabled(item));
     } else {
       const wxItemKind kind = m_checkable.count(item.id) ? wxITEM_CHECK : wxITEM_NORMAL;
       wxMenuItem* added = menu.Append(ToolkitIdOf(item.id), text, wxString(), kind);
@@ -121,6 +137,8 @@ std::string CMenuBuilder::Layout(const CMenu& model) const {
   for (const MenuItemInfo& item : model.Items()) {
     layout += item.popup ? "[" : "";
     layout += std::to_string(item.id) + (IsSeparator(item) ? "-" : "") + (m_checkable.count(item.id) ? "c" : "");
+    // A picture follows the check state only when the item is made again.
+    if (item.Picture()) layout += IsChecked(item) ? "p+" : "p";
     if (item.popup) {
       layout += '|' + item.text + '|' + Layout(*CMenu::FromHandle(item.popup)) + "]";
     }

@@ -26,6 +26,13 @@ wxImage ImageOfPixelRows(const std::uint32_t* first, int width, int height, int 
   return shown;
 }
 
+wxImage ImageOfPixels(const BitmapPixels& px) {
+  if (px.width <= 0 || px.height <= 0 ||
+      px.pixels.size() < static_cast<size_t>(px.width) * static_cast<size_t>(px.height))
+    return wxImage();
+  return ImageOfPixelRows(px.pixels.data(), px.width, px.height, px.width);
+}
+
 wxBitmap BitmapOfImage(const CImageDC& image) {
   cairo_surface_t* surface = image.Surface();
   cairo_surface_flush(surface);

@@ -16,6 +16,9 @@ class wxDC;
 
 // Rows of 0x00RRGGBB pixels (rowPixels apart) as the toolkit's image.
 wxImage ImageOfPixelRows(const std::uint32_t* first, int width, int height, int rowPixels);
+// A framework bitmap's pixels; an invalid image when they are missing or short.
+struct BitmapPixels;
+wxImage ImageOfPixels(const BitmapPixels& px);
 // The image's pixels for the toolkit.
 wxBitmap BitmapOfImage(const CImageDC& image);
 // An icon with its transparency; an invalid bitmap for none.

@@ -30,10 +30,7 @@ HBITMAP ShownBitmap(CWnd* model) {
 wxImage ImageOf(HBITMAP handle) {
   CBitmap* bitmap = handle ? CBitmap::FromHandle(handle) : nullptr;
   const BitmapPixels* px = bitmap ? bitmap->Pixels().get() : nullptr;
-  if (!px || px->width <= 0 || px->height <= 0 ||
-      px->pixels.size() < static_cast<size_t>(px->width) * static_cast<size_t>(px->height))
-    return wxImage();
-  return ImageOfPixelRows(px->pixels.data(), px->width, px->height, px->width);
+  return px ? ImageOfPixels(*px) : wxImage();
 }
 
 }  // namespace

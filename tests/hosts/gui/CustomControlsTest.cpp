@@ -8,12 +8,14 @@
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/menu.h>
+#include <wx/notebook.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -33,6 +35,9 @@
 #include "platform/ui/PropertySheet.h"
 #include "suite/datalib/DefaultTableManager.h"
 #include "suite/datalib/fixture/VokFixture.h"
+#include "suite/drawres/ColorPickerButton.h"
+#include "suite/drawres/DrawResIds.h"
+#include "suite/drawres/LineListPage.h"
 #include "suite/gridctrl/GridInPlaceEdit.h"
 #include "suite/plotbase/DepthSlider.h"
 #include "suite/plotbase/PlotBaseIds.h"
@@ -53,6 +58,39 @@ int Count(const wxImage& image, const wxRect& area, const std::function<bool(std
   for (int y = inside.y; y < inside.GetBottom() + 1; ++y)
     for (int x = inside.x; x < inside.GetRight() + 1; ++x) n += test(At(image, x, y));
   return n;
+}
+
+bool Near(std::uint32_t c, COLORREF colour, int tolerance = 8) {
+  const int r = GetRValue(colour), g = GetGValue(colour), b = GetBValue(colour);
+  return std::abs(static_cast<int>((c >> 16) & 0xFF) - r) <= tolerance &&
+         std::abs(static_cast<int>((c >> 8) & 0xFF) - g) <= tolerance && std::abs(static_cast<int>(c & 0xFF) - b) <= tolerance;
+}
+
+// The box around the pixels of one colour inside an area; empty for none.
+wxRect BoxOf(const wxImage& image, const wxRect& area, COLORREF colour) {
+  wxRect box;
+  const wxRect inside = area.Intersect(wxRect(image.GetSize()));
+  for (int y = inside.y; y <= inside.GetBottom(); ++y) {
+    int run = 0, longest = 0, last = -1;
+    for (int x = inside.x; x <= inside.GetRight(); ++x) {
+      run = Near(At(image, x, y), colour) ? run + 1 : 0;
+      if (run > longest) longest = run, last = x;
+    }
+    // A swatch's row: a run of the colour, not a stray pixel of a letter.
+    if (longest >= 6) box = box.IsEmpty() ? wxRect(last - longest + 1, y, longest, 1) : box.Union(wxRect(last - longest + 1, y, longest, 1));
+  }
+  return box;
+}
+
+// The box of the pixels that differ between two pictures of the screen, leaving out one rectangle.
+wxRect ChangedBox(const wxImage& before, const wxImage& after, const wxRect& leftOut) {
+  wxRect box;
+  for (int y = 0; y < std::min(before.GetHeight(), after.GetHeight()); ++y)
+    for (int x = 0; x < std::min(before.GetWidth(), after.GetWidth()); ++x) {
+      if (leftOut.Contains(x, y) || At(before, x, y) == At(after, x, y)) continue;
+      box = box.IsEmpty() ? wxRect(x, y, 1, 1) : box.Union(wxRect(x, y, 1, 1));
+    }
+  return box;
 }
 
 bool Dark(std::uint32_t c) { return ((c >> 16) & 0xFF) < 90 && ((c >> 8) & 0xFF) < 90 && (c & 0xFF) < 90; }
@@ -386,6 +424,114 @@ TEST_F(CustomControlsTest, TheTableEditorsGridDrawsAndEditsInPlaceFromTheKeyboar
         dialog.m_bModified = FALSE;
       });
   EXPECT_EQ(dialog.m_Grid.GetItemText(3, kName), "new");
+}
+
+// The palette of a colour button on the screen: every colour's swatch sits
+// beside its name on its own item's row, in the palette's order, the
+// current colour's swatch marked with a tick; a click on a row picks that
+// row's colour and the button shows it.
+TEST_F(CustomControlsTest, TheColourPaletteShowsEachSwatchOnItsRowAndAClickOnARowPicksItsColour) {
+  CCorvaneDoc doc;
+  auto* track = new CTrackObj;
+  track->CreateObj(CRect(0, 200, 300, 400), nullptr, &doc, 1000, 1100);
+  int count = 0;
+  const CColorPickerButton::PaletteEntry* palette = CColorPickerButton::GetPalette(count);
+  const COLORREF current = RGB(0, 128, 0), wanted = RGB(0, 0, 255);
+  COLORREF shownColour = 0;
+  Run([&] { track->Properties(nullptr); },
+      [&] {
+        auto* sheet = dynamic_cast<CSheetWindow*>(CGuiDialogRunner::Instance()->Running());
+        ASSERT_NE(sheet, nullptr);
+        auto* model = static_cast<CPropertySheet*>(sheet->Model());
+        CColorPickerButton* button = nullptr;
+        for (int i = 0; i < model->GetPageCount() && !button; ++i) {
+          if (!dynamic_cast<CLineListPage*>(model->GetPage(i))) continue;
+          sheet->Tabs()->SetSelection(static_cast<size_t>(i));
+          button = dynamic_cast<CColorPickerButton*>(model->GetPage(i)->GetDlgItem(IDC_LINE_COLOR));
+        }
+        ASSERT_NE(button, nullptr);
+        wxWindow* face = WidgetOf(button);
+        ASSERT_TRUE(face && PumpUntil([&] { return face->IsShownOnScreen() && button->IsWindowEnabled(); }));
+        button->SetColour(current);
+        wxUIActionSimulator user;
+        const wxRect screen(wxPoint(0, 0), wxGetDisplaySize());
+        const wxRect buttonRect = face->GetScreenRect().Inflate(4);
+        ASSERT_TRUE(MoveTo(user, face, wxPoint(face->GetClientSize().x / 2, face->GetClientSize().y / 2)));
+        Shot(face);
+        const wxImage before = CaptureScreen(screen);
+
+        // Each tick of the timer looks at the screen until every swatch shows, then clicks the wanted row.
+        wxRect popup, swatches;
+        std::vector<wxRect> boxes(static_cast<size_t>(count));
+        bool clicked = false;
+        int ticks = 0;
+        wxTimer look;
+        look.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+          if (clicked) return;
+          // After ten seconds whatever shows is closed, so that the test fails instead of hanging.
+          if (++ticks >= 200) {
+            if (ticks == 200) wxUIActionSimulator().Char(WXK_ESCAPE);
+            return;
+          }
+          SyncDisplay();
+          const wxImage open = CaptureScreen(screen);
+          popup = ChangedBox(before, open, buttonRect);
+          if (popup.IsEmpty()) return;
+          const wxRect red = BoxOf(open, popup, RGB(255, 0, 0));
+          if (red.IsEmpty()) return;
+          // The swatches' column: where the red one is.
+          swatches = wxRect(red.x - 2, popup.y, red.width + 4, popup.height);
+          for (int i = 0; i < count; ++i) boxes[static_cast<size_t>(i)] = BoxOf(open, swatches, palette[i].color);
+          const wxRect& target = boxes[14];
+          ASSERT_EQ(palette[14].color, wanted);
+          if (target.IsEmpty() || boxes[15].IsEmpty()) return;
+          wxImage shot = open.GetSubImage(sheet->GetScreenRect().Union(popup).Intersect(screen));
+          shot.SaveFile(ScreenshotPath("hosts-colour-palette.png"), wxBITMAP_TYPE_PNG);
+          // The swatches in the palette's order, one to a row, each with its name beside it.
+          int lastBottom = -1, found = 0;
+          for (int i = 0; i < count; ++i) {
+            const wxRect& box = boxes[static_cast<size_t>(i)];
+            const COLORREF c = palette[i].color;
+            // Light greys and white may be the menu's own background.
+            if (box.IsEmpty() || GetRValue(c) + GetGValue(c) + GetBValue(c) >= 3 * 192) continue;
+            ++found;
+            EXPECT_GE(box.height, 8) << palette[i].name;
+            EXPECT_GT(box.y, lastBottom) << palette[i].name << " is out of order";
+            lastBottom = box.GetBottom();
+            const wxRect name(swatches.GetRight() + 2, box.y, std::max(0, popup.GetRight() - swatches.GetRight() - 2),
+                              box.height);
+            EXPECT_GT(Count(open, name, Dark), 8) << palette[i].name << " has no name beside its swatch";
+          }
+          EXPECT_GE(found, count - 4);
+          // The current colour's swatch carries a light tick, the others none.
+          const auto ticked = [&](int i) {
+            return Count(open, boxes[static_cast<size_t>(i)], [](std::uint32_t c) { return Near(c, RGB(255, 255, 255), 40); });
+          };
+          EXPECT_GT(ticked(9), 6) << "the current colour is not marked";
+          EXPECT_EQ(palette[9].color, current);
+          EXPECT_EQ(ticked(15), 0) << "a colour other than the current is marked";
+          clicked = true;
+          const wxPoint row(popup.x + popup.width / 2, target.y + target.height / 2);
+          wxUIActionSimulator pick;
+          pick.MouseMove(row);
+          pick.MouseClick();
+        });
+        look.Start(50);
+        user.MouseClick();
+        ASSERT_TRUE(PumpUntil([&] { return clicked && button->GetColour() != current; }))
+            << "the palette never showed its swatches";
+        look.Stop();
+        EXPECT_EQ(button->GetColour(), wanted) << "the click on the blue row picked another colour";
+        ASSERT_TRUE(PumpUntil([&] {
+          const wxImage faceShot = Shot(face);
+          shownColour = Count(faceShot, wxRect(faceShot.GetSize()), [&](std::uint32_t c) { return Near(c, wanted); }) >
+                                faceShot.GetWidth() * faceShot.GetHeight() / 8
+                            ? wanted
+                            : 0;
+          return shownColour == wanted;
+        })) << "the button does not show the picked colour";
+      });
+  EXPECT_EQ(shownColour, wanted);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "platform/gdi/Bitmap.h"
 #include "platform/ui/Accelerator.h"
 #include "platform/ui/BCGPMDIFrameWnd.h"
 #include "platform/ui/BCGPToolbarMenuButton.h"
@@ -358,6 +359,38 @@ TEST_F(MenuToolbarTest, ContextMenuManagerSendsTheChoiceToOwnerOrMainWindow) {
   AfxScriptedPopupMenu().QueueChoice(ID_CROSS);
   EXPECT_EQ(manager->TrackPopupMenu(sub, 0, 0, &owner), ID_CROSS);
   EXPECT_FALSE(manager->ShowPopupMenu(nullptr, 0, 0, &owner));
+}
+
+// Item pictures stay with their items (the menu keeps their pixels), follow
+// the check state and survive a change of the item's text.
+TEST(MenuItemBitmaps, ThePictureFollowsTheCheckStateAndOutlivesTheBitmaps) {
+  CMenu menu;
+  ASSERT_TRUE(menu.CreatePopupMenu());
+  ASSERT_TRUE(menu.AppendMenu(MF_STRING, 1, "one"));
+  ASSERT_TRUE(menu.AppendMenu(MF_STRING, 2, "two"));
+  {
+    CBitmap plain, checked;
+    ASSERT_TRUE(plain.CreateBitmap(4, 4, 1, 32, nullptr));
+    ASSERT_TRUE(checked.CreateBitmap(6, 6, 1, 32, nullptr));
+    EXPECT_TRUE(menu.SetMenuItemBitmaps(2, MF_BYCOMMAND, &plain, &checked));
+    EXPECT_TRUE(menu.SetMenuItemBitmaps(0, MF_BYPOSITION, &plain, nullptr));
+    EXPECT_FALSE(menu.SetMenuItemBitmaps(9, MF_BYCOMMAND, &plain, &checked));
+  }
+  auto items = menu.Items();
+  ASSERT_NE(items[1].Picture(), nullptr);
+  EXPECT_EQ(items[1].Picture()->width, 4);
+  menu.CheckMenuItem(2, MF_CHECKED);
+  menu.CheckMenuItem(1, MF_CHECKED);
+  items = menu.Items();
+  EXPECT_EQ(items[1].Picture()->width, 6);
+  EXPECT_EQ(items[0].Picture()->width, 4) << "without a checked picture the plain one shows";
+  ASSERT_TRUE(menu.ModifyMenu(2, MF_BYCOMMAND | MF_STRING, 2, "deux"));
+  items = menu.Items();
+  EXPECT_EQ(items[1].text, "deux");
+  ASSERT_NE(items[1].Picture(), nullptr);
+  EXPECT_EQ(items[1].Picture()->width, 4);  // no longer checked
+  EXPECT_TRUE(menu.SetMenuItemBitmaps(2, MF_BYCOMMAND, nullptr, nullptr));
+  EXPECT_EQ(menu.Items()[1].Picture(), nullptr);
 }
 
 }  // namespace

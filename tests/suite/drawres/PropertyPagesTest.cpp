@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "platform/core/MessageBox.h"
 #include "platform/core/ResourceRegistry.h"
+#include "platform/gdi/Bitmap.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/OwnerDraw.h"
@@ -267,14 +270,23 @@ TEST_F(DrawResDialogs, AClickOnAColourButtonShowsThePaletteAndThePickIsKept) {
   const auto& shown = AfxScriptedPopupMenu().Shown();
   ASSERT_EQ(shown.size(), 1u);
   int count = 0;
-  CColorPickerButton::GetPalette(count);
+  const CColorPickerButton::PaletteEntry* palette = CColorPickerButton::GetPalette(count);
   ASSERT_EQ(static_cast<int>(shown[0].items.size()), count);
   int checked = 0;
-  for (const MenuItemInfo& item : shown[0].items) {
+  for (int i = 0; i < count; ++i) {
+    const MenuItemInfo& item = shown[0].items[static_cast<size_t>(i)];
     if (item.flags & MF_CHECKED) {
       ++checked;
       EXPECT_EQ(item.text, "绿色");  // the colour it had
     }
+    // Each item shows a swatch of its colour; the current one's is marked.
+    const BitmapPixels* swatch = item.Picture();
+    ASSERT_TRUE(swatch && item.bitmap && item.checkedBitmap) << item.text;
+    EXPECT_EQ(swatch, (item.flags & MF_CHECKED) ? item.checkedBitmap.get() : item.bitmap.get());
+    const COLORREF c = palette[i].color;
+    const std::uint32_t rgb = (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+    EXPECT_EQ(swatch->At(swatch->width / 4, swatch->height - 4), rgb) << item.text;
+    EXPECT_NE(item.bitmap->pixels, item.checkedBitmap->pixels) << item.text;
   }
   EXPECT_EQ(checked, 1);
   AfxScriptedPopupMenu().Clear();
