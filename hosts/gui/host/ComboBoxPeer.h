@@ -20,6 +20,8 @@ class CComboBoxPeer : public wxPanel, public CControlPeer {
   void SyncContent() override;
 
  private:
+  // Tells the model how high the toolkit draws the closed combo.
+  void ReportFieldHeight();
   wxChoice* m_choice = nullptr;
   wxComboBox* m_combo = nullptr;
 };
