@@ -339,6 +339,18 @@ std::vector<MenuItemInfo> AllItems(const ShownMenu& shown) {
   return items;
 }
 
+const MenuItemInfo* FindIn(const ShownMenu& shown, UINT command) {
+  for (const auto& popup : shown.popups)
+    for (const MenuItemInfo& item : popup)
+      if (item.id == command && !item.popup) return &item;
+  for (const MenuItemInfo& item : shown.items)
+    if (item.id == command && !item.popup) return &item;
+  return nullptr;
+}
+
+// "取消父对象(&U)" of the object order menu: nothing handles it, so it must not look usable.
+constexpr UINT ID_CANCEL_PARENT = 42522;
+
 bool EnabledIn(const ShownMenu& shown, UINT command) {
   for (const MenuItemInfo& item : AllItems(shown))
     if (item.id == command && !item.popup) return (item.flags & (MF_GRAYED | MF_DISABLED)) == 0;
@@ -382,6 +394,13 @@ TEST_F(DesktopEditingTest, AContextMenuServesTheObjectUnderTheMouseAndItsPropert
     EXPECT_TRUE(EnabledIn(shown, ID_OBJECT_PROPERTIES));
     EXPECT_TRUE(EnabledIn(shown, ID_OBJECT_INFO));
     EXPECT_TRUE(EnabledIn(shown, ID_EDIT_COPY));
+    const MenuItemInfo* cancelParent = FindIn(shown, ID_CANCEL_PARENT);
+    if (c.object != curve) {
+      EXPECT_NE(cancelParent, nullptr);
+    }
+    if (cancelParent) {
+      EXPECT_NE(cancelParent->flags & (MF_GRAYED | MF_DISABLED), 0u);
+    }
     // The chosen command reaches the object through the host's queue and opens its sheet.
     EXPECT_TRUE(PumpUntil([&] { return !sheet.Pages().empty(); })) << "no property sheet showed";
     PumpUntil([] { return CGuiDialogRunner::Instance()->Running() == nullptr; });
