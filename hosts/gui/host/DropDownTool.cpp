@@ -66,13 +66,8 @@ void CDropDownTool::OnPaint(wxPaintEvent&) {
 
 void CDropDownTool::OnLeftDown(wxMouseEvent& event) {
   if (!IsEnabled()) return;
-  if (ArrowRect().Contains(event.GetPosition())) {
-    // The menu opens on the press, as a menu bar's do, but once the press is
-    // handled: GTK does not show a menu popped up from inside its handler.
-    CallAfter([this] { Send(wxEVT_TOOL_DROPDOWN); });
-    return;
-  }
   m_pressed = true;
+  m_onArrow = ArrowRect().Contains(event.GetPosition());
   if (!HasCapture()) CaptureMouse();
   Refresh();
 }
@@ -80,8 +75,15 @@ void CDropDownTool::OnLeftDown(wxMouseEvent& event) {
 void CDropDownTool::OnLeftUp(wxMouseEvent& event) {
   if (!m_pressed) return;
   EndPress();
+  if (!IsEnabled()) return;
+  if (m_onArrow) {
+    // The menu opens once the button is up and its event handled: GTK does
+    // not keep a menu that pops up while the button that asked for it is down.
+    if (ArrowRect().Contains(event.GetPosition())) CallAfter([this] { Send(wxEVT_TOOL_DROPDOWN); });
+    return;
+  }
   const wxRect picture(0, 0, GetClientSize().x - kArrowWidth, GetClientSize().y);
-  if (IsEnabled() && picture.Contains(event.GetPosition())) Send(wxEVT_TOOL);
+  if (picture.Contains(event.GetPosition())) Send(wxEVT_TOOL);
 }
 
 void CDropDownTool::EndPress() {

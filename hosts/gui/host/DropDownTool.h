@@ -1,7 +1,7 @@
 #pragma once
 // A drop-down button of a toolbar strip, drawn by the host: its picture
 // and, at its right, an arrow. A click on the picture is the button's
-// command (wxEVT_TOOL), a press on the arrow asks for its menu
+// command (wxEVT_TOOL), a click on the arrow asks for its menu
 // (wxEVT_TOOL_DROPDOWN), both sent to the strip as its own tools send them.
 // Being a window of its own, it knows where it is on the screen, which
 // the toolkit's native tools do not tell, so the menu can open under it.
@@ -35,5 +35,6 @@ class CDropDownTool : public wxControl {
   wxBitmap m_disabled;
   bool m_hover = false;
   bool m_pressed = false;
+  bool m_onArrow = false;  // the press began on the arrow
   bool m_dropped = false;
 };

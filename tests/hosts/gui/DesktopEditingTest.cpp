@@ -618,7 +618,7 @@ TEST_F(DesktopEditingTest, AFileThatCannotBeOpenedIsNamedWithTheReason) {
 }
 
 // The object toolbar's group buttons, clicked with the mouse as a user does:
-// a press on the arrow opens the group's menu right under the button, and
+// a click on the arrow opens the group's menu right under the button, and
 // its built-in item adds that object to the selected track (its property
 // sheet opens); a click on the picture adds the group's object at once.
 TEST_F(DesktopEditingTest, AGroupButtonsArrowOpensItsMenuUnderItAndItsItemsAndPictureReachTheView) {
