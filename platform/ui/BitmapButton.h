@@ -12,6 +12,9 @@ class CBitmapButton : public CButton {
   BOOL LoadBitmaps(const char* up, const char* down = nullptr, const char* focus = nullptr,
                    const char* disabled = nullptr);
   BOOL AutoLoad(UINT nID, CWnd* pParent);
+  // The bitmap of the state at the button's top-left corner: down while
+  // pressed, then focused, disabled, up (a state without its bitmap shows up).
+  void DrawItem(DRAWITEMSTRUCT* dis) override;
   CBitmap m_bitmap;
   CBitmap m_bitmapSel;
   CBitmap m_bitmapFocus;

@@ -6,6 +6,7 @@
 #include "platform/core/MessageBox.h"
 #include "platform/gdi/Rgn.h"
 #include "platform/ui/MessageQueue.h"
+#include "platform/ui/OwnerDraw.h"
 #include "platform/ui/WindowDC.h"
 #include "platform/ui/WindowHost.h"
 
@@ -560,6 +561,8 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
   const BOOL handled = AfxDispatchMessage(this, call);
   CurrentMessages().pop_back();
   if (handled && pResult) *pResult = call.result;
+  // What the owner leaves undrawn the control draws itself.
+  if (!handled && message == WM_DRAWITEM) return AfxReflectDrawItem(lParam);
   return handled;
 }
 

@@ -19,6 +19,7 @@ class CFont;
 class CMenu;
 class CRgn;
 struct CCreateContext;
+struct DRAWITEMSTRUCT;
 
 struct CREATESTRUCT {
   void* lpCreateParams = nullptr;
@@ -150,6 +151,9 @@ class CWnd : public CCmdTarget {
   virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
   // Tells the parent: WM_COMMAND with this control's id and the code.
   void NotifyParent(UINT code);
+  // An owner-drawn control draws one item (or itself) here when its
+  // parent leaves WM_DRAWITEM unanswered.
+  virtual void DrawItem(DRAWITEMSTRUCT*) {}
 
   // Timers.
   UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, void* lpfnTimer = nullptr);

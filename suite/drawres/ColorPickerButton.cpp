@@ -2,7 +2,10 @@
 
 #include <iterator>
 
+#include "platform/gdi/Brush.h"
+#include "platform/gdi/DC.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/OwnerDraw.h"
 #include "platform/ui/WinMessages.h"
 
 IMPLEMENT_DYNAMIC(CColorPickerButton, CButton)
@@ -67,4 +70,16 @@ BOOL CColorPickerButton::ChooseColour() {
   m_bChoosing = false;
   if (picked) PickColour(chosen);
   return picked;
+}
+
+void CColorPickerButton::OnCreatedFromTemplate() { ModifyStyle(BS_TYPEMASK, BS_OWNERDRAW); }
+
+void CColorPickerButton::DrawItem(DRAWITEMSTRUCT* dis) {
+  CDC* dc = dis->pDC;
+  const CRect swatch = AfxDrawButtonFace(dc, dis->rcItem, dis->itemState);
+  if (swatch.IsRectEmpty()) return;
+  const bool disabled = (dis->itemState & ODS_DISABLED) != 0;
+  dc->FillSolidRect(&swatch, disabled ? RGB(192, 192, 192) : m_color);
+  CBrush frame(disabled ? RGB(128, 128, 128) : RGB(0, 0, 0));
+  dc->FrameRect(&swatch, &frame);
 }

@@ -26,6 +26,12 @@ class CColorPickerButton : public CButton {
   // The palette at a screen point, current checked: TRUE and the pick in
   // chosen, FALSE when it was dismissed. For other colour editors too.
   static BOOL ChooseFromPalette(COLORREF current, CPoint screenPoint, COLORREF& chosen);
+  // The face with the colour as a framed swatch (grey while disabled).
+  void DrawItem(DRAWITEMSTRUCT* dis) override;
+
+ protected:
+  // The button draws itself.
+  void OnCreatedFromTemplate() override;
 
  private:
   COLORREF m_color = 0;

@@ -15,6 +15,12 @@ class CFillPatternBox : public CComboBox {
   BOOL SetPattern(int pattern);
   // The selected pattern; -1 for item 0 or no selection.
   int GetPattern() const { return GetCurSel() <= 0 ? -1 : GetCurSel() - 1; }
+  // An item: its sample and its name.
+  void DrawItem(DRAWITEMSTRUCT* dis) override;
+
+ protected:
+  // The list draws its items.
+  void OnCreatedFromTemplate() override;
 
  private:
   CString m_group = "LITH";

@@ -1,6 +1,10 @@
 #include "suite/drawres/LineStyleBox.h"
 
+#include "platform/gdi/DC.h"
+#include "platform/gdi/Pen.h"
+#include "suite/drawres/FillFunctions.h"
 #include "suite/drawres/LinePen.h"
+#include "suite/drawres/SampledItem.h"
 
 IMPLEMENT_DYNAMIC(CLineStyleBox, CComboBox)
 
@@ -32,4 +36,27 @@ BOOL CLineStyleBox::SetLineStyle(int style) {
     return FALSE;
   }
   return SetCurSel(style) != CB_ERR;
+}
+
+void CLineStyleBox::OnCreatedFromTemplate() {
+  CComboBox::OnCreatedFromTemplate();
+  ModifyStyle(0, CBS_OWNERDRAWFIXED | CBS_HASSTRINGS);
+}
+
+void CLineStyleBox::DrawItem(DRAWITEMSTRUCT* dis) {
+  const int style = static_cast<int>(dis->itemID);
+  DrawSampledItem(*dis, StyleName(m_kind, style), [this, style](CDC* dc, const CRect& box, COLORREF ink) {
+    const int y = box.CenterPoint().y;
+    if (m_kind == LINE_STYLE_KIND_LINE) {
+      CLinePen pen(style, 1, ink);
+      if (style != LINE_STYLE_NONE) DrawHorLine(box.left, box.right, y, &pen, dc);
+      return;
+    }
+    if (style == PS_NULL) return;
+    CPen pen(style, 1, ink);
+    CPen* old = dc->SelectObject(&pen);
+    dc->MoveTo(box.left, y);
+    dc->LineTo(box.right, y);
+    dc->SelectObject(old);
+  });
 }

@@ -23,6 +23,12 @@ class CLineStyleBox : public CComboBox {
 
   static int StyleCount(int kind);
   static CString StyleName(int kind, int style);
+  // An item: its sample and its name.
+  void DrawItem(DRAWITEMSTRUCT* dis) override;
+
+ protected:
+  // The list draws its items.
+  void OnCreatedFromTemplate() override;
 
  private:
   int m_kind = LINE_STYLE_KIND_LINE;

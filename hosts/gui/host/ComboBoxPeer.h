@@ -1,12 +1,14 @@
 #pragma once
 // A combo box: a drop-down list shows as a choice, a drop-down as an
-// editable combo. Picking an item or typing goes to the model.
+// editable combo, an owner-drawn list as a list whose items (and closed
+// field) the model draws. Picking an item or typing goes to the model.
 #include <wx/panel.h>
 
 #include "hosts/gui/host/ControlPeer.h"
 
 class CComboBox;
 class wxChoice;
+class wxItemContainer;
 class wxComboBox;
 
 class CComboBoxPeer : public wxPanel, public CControlPeer {
@@ -22,8 +24,12 @@ class CComboBoxPeer : public wxPanel, public CControlPeer {
  private:
   // Tells the model how high the toolkit draws the closed combo.
   void ReportFieldHeight();
+  void SyncList(wxItemContainer& list);
+
   wxChoice* m_choice = nullptr;
   wxComboBox* m_combo = nullptr;
+  wxWindow* m_drawn = nullptr;  // the owner-drawn list
+  wxItemContainer* m_drawnItems = nullptr;
 };
 
 // The model's items as the toolkit lists them.

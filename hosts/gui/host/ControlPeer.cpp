@@ -8,10 +8,12 @@
 #include "hosts/gui/host/CheckListBoxPeer.h"
 #include "hosts/gui/host/ComboBoxPeer.h"
 #include "hosts/gui/host/EditPeer.h"
+#include "hosts/gui/host/FrameStaticPeer.h"
 #include "hosts/gui/host/GroupBoxPeer.h"
 #include "hosts/gui/host/GuiDialogRunner.h"
 #include "hosts/gui/host/GuiWindowHost.h"
 #include "hosts/gui/host/ListBoxPeer.h"
+#include "hosts/gui/host/OwnerDrawPeer.h"
 #include "hosts/gui/host/PushButtonPeer.h"
 #include "hosts/gui/host/RadioButtonPeer.h"
 #include "hosts/gui/host/SliderPeer.h"
@@ -62,6 +64,8 @@ CControlPeer::UserAction::~UserAction() {
 }
 
 CWindowPeer* CControlPeer::Make(CWnd* model, wxWindow* parent) {
+  if (COwnerDrawPeer::Shows(model)) return new COwnerDrawPeer(parent, model);
+  if (CFrameStaticPeer::Shows(model)) return new CFrameStaticPeer(parent, model);
   if (auto* button = dynamic_cast<CButton*>(model)) {
     if (button->IsCheckBox()) return new CCheckBoxPeer(parent, button);
     if (button->IsRadio()) return new CRadioButtonPeer(parent, button);

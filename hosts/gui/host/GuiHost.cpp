@@ -15,6 +15,7 @@
 #include "hosts/gui/host/GuiPopupMenu.h"
 #include "hosts/gui/host/GuiRequestSink.h"
 #include "hosts/gui/host/SheetWindow.h"
+#include "hosts/gui/host/StaticPeer.h"
 #include "hosts/gui/host/GuiCursorHost.h"
 #include "hosts/gui/host/GuiFileDialog.h"
 #include "hosts/gui/host/GuiMessageBox.h"
@@ -98,8 +99,9 @@ void CGuiHost::InstallPeerFactories() {
   // window there is painted by the framework.
   m_windows->AddPeerFactory([](CWnd* wnd, CWindowPeer* parent) -> CWindowPeer* {
     if (!parent || !(wnd->GetStyle() & WS_CHILD)) return nullptr;
+    // A static may hold controls of its own (the buttons of an up-down frame).
     if (!dynamic_cast<CDialogWindow*>(parent) && !dynamic_cast<CDialogPanel*>(parent) &&
-        !dynamic_cast<CWindowCanvas*>(parent)) {
+        !dynamic_cast<CWindowCanvas*>(parent) && !dynamic_cast<CStaticPeer*>(parent)) {
       return nullptr;
     }
     if (CWindowPeer* control = CControlPeer::Make(wnd, parent->Widget())) return control;

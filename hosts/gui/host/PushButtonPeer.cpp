@@ -1,5 +1,7 @@
 #include "hosts/gui/host/PushButtonPeer.h"
 
+#include "hosts/gui/host/OwnerItemPaint.h"
+#include "platform/gdi/Icon.h"
 #include "platform/ui/Button.h"
 
 CPushButtonPeer::CPushButtonPeer(wxWindow* parent, CButton* button)
@@ -17,4 +19,10 @@ CPushButtonPeer::CPushButtonPeer(wxWindow* parent, CButton* button)
 void CPushButtonPeer::SyncContent() {
   const wxString text = ModelText(Model());
   if (GetLabel() != text) SetLabel(text);
+  // An icon button shows its icon (arrows of an up-down frame).
+  const HICON icon = static_cast<CButton*>(Model())->GetIcon();
+  if (icon == m_shownIcon) return;
+  m_shownIcon = icon;
+  const wxBitmap bitmap = BitmapOfIcon(IconImage(icon));
+  SetBitmap(bitmap.IsOk() ? wxBitmapBundle(bitmap) : wxBitmapBundle());
 }

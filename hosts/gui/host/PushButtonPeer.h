@@ -13,4 +13,7 @@ class CPushButtonPeer : public wxButton, public CControlPeer {
 
  protected:
   void SyncContent() override;
+
+ private:
+  const void* m_shownIcon = nullptr;
 };

@@ -4,6 +4,7 @@
 #include <wx/dcclient.h>
 #include <wx/image.h>
 
+#include "hosts/gui/host/OwnerItemPaint.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/ui/Static.h"
 #include "platform/ui/WindowStyles.h"
@@ -32,17 +33,7 @@ wxImage ImageOf(HBITMAP handle) {
   if (!px || px->width <= 0 || px->height <= 0 ||
       px->pixels.size() < static_cast<size_t>(px->width) * static_cast<size_t>(px->height))
     return wxImage();
-  wxImage image(px->width, px->height, false);
-  unsigned char* rgb = image.GetData();
-  for (int y = 0; y < px->height; ++y) {
-    for (int x = 0; x < px->width; ++x) {
-      const std::uint32_t colour = px->At(x, y);
-      *rgb++ = static_cast<unsigned char>(colour >> 16);
-      *rgb++ = static_cast<unsigned char>(colour >> 8);
-      *rgb++ = static_cast<unsigned char>(colour);
-    }
-  }
-  return image;
+  return ImageOfPixelRows(px->pixels.data(), px->width, px->height, px->width);
 }
 
 }  // namespace

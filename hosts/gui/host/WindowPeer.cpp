@@ -4,6 +4,7 @@
 #include <wx/toplevel.h>
 #include <wx/window.h>
 
+#include "hosts/gui/host/FrameStaticPeer.h"
 #include "hosts/gui/host/GuiCursorHost.h"
 #include "hosts/gui/host/GuiWindowHost.h"
 #include "platform/ui/Wnd.h"
@@ -35,6 +36,10 @@ void CWindowPeer::Invalidate(const CRect* rect) {
   } else {
     Widget()->Refresh(false);
   }
+}
+
+void CWindowPeer::Drawn(const CRecordingDC& dc, bool paint) {
+  if (paint && m_model) CFrameStaticPeer::DialogPainted(m_model, dc);
 }
 
 void CWindowPeer::ModelDestroyed() {

@@ -27,8 +27,9 @@ class CWindowPeer {
   // The model changed: shown, hidden, enabled, retitled or moved.
   virtual void SyncFromModel();
   virtual void Invalidate(const CRect* rect);
-  // What a window context of the model drew (paint: inside WM_PAINT).
-  virtual void Drawn(const CRecordingDC&, bool) {}
+  // What a window context of the model drew (paint: inside WM_PAINT); a
+  // dialog's painting shows through the frames that sit on it.
+  virtual void Drawn(const CRecordingDC& dc, bool paint);
   // The model is gone: the widget goes too.
   void ModelDestroyed();
 

@@ -3,13 +3,18 @@
 // accelerators undoing and redoing it once each; the merged menus with their
 // keys and the processing items; every toolbar button with its picture and
 // tip; a file that cannot be opened named with the reason.
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/combo.h>
+#include <wx/ctrlsub.h>
+#include <wx/dcmemory.h>
 #include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
@@ -24,16 +29,24 @@
 #include "HostTestSupport.h"
 #include "ProcessWindow.h"
 #include "hosts/common/ProgramFolders.h"
+#include "hosts/gui/host/ComboBoxPeer.h"
 #include "hosts/gui/host/CommandIds.h"
 #include "hosts/gui/host/DropDownTool.h"
 #include "hosts/gui/host/GuiDialogRunner.h"
+#include "hosts/gui/host/OwnerItemPaint.h"
 #include "hosts/gui/host/PrintPreviewDialog.h"
 #include "hosts/gui/host/SheetWindow.h"
 #include "hosts/gui/host/GuiWindowHost.h"
 #include "hosts/gui/host/WindowPeer.h"
 #include "hosts/gui/host/ScreenCapture.h"
 #include "hosts/gui/host/WindowCanvas.h"
+#include "module/curves/CurveEditDlg.h"
+#include "module/curves/CurveFillPage.h"
+#include "module/curves/CurveIds.h"
 #include "module/curves/CurveObj.h"
+#include "module/curves/CurvePage.h"
+#include "module/objects/grid/GridIds.h"
+#include "module/objects/grid/GridPage.h"
 #include "module/objects/track/TrackObj.h"
 #include "module/objects/well/WellObj.h"
 #include "module/objects/well/WellResourceIds.h"
@@ -43,6 +56,7 @@
 #include "module/shell/view/ViewIds.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/ResourceRegistry.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/FileDialogHost.h"
@@ -52,6 +66,7 @@
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/WindowDC.h"
 #include "suite/datalib/fixture/DemoWell.h"
+#include "suite/drawres/LinePen.h"
 #include "suite/plotbase/DraxelView.h"
 #include "tests/support/TestTempDir.h"
 
@@ -67,7 +82,10 @@ namespace {
 // running is ended, so that the test fails instead of hanging).
 class SheetWatcher : public wxTimer {
  public:
-  explicit SheetWatcher(std::string name) : m_name(std::move(name)), m_deadline(wxGetLocalTimeMillis() + 30000) {
+  // look, when given, works in the sheet once every page was kept, before it is cancelled.
+  using Look = std::function<void(CSheetWindow* sheet)>;
+  explicit SheetWatcher(std::string name, Look look = nullptr)
+      : m_name(std::move(name)), m_deadline(wxGetLocalTimeMillis() + 30000), m_look(std::move(look)) {
     Start(20);
   }
   const std::vector<std::string>& Pages() const { return m_pages; }
@@ -113,6 +131,7 @@ class SheetWatcher : public wxTimer {
           std::string(CORVANE_SCREENSHOT_DIR) + "/hosts-sheet-" + m_name + "-" + std::to_string(i + 1) + ".png",
           wxBITMAP_TYPE_PNG);
     }
+    if (m_look) m_look(sheet);
     wxButton* cancel = sheet->Button(PSBTN_CANCEL);
     wxCommandEvent click(wxEVT_BUTTON, cancel->GetId());
     click.SetEventObject(cancel);
@@ -122,6 +141,7 @@ class SheetWatcher : public wxTimer {
  private:
   std::string m_name;
   wxLongLong m_deadline;
+  Look m_look;
   std::vector<std::string> m_pages;
 };
 
@@ -412,6 +432,295 @@ TEST_F(DesktopEditingTest, AContextMenuServesTheObjectUnderTheMouseAndItsPropert
   ASSERT_EQ(menus.Shown().size(), 1u);
   EXPECT_TRUE(EnabledIn(menus.Shown()[0], ID_OBJECT_TO_FRONT) || EnabledIn(menus.Shown()[0], ID_OBJECT_TO_BACK));
   AfxSetPopupMenuHost(screenMenus);
+}
+
+// Pixels of an image near a colour, in an area (the whole image when empty).
+int PixelsNear(const wxImage& image, COLORREF colour, wxRect area = wxRect()) {
+  if (area.IsEmpty()) area = wxRect(0, 0, image.GetWidth(), image.GetHeight());
+  area.Intersect(wxRect(0, 0, image.GetWidth(), image.GetHeight()));
+  int count = 0;
+  for (int y = area.y; y < area.GetBottom() + 1; ++y) {
+    for (int x = area.x; x < area.GetRight() + 1; ++x) {
+      if (std::abs(image.GetRed(x, y) - GetRValue(colour)) < 40 && std::abs(image.GetGreen(x, y) - GetGValue(colour)) < 40 &&
+          std::abs(image.GetBlue(x, y) - GetBValue(colour)) < 40)
+        ++count;
+    }
+  }
+  return count;
+}
+
+// The row of the area with most dark pixels, and how often dark and light alternate along it.
+struct DarkRow {
+  int dark = 0;
+  int changes = 0;
+};
+DarkRow DarkestRow(const wxImage& image, const wxRect& area) {
+  DarkRow best;
+  for (int y = area.y; y <= area.GetBottom() && y < image.GetHeight(); ++y) {
+    DarkRow row;
+    bool wasDark = false;
+    for (int x = area.x; x <= area.GetRight() && x < image.GetWidth(); ++x) {
+      const bool dark = image.GetRed(x, y) < 100 && image.GetGreen(x, y) < 100 && image.GetBlue(x, y) < 100;
+      row.dark += dark;
+      if (x > area.x && dark != wasDark) ++row.changes;
+      wasDark = dark;
+    }
+    if (row.dark > best.dark) best = row;
+  }
+  return best;
+}
+
+template <class T>
+T* ChildOfKind(CWnd* parent) {
+  for (CWnd* child : parent->Children()) {
+    if (auto* found = dynamic_cast<T*>(child)) return found;
+  }
+  return nullptr;
+}
+
+// The curve's sheet on the screen: its colour buttons show their colours, the
+// line-style list a line sample, the preview the curve as its page draws it,
+// the fill page's arrows their bitmaps and its pattern list the patterns; a
+// click on a colour button picks from its palette and a choice in the
+// line-style list reaches the page, and both show at once.
+TEST_F(DesktopEditingTest, TheCurveSheetsOwnDrawnControlsShowTheirLookAndTakeInput) {
+  CCorvaneView* view = OpenDemo();
+  ASSERT_NE(view, nullptr);
+  auto tracks = Tracks();
+  ASSERT_FALSE(tracks.empty());
+  CCurveObj* curve = nullptr;
+  POSITION pos = tracks[0]->GetObjList().GetHeadPosition();
+  while (pos && !curve) curve = dynamic_cast<CCurveObj*>(tracks[0]->GetObjList().GetNextObj(pos));
+  ASSERT_NE(curve, nullptr);
+  IPopupMenuHost* screenMenus = &AfxPopupMenuHost();
+  CScriptedPopupMenu& menus = AfxScriptedPopupMenu();
+  AfxSetPopupMenuHost(&menus);
+  menus.Clear();
+  menus.QueueChoice(ID_OBJECT_PROPERTIES);
+  bool looked = false;
+  auto widget = [this](CWnd* wnd) -> wxWindow* {
+    CWindowPeer* peer = wnd ? host->Windows().FindPeer(wnd) : nullptr;
+    return peer ? peer->Widget() : nullptr;
+  };
+  auto shown = [](wxWindow* window) {
+    SheetWatcher::PaintedAnew(window);
+    SyncDisplay();
+    return CaptureWindow(window);
+  };
+  SheetWatcher sheet("curve", [&](CSheetWindow* window) {
+    auto* model = dynamic_cast<CPropertySheet*>(window->Model());
+    ASSERT_NE(model, nullptr);
+    CCurvePage* page = nullptr;
+    CCurveFillPage* fills = nullptr;
+    int pageIndex = -1;
+    for (int i = 0; i < model->GetPageCount(); ++i) {
+      if (auto* found = dynamic_cast<CCurvePage*>(model->GetPage(i))) page = found, pageIndex = i;
+      if (auto* found = dynamic_cast<CCurveFillPage*>(model->GetPage(i))) fills = found;
+    }
+    ASSERT_TRUE(page && fills);
+    window->Tabs()->SetSelection(static_cast<size_t>(pageIndex));
+    wxWindow* colour = widget(&page->m_LineColorButton);
+    auto* styles = dynamic_cast<CComboBoxPeer*>(widget(&page->m_LineStyleBox));
+    wxWindow* preview = widget(page->GetDlgItem(static_cast<int>(IDC_CURVE_PREVIEW)));
+    ASSERT_TRUE(colour && styles && preview);
+    wxWindow* picker = styles->Picker();
+    looked = true;
+
+    // What the page holds shows.
+    const COLORREF lineColour = page->m_LineColorButton.GetColour();
+    ASSERT_EQ(lineColour, page->m_LineColor);
+    ASSERT_NE(lineColour, RGB(255, 0, 0));
+    wxImage image = shown(colour);
+    const wxSize face = colour->GetClientSize();
+    EXPECT_GT(PixelsNear(image, lineColour, wxRect(face.x / 4, face.y / 4, face.x / 2, face.y / 2)), face.x * face.y / 8)
+        << "the colour button shows no swatch of its colour";
+    image = shown(picker);
+    const wxRect sample(0, 0, picker->GetClientSize().x / 3, picker->GetClientSize().y);
+    const DarkRow solid = DarkestRow(image, sample);
+    EXPECT_GT(solid.dark, sample.width / 2) << "the line-style field shows no line sample";
+    EXPECT_LE(solid.changes, 2);
+    image = shown(preview);
+    EXPECT_GT(PixelsNear(image, lineColour), 30) << "the preview shows no curve in the line's colour";
+
+    // A click on the colour button opens its palette; the pick reaches the
+    // page and shows on the button and in the preview.
+    const size_t menusBefore = menus.Shown().size();
+    menus.QueueChoice(6);  // red, the sixth colour
+    for (const auto type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+      wxMouseEvent press(type);
+      press.m_x = face.x / 2;
+      press.m_y = face.y / 2;
+      press.m_leftDown = type == wxEVT_LEFT_DOWN;
+      press.SetEventObject(colour);
+      colour->ProcessWindowEvent(press);
+    }
+    ASSERT_EQ(menus.Shown().size(), menusBefore + 1) << "no palette opened";
+    EXPECT_EQ(page->m_LineColor, RGB(255, 0, 0));
+    EXPECT_GT(PixelsNear(shown(colour), RGB(255, 0, 0)), face.x * face.y / 8);
+    EXPECT_GT(PixelsNear(shown(preview), RGB(255, 0, 0)), 30) << "the preview did not follow the pick";
+
+    // A choice in the line-style list reaches the page; the field shows a dashed sample.
+    auto* list = dynamic_cast<wxItemContainer*>(picker);
+    ASSERT_NE(list, nullptr);
+    list->SetSelection(LINE_STYLE_DASH);
+    wxCommandEvent chosen(wxEVT_COMBOBOX, picker->GetId());
+    chosen.SetInt(LINE_STYLE_DASH);
+    chosen.SetEventObject(picker);
+    picker->ProcessWindowEvent(chosen);
+    EXPECT_EQ(page->m_LineStyleBox.GetCurSel(), LINE_STYLE_DASH);
+    EXPECT_EQ(page->m_LineStyle, LINE_STYLE_DASH);
+    const DarkRow dashed = DarkestRow(shown(picker), sample);
+    EXPECT_GT(dashed.changes, 3) << "the field does not show the dashes";
+    // The open list draws every style's sample beside its name.
+    auto* drop = dynamic_cast<wxComboCtrl*>(picker);
+    ASSERT_NE(drop, nullptr);
+    drop->Popup();
+    wxWindow* open = nullptr;
+    EXPECT_TRUE(PumpUntil([&] {
+      open = drop->GetPopupWindow();
+      return drop->IsPopupShown() && open && open->IsShownOnScreen();
+    })) << "the list never opened";
+    if (open) {
+      SyncDisplay();
+      Pump(50);
+      const wxImage listed = CaptureWindow(open);
+      listed.SaveFile(std::string(CORVANE_SCREENSHOT_DIR) + "/hosts-line-style-list.png", wxBITMAP_TYPE_PNG);
+      int rowsWithLines = 0;
+      for (int y = 0; y < listed.GetHeight(); ++y) {
+        int dark = 0;
+        for (int x = 0; x < std::min(listed.GetWidth(), 60); ++x) {
+          dark += listed.GetRed(x, y) < 100 && listed.GetGreen(x, y) < 100 && listed.GetBlue(x, y) < 100;
+        }
+        rowsWithLines += dark >= 8;
+      }
+      EXPECT_GE(rowsWithLines, CLinePen::GetStyleCount() - 3) << "the open list shows too few line samples";
+    }
+    drop->Dismiss();
+
+    // The fill page: the arrow buttons show their bitmaps, the pattern list draws patterns.
+    for (int i = 0; i < model->GetPageCount(); ++i) {
+      if (model->GetPage(i) == fills) window->Tabs()->SetSelection(static_cast<size_t>(i));
+    }
+    wxWindow* add = widget(&fills->m_AddButton);
+    ASSERT_NE(add, nullptr);
+    EXPECT_GT(PixelsNear(shown(add), RGB(0, 0, 0)), 10) << "the arrow button shows no bitmap";
+    const wxRect item(0, 0, 140, 20), swatch(4, 4, 56, 12);
+    auto itemImage = [&](int index) {
+      wxBitmap bitmap(item.width, item.height);
+      {
+        wxMemoryDC dc(bitmap);
+        PaintOwnerItem(dc, item, &fills->m_PatternBox, index, 0);
+      }
+      return bitmap.ConvertToImage();
+    };
+    ASSERT_GT(fills->m_PatternBox.GetCount(), 3);
+    EXPECT_EQ(PixelsNear(itemImage(0), RGB(0, 0, 0), swatch), 0) << "no pattern is drawn as one";
+    const wxImage patterned = itemImage(3);
+    EXPECT_GT(PixelsNear(patterned, RGB(0, 0, 0), swatch), 10) << "the pattern list shows no pattern";
+    EXPECT_GT(PixelsNear(patterned, RGB(255, 255, 255), swatch), 10);
+  });
+  RightClick(view, curve->GetHeadRect().CenterPoint());
+  EXPECT_TRUE(PumpUntil([&] { return !sheet.Pages().empty(); })) << "no property sheet showed";
+  PumpUntil([] { return CGuiDialogRunner::Instance()->Running() == nullptr; });
+  EXPECT_TRUE(looked);
+  AfxSetPopupMenuHost(screenMenus);
+}
+
+// The track's grid page: its preview shows the grid, and a click on one of
+// its lines reaches the page, which picks that line's level for editing.
+TEST_F(DesktopEditingTest, AClickOnTheGridPreviewPicksTheLevelOfTheLineThere) {
+  CCorvaneView* view = OpenDemo();
+  ASSERT_NE(view, nullptr);
+  auto tracks = Tracks();
+  ASSERT_GE(tracks.size(), 2u);
+  IPopupMenuHost* screenMenus = &AfxPopupMenuHost();
+  CScriptedPopupMenu& menus = AfxScriptedPopupMenu();
+  AfxSetPopupMenuHost(&menus);
+  menus.Clear();
+  menus.QueueChoice(ID_OBJECT_PROPERTIES);
+  bool looked = false;
+  SheetWatcher sheet("track", [&](CSheetWindow* window) {
+    auto* model = dynamic_cast<CPropertySheet*>(window->Model());
+    ASSERT_NE(model, nullptr);
+    CGridPage* page = nullptr;
+    for (int i = 0; i < model->GetPageCount() && !page; ++i) {
+      if ((page = dynamic_cast<CGridPage*>(model->GetPage(i)))) window->Tabs()->SetSelection(static_cast<size_t>(i));
+    }
+    ASSERT_NE(page, nullptr);
+    CWnd* frameModel = page->GetDlgItem(static_cast<int>(IDC_GRID_PREVIEW));
+    CWindowPeer* peer = frameModel ? host->Windows().FindPeer(frameModel) : nullptr;
+    ASSERT_NE(peer, nullptr);
+    wxWindow* preview = peer->Widget();
+    SheetWatcher::PaintedAnew(preview);
+    SyncDisplay();
+    EXPECT_GT(PixelsNear(CaptureWindow(preview), RGB(0, 0, 0)), 200) << "the preview shows no grid";
+    // A point on a line of another level than the one shown.
+    const CRect frame = frameModel->GetPlacement();
+    CPoint target(-1, -1);
+    int level = -1;
+    for (int y = frame.top; y < frame.bottom && level < 0; ++y) {
+      for (int x = frame.left; x < frame.right && level < 0; x += 3) {
+        const int at = page->ItemAt(CPoint(x, y), frame);
+        if (at >= 0 && at != page->m_nItem) level = at, target = CPoint(x, y);
+      }
+    }
+    ASSERT_GE(level, 0) << "no line of another level in the preview";
+    looked = true;
+    for (const auto type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+      wxMouseEvent press(type);
+      press.m_x = target.x - frame.left;
+      press.m_y = target.y - frame.top;
+      press.m_leftDown = type == wxEVT_LEFT_DOWN;
+      press.SetEventObject(preview);
+      preview->ProcessWindowEvent(press);
+    }
+    EXPECT_EQ(page->m_nItem, level);
+    auto* items = dynamic_cast<CComboBox*>(page->GetDlgItem(static_cast<int>(IDC_GRID_ITEM)));
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(items->GetCurSel(), level);
+  });
+  RightClick(view, tracks[1]->GetTitleRect().CenterPoint());
+  EXPECT_TRUE(PumpUntil([&] { return !sheet.Pages().empty(); })) << "no property sheet showed";
+  PumpUntil([] { return CGuiDialogRunner::Instance()->Running() == nullptr; });
+  EXPECT_TRUE(looked);
+  AfxSetPopupMenuHost(screenMenus);
+}
+
+// The curve editor draws its preview on its frame with a window context,
+// from its own WM_PAINT: on the screen the frame shows the curve in red.
+TEST_F(DesktopEditingTest, TheCurveEditorsPreviewShowsOnItsFrame) {
+  ASSERT_NE(OpenDemo(), nullptr);
+  CCurveEditDlg dialog(demo.c_str());
+  dialog.m_CurveName = "GR";
+  dialog.m_pDocument = Document();
+  bool looked = false;
+  wxTheApp->CallAfter([&] {
+    CGuiDialogRunner* runner = CGuiDialogRunner::Instance();
+    struct EndIfLeftOpen {
+      ~EndIfLeftOpen() {
+        wxDialog* open = CGuiDialogRunner::Instance()->Running();
+        if (open && open->IsModal()) open->EndModal(wxID_CANCEL);
+      }
+    } endIfLeftOpen;
+    wxWindow* frame = nullptr;
+    if (!PumpUntil([&] {
+          CWindowPeer* peer = dialog.m_PreviewFrame.GetSafeHwnd() ? host->Windows().FindPeer(&dialog.m_PreviewFrame)
+                                                                   : nullptr;
+          frame = peer ? peer->Widget() : nullptr;
+          return runner->Running() && runner->Running()->IsShownOnScreen() && frame && frame->IsShownOnScreen();
+        })) {
+      ADD_FAILURE() << "the editor never showed";
+      return;
+    }
+    looked = true;
+    SheetWatcher::PaintedAnew(frame);
+    SyncDisplay();
+    CaptureWindow(runner->Running(), false)
+        .SaveFile(std::string(CORVANE_SCREENSHOT_DIR) + "/hosts-curve-editor.png", wxBITMAP_TYPE_PNG);
+    EXPECT_GT(PixelsNear(CaptureWindow(frame), RGB(255, 0, 0)), 30) << "the preview shows nothing in red";
+  });
+  dialog.DoModal();
+  EXPECT_TRUE(looked);
 }
 
 TEST_F(DesktopEditingTest, ThePlotsMenusAreTheHostsMergedWithTheDocumentsAndShowTheirKeys) {

@@ -4,6 +4,8 @@
 #include "platform/core/ResourceRegistry.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/OwnerDraw.h"
+#include "render/ImageDC.h"
 #include "platform/ui/PopupMenuHost.h"
 #include "platform/ui/headless/ScriptedDialogRunner.h"
 #include "suite/drawres/BitmapFillListPage.h"
@@ -296,3 +298,129 @@ TEST_F(DrawResDialogs, AColourButtonLeftWithoutAPickKeepsItsColour) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pixels of an image's area in a colour.
+int PixelsOf(const CImageDC& image, const CRect& area, COLORREF colour) {
+  int count = 0;
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) count += image.GetPixel(x, y) == colour;
+  }
+  return count;
+}
+
+// How often dark and light alternate along the item's darkest row inside area.
+int DashChanges(const CImageDC& image, const CRect& area) {
+  int bestDark = -1, bestChanges = 0;
+  for (int y = area.top; y < area.bottom; ++y) {
+    int dark = 0, changes = 0;
+    bool was = false;
+    for (int x = area.left; x < area.right; ++x) {
+      const bool now = image.GetPixel(x, y) == 0;
+      dark += now;
+      if (x > area.left && now != was) ++changes;
+      was = now;
+    }
+    if (dark > bestDark) bestDark = dark, bestChanges = changes;
+  }
+  return bestChanges;
+}
+
+}  // namespace
+
+// The list pages' own-drawn controls, as a host asks them to draw: the
+// colour button shows its colour, the line-style list a sample of each
+// style, the pattern list the pattern of each symbol.
+TEST_F(DrawResDialogs, TheListPagesControlsDrawTheirColourAndSamples) {
+  Records r;
+  CurveSheet s(r);
+  DialogScript script;
+  script.Choose(IDC_ITEM_LIST, 1)
+      .Do([](CWnd& page) {
+        auto* colour = Item<CColorPickerButton>(page, IDC_LINE_COLOR);
+        auto* styles = Item<CLineStyleBox>(page, IDC_LINE_STYLE);
+        ASSERT_TRUE(colour && styles);
+        EXPECT_TRUE(AfxIsOwnerDrawn(colour));
+        EXPECT_TRUE(AfxIsOwnerDrawn(styles));
+        CImageDC button(40, 20);
+        AfxDrawControlItem(colour, &button, -1, CRect(0, 0, 40, 20), 0);
+        EXPECT_GT(PixelsOf(button, CRect(10, 6, 30, 14), 0x00FF00), 150);  // the second pen's colour
+        AfxDrawControlItem(colour, &button, -1, CRect(0, 0, 40, 20), ODS_DISABLED);
+        EXPECT_EQ(PixelsOf(button, CRect(0, 0, 40, 20), 0x00FF00), 0);
+        // Solid, dash and no line, as samples in the left part of the item.
+        const CRect sample(3, 0, 60, 20);
+        const struct {
+          int style;
+          int fewestChanges, mostChanges, fewestDark;
+        } cases[] = {{PS_SOLID, 0, 2, 40}, {PS_DASH, 4, 60, 10}, {PS_NULL, 0, 0, 0}};
+        for (const auto& c : cases) {
+          SCOPED_TRACE(c.style);
+          CImageDC item(140, 20);
+          AfxDrawControlItem(styles, &item, c.style, CRect(0, 0, 140, 20), 0);
+          const int changes = DashChanges(item, sample);
+          EXPECT_GE(changes, c.fewestChanges);
+          EXPECT_LE(changes, c.mostChanges);
+          EXPECT_GE(PixelsOf(item, sample, 0), c.fewestDark);
+          if (c.style == PS_NULL) {
+            EXPECT_EQ(PixelsOf(item, sample, 0), 0);
+          }
+        }
+      })
+      .Page(1)
+      .Choose(IDC_FILL_GROUP, 1)
+      .Do([](CWnd& page) {
+        auto* patterns = Item<CFillPatternBox>(page, IDC_FILL_PATTERN);
+        ASSERT_NE(patterns, nullptr);
+        ASSERT_GT(patterns->GetCount(), 12);
+        EXPECT_TRUE(AfxIsOwnerDrawn(patterns));
+        const CRect inside(5, 4, 60, 16);
+        CImageDC none(140, 20), limestone(140, 20);
+        AfxDrawControlItem(patterns, &none, 0, CRect(0, 0, 140, 20), 0);
+        AfxDrawControlItem(patterns, &limestone, 11, CRect(0, 0, 140, 20), 0);
+        EXPECT_EQ(PixelsOf(none, inside, 0), 0);
+        EXPECT_GT(PixelsOf(limestone, inside, 0), 10);
+        EXPECT_GT(PixelsOf(limestone, inside, 0xFFFFFF), 10);
+      })
+      .Cancel();
+  Runner().Script(IDD_LINE_LIST_PAGE, script);
+  EXPECT_EQ(s.sheet.DoModal(), IDCANCEL);
+}
+
+namespace {
+
+// A parent that answers WM_DRAWITEM itself.
+class CDrawingOwner : public CWnd {
+ public:
+  int m_answered = 0;
+  bool m_answer = true;
+
+ protected:
+  BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override {
+    if (message != WM_DRAWITEM || !m_answer) return CWnd::OnWndMsg(message, wParam, lParam, pResult);
+    auto* dis = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+    ++m_answered;
+    dis->pDC->FillSolidRect(&dis->rcItem, 0x0000FF);
+    return TRUE;
+  }
+};
+
+}  // namespace
+
+// The owner draws first; what it leaves the control draws itself.
+TEST_F(DrawResDialogs, AnOwnerThatAnswersWmDrawItemDrawsInsteadOfTheControl) {
+  CDrawingOwner owner;
+  CColorPickerButton button;
+  ASSERT_TRUE(owner.Create(nullptr, "p", 0, CRect(0, 0, 50, 50), nullptr, 0));
+  ASSERT_TRUE(button.Create("Button", "", WS_CHILD | BS_OWNERDRAW, CRect(0, 0, 40, 20), &owner, 6425));
+  button.SetColour(0x00FF00);
+  for (const bool answer : {true, false}) {
+    owner.m_answer = answer;
+    CImageDC image(40, 20);
+    AfxDrawControlItem(&button, &image, -1, CRect(0, 0, 40, 20), 0);
+    EXPECT_EQ(image.GetPixel(20, 10), answer ? 0x0000FFu : 0x00FF00u);
+  }
+  EXPECT_EQ(owner.m_answered, 1);
+  button.DestroyWindow();
+  owner.DestroyWindow();
+}

@@ -1,0 +1,84 @@
+// The data-table page's up-down frame on the screen: its two buttons sit
+// in the frame and show their arrows, and a press moves the selected item.
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/dialog.h>
+
+#include "HostTestSupport.h"
+#include "hosts/gui/host/GuiDialogRunner.h"
+#include "hosts/gui/host/ScreenCapture.h"
+#include "module/annotations/results/DataListPage.h"
+#include "module/annotations/results/ResultObj.h"
+#include "module/res/ModuleResources.h"
+#include "platform/ui/PropertySheet.h"
+
+namespace hosttest {
+namespace {
+
+int DarkPixels(const wxImage& image) {
+  int dark = 0;
+  for (int y = 0; y < image.GetHeight(); ++y) {
+    for (int x = 0; x < image.GetWidth(); ++x) {
+      dark += image.GetRed(x, y) < 80 && image.GetGreen(x, y) < 80 && image.GetBlue(x, y) < 80;
+    }
+  }
+  return dark;
+}
+
+class UpDownFrameTest : public HostTest {};
+
+TEST_F(UpDownFrameTest, TheFramesButtonsShowTheirArrowsAndMoveTheSelectedItem) {
+  RegisterModuleResources();
+  CResultObj result;
+  result.m_ColTitles.RemoveAll();
+  for (const char* title : {"A", "B", "C"}) result.m_ColTitles.Add(title);
+  for (int i = 0; i < 3; ++i) result.m_ItemShow[i] = 1;
+  CPropertySheet sheet("数据表");
+  CDataListPage page(&result);
+  sheet.AddPage(&page);
+  bool looked = false;
+  wxTheApp->CallAfter([&] {
+    CGuiDialogRunner* runner = CGuiDialogRunner::Instance();
+    struct EndIfLeftOpen {
+      ~EndIfLeftOpen() {
+        wxDialog* open = CGuiDialogRunner::Instance()->Running();
+        if (open && open->IsModal()) open->EndModal(wxID_CANCEL);
+      }
+    } endIfLeftOpen;
+    auto* up = dynamic_cast<wxButton*>(WidgetOf(&page.m_UpDown.m_UpButton));
+    auto* down = dynamic_cast<wxButton*>(WidgetOf(&page.m_UpDown.m_DownButton));
+    if (!PumpUntil([&] {
+          up = dynamic_cast<wxButton*>(WidgetOf(&page.m_UpDown.m_UpButton));
+          down = dynamic_cast<wxButton*>(WidgetOf(&page.m_UpDown.m_DownButton));
+          return runner->Running() && runner->Running()->IsShownOnScreen() && up && down && down->IsShownOnScreen() &&
+                 down->GetBitmap().IsOk();
+        })) {
+      ADD_FAILURE() << "the frame's buttons never showed with their arrows";
+      return;
+    }
+    looked = true;
+    // Inside the frame, at its right end.
+    wxWindow* frame = WidgetOf(&page.m_UpDown);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(down->GetParent(), frame);
+    EXPECT_LT(up->GetPosition().x, down->GetPosition().x);
+    Pump(50);
+    SyncDisplay();
+    CaptureWindow(runner->Running(), false).SaveFile(ScreenshotPath("hosts-data-list-page.png"), wxBITMAP_TYPE_PNG);
+    EXPECT_GT(DarkPixels(CaptureWindow(down)), 8) << "no arrow on the button";
+    // The first item chosen, a press on the down button moves it below the second.
+    page.m_ItemList.ClickItem(0);
+    Pump(20);
+    wxCommandEvent press(wxEVT_BUTTON, down->GetId());
+    press.SetEventObject(down);
+    down->ProcessWindowEvent(press);
+    EXPECT_EQ(page.m_ItemList.GetItemText(0), CString("B"));
+    EXPECT_EQ(page.m_ItemList.GetItemText(1), CString("A"));
+    EXPECT_EQ(page.m_ItemList.GetCurSel(), 1);
+  });
+  sheet.DoModal();
+  EXPECT_TRUE(looked);
+}
+
+}  // namespace
+}  // namespace hosttest
