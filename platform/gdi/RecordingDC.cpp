@@ -15,6 +15,21 @@ void AppendRect(std::ostringstream& out, const CRect& r) {
   AppendPoint(out, r.BottomRight());
 }
 
+// A drawing op of a memory context, moved by a copy of its picture onto the
+// destination's device (offset) and cut to the copied rectangle and the
+// destination's own clip.
+RecordedOp CopiedOp(const RecordedOp& drawn, CPoint offset, const CRect& copied, const std::vector<RegionShape>& clip,
+                    int saveDepth) {
+  RecordedOp op = drawn;
+  op.state.viewportOrg.Offset(offset);
+  op.state.brushOrg.Offset(offset);
+  for (RegionShape& shape : op.state.clip) shape.Offset(offset.x, offset.y);
+  op.state.clip.insert(op.state.clip.end(), clip.begin(), clip.end());
+  op.state.clip.push_back(RegionShape{RegionShape::Kind::Rect, copied, {}, 1});
+  op.state.saveDepth = saveDepth;
+  return op;
+}
+
 }  // namespace
 
 std::string RecordedOp::Describe() const {
@@ -95,6 +110,17 @@ void CRecordingDC::Render(const DrawCall& call) {
   op.hasSource = call.source != nullptr;
   op.state = Snapshot();
   m_ops.push_back(std::move(op));
+  // A picture drawn off screen (double buffering) and copied here is what
+  // this context shows: its drawing is kept here, where the copy put it.
+  const auto* memory = dynamic_cast<const CRecordingDC*>(call.source);
+  if (call.kind != DrawKind::BitBlt || call.rop != SRCCOPY || !memory || memory == this) return;
+  CRect copied = call.rect;
+  LPtoDP(&copied);
+  copied.NormalizeRect();
+  CPoint from = call.point;
+  memory->LPtoDP(&from, 1);
+  const CPoint offset(copied.left - from.x, copied.top - from.y);
+  for (const RecordedOp& each : memory->Ops()) m_ops.push_back(CopiedOp(each, offset, copied, State().clip, SavedDepth()));
 }
 
 CSize CRecordingDC::MeasureText(std::string_view text) {

@@ -2,8 +2,16 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
+
+#include "platform/gdi/TextMeasurer.h"
 
 namespace {
+
+TextMeasurer& Measurer() {
+  static TextMeasurer measurer;
+  return measurer;
+}
 
 // Heights beyond any real font are cut, so the sums below cannot overflow.
 constexpr long long kLargestEm = 1 << 20;
@@ -21,7 +29,10 @@ LONG NarrowWidth(const LOGFONT& font) {
 
 }  // namespace
 
+void AfxSetTextMeasurer(TextMeasurer measurer) { Measurer() = std::move(measurer); }
+
 TEXTMETRIC TextMetricsModel::Metrics(const LOGFONT& font) {
+  if (Measurer().metrics) return Measurer().metrics(font);
   const LONG em = EmOf(font);
   TEXTMETRIC tm;
   tm.tmHeight = em;
@@ -37,6 +48,7 @@ TEXTMETRIC TextMetricsModel::Metrics(const LOGFONT& font) {
 }
 
 CSize TextMetricsModel::Extent(const LOGFONT& font, std::string_view utf8) {
+  if (Measurer().extent) return Measurer().extent(font, utf8);
   const LONG em = EmOf(font);
   const LONG narrow = NarrowWidth(font);
   LONG width = 0;

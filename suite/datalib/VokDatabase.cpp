@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "suite/datalib/VokCoalescingVfs.h"
+
 namespace {
 
 constexpr int kApplicationId = 0x43564B31;  // "CVK1"
@@ -92,6 +94,9 @@ bool CVokDatabase::Open(const std::string& path, bool writable, bool create) {
   const bool exists = ::stat(path.c_str(), &st) == 0;
   if (exists && !S_ISREG(st.st_mode)) return false;
   if (!exists && !(create && writable)) return false;
+  // Another connection of this process may hold writes back; the checks below
+  // read the files directly.
+  CVokCoalescingVfs::PutDownHeld();
   // A journal left by a killed writer is rolled back by the next opener; the
   // header then may not match the file yet, so leave that check to SQLite.
   if (exists && !HasHotJournal(path) && !HeaderMatchesFile(path, st.st_size)) return false;
@@ -105,7 +110,7 @@ bool CVokDatabase::Open(const std::string& path, bool writable, bool create) {
     openFlags |= SQLITE_OPEN_READONLY;
   else
     openFlags |= SQLITE_OPEN_READWRITE | (exists ? 0 : SQLITE_OPEN_CREATE);
-  if (sqlite3_open_v2(path.c_str(), &m_db, openFlags, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(path.c_str(), &m_db, openFlags, CVokCoalescingVfs::Name()) != SQLITE_OK) {
     Close();
     return false;
   }
@@ -138,10 +143,14 @@ bool CVokDatabase::Configure() {
   // back. Syncing to disk would guard against power loss only, at a high price.
   // The journal file is kept between writes (its header zeroed on commit),
   // which saves creating and deleting it per write; large ones are cut back.
+  // New files take 16 KiB pages: every commit copies page 1 and each page a
+  // window touches into the journal and back, which larger pages make cost
+  // more than the samples, and smaller ones multiply the pages of a large
+  // window. Files made with other page sizes keep theirs.
   // Freed pages are not zeroed: rewritten sample blocks then cost no journal copy.
   // The page cache holds every page a large window dirties, so none is spilled
   // to the file before the commit and written twice.
-  return (!m_created || Execute("PRAGMA page_size=65536")) && Execute("PRAGMA synchronous=OFF") &&
+  return (!m_created || Execute("PRAGMA page_size=16384")) && Execute("PRAGMA synchronous=OFF") &&
          ExecuteQuery("PRAGMA journal_mode=PERSIST") && ExecuteQuery("PRAGMA journal_size_limit=16777216") &&
          ExecuteQuery("PRAGMA secure_delete=OFF") &&
          Execute("PRAGMA mmap_size=1073741824") && Execute("PRAGMA cache_size=-32768") &&

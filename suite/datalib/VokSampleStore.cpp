@@ -140,10 +140,10 @@ std::int64_t CVokSampleStore::CurrentKey(const VokChannelLayout& layout, std::in
 
 bool CVokSampleStore::OpenBlob(const VokChannelLayout& layout, std::int64_t key, bool write) {
   if (key < 0) return false;
-  bool open = false;
-  if (m_blob && m_blobWrites == write) {
-    open = sqlite3_blob_reopen(m_blob, key) == SQLITE_OK;
-  } else {
+  // Moving the handle is cheap; opening one compiles a statement. A handle
+  // whose row was replaced cannot move, so it is opened afresh.
+  bool open = m_blob && m_blobWrites == write && sqlite3_blob_reopen(m_blob, key) == SQLITE_OK;
+  if (!open) {
     CloseBlob();
     open = sqlite3_blob_open(m_db.Handle(), "main", "vok_blocks", "data", key, write ? 1 : 0, &m_blob) == SQLITE_OK;
     m_blobWrites = write;
@@ -277,12 +277,15 @@ bool CVokSampleStore::LoadBlock(const VokChannelLayout& layout, std::int64_t blo
 
 bool CVokSampleStore::StoreBlock(const VokChannelLayout& layout, std::int64_t block, const unsigned char* bytes,
                                  std::vector<std::int64_t>& superseded) {
-  CloseBlob();
   const std::int64_t old = CurrentKey(layout, block);
   const std::int64_t key = old < 0 ? BlockKey(layout.id, block, 0) : (old ^ 1);
-  auto& insert = m_db.Statement("INSERT OR REPLACE INTO vok_blocks(key, data) VALUES(?, ?)");
-  insert.Bind(1, key).BindStaticBlob(2, bytes, static_cast<std::size_t>(layout.BlockBytes()));
-  if (!insert.Run()) return false;
+  // The row is made as zeros and filled through the blob handle: a bound
+  // blob would be copied once more into the record before the pages.
+  auto& insert = m_db.Statement("INSERT OR REPLACE INTO vok_blocks(key, data) VALUES(?, zeroblob(?))");
+  insert.Bind(1, key).Bind(2, std::int64_t{layout.BlockBytes()});
+  if (!insert.Run() || !OpenBlob(layout, key, true) ||
+      sqlite3_blob_write(m_blob, bytes, layout.BlockBytes(), 0) != SQLITE_OK)
+    return false;
   if (old >= 0) superseded.push_back(old);
   return true;
 }
@@ -298,6 +301,12 @@ bool CVokSampleStore::DropRows(const std::vector<std::int64_t>& keys) {
 }
 
 bool CVokSampleStore::ShiftFrames(const VokChannelLayout& layout, std::int64_t shift) {
+  const bool ok = ShiftStoredFrames(layout, shift);
+  CloseBlob();
+  return ok;
+}
+
+bool CVokSampleStore::ShiftStoredFrames(const VokChannelLayout& layout, std::int64_t shift) {
   if (shift <= 0) return shift == 0;
   const std::int64_t fpb = layout.FramesPerBlock();
   std::set<std::int64_t> oldBlocks;

@@ -60,6 +60,7 @@ class CVokSampleStore {
   bool StoreBlock(const VokChannelLayout& layout, std::int64_t block, const unsigned char* bytes,
                   std::vector<std::int64_t>& superseded);
   bool DropRows(const std::vector<std::int64_t>& keys);
+  bool ShiftStoredFrames(const VokChannelLayout& layout, std::int64_t shift);
 
   // Points the incremental-I/O handle at a block; false when the block is
   // missing or not of the channel's block size.

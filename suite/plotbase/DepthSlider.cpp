@@ -81,12 +81,25 @@ void CDepthSlider::OnPaint() {
   CPaintDC dc(this);
   CRect client;
   GetClientRect(&client);
-  const int y = client.top + client.Height() / 2;
-  dc.FillSolidRect(&client, IsWindowEnabled() ? RGB(255, 255, 255) : RGB(212, 208, 200));
+  const bool enabled = IsWindowEnabled() != FALSE;
+  dc.FillSolidRect(&client, enabled ? RGB(255, 255, 255) : RGB(212, 208, 200));
+  // The numbers in the dialog's font: the range's ends at the sides, the selection between them.
+  CFont* font = GetFont() ? GetFont() : (GetParent() ? GetParent()->GetFont() : nullptr);
+  if (font) dc.SelectObject(font);
+  else dc.SelectStockObject(DEFAULT_GUI_FONT);
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextColor(enabled ? RGB(0, 0, 0) : RGB(128, 128, 128));
+  const int line = dc.GetTextExtent("0").cy;
+  CRect numbers(client.left + kMargin, client.top + 1, client.right - kMargin, client.top + 1 + line);
+  dc.DrawText(dtos(m_start), &numbers, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+  dc.DrawText(dtos(m_end), &numbers, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+  dc.DrawText(dtos(m_top) + " - " + dtos(m_bottom), &numbers, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+  // The track in the room below them.
+  const int y = std::max(numbers.bottom + 5, (numbers.bottom + client.bottom) / 2);
   dc.MoveTo(kMargin, y);
   dc.LineTo(client.right - kMargin, y);
   CRect selection(XOf(m_top), y - 4, XOf(m_bottom) + 1, y + 4);
-  dc.FillSolidRect(&selection, IsWindowEnabled() ? RGB(0, 0, 128) : RGB(128, 128, 128));
+  dc.FillSolidRect(&selection, enabled ? RGB(0, 0, 128) : RGB(128, 128, 128));
 }
 
 void CDepthSlider::OnLButtonDown(UINT, CPoint point) {

@@ -28,6 +28,7 @@
 #include "platform/ui/SpinButtonCtrl.h"
 #include "platform/ui/Static.h"
 #include "platform/ui/TabCtrl.h"
+#include "platform/ui/WinMessages.h"
 
 wxPoint ModelPosition(const CWnd* model) { return wxPoint(model->GetPlacement().left, model->GetPlacement().top); }
 
@@ -63,6 +64,14 @@ CControlPeer::UserAction::~UserAction() {
   if (--m_peer.m_userAction == 0) m_peer.AfterUserAction();
 }
 
+namespace {
+
+// A control class of the module's with its own WM_PAINT handler draws
+// itself: a canvas shows it instead of the toolkit's widget.
+bool PaintsItself(const CWnd* model) { return model->FindMessageEntry(WM_PAINT) != nullptr; }
+
+}  // namespace
+
 CWindowPeer* CControlPeer::Make(CWnd* model, wxWindow* parent) {
   if (COwnerDrawPeer::Shows(model)) return new COwnerDrawPeer(parent, model);
   if (CFrameStaticPeer::Shows(model)) return new CFrameStaticPeer(parent, model);
@@ -76,7 +85,8 @@ CWindowPeer* CControlPeer::Make(CWnd* model, wxWindow* parent) {
   if (auto* checks = dynamic_cast<CCheckListBox*>(model)) return new CCheckListBoxPeer(parent, checks);
   if (auto* list = dynamic_cast<CListBox*>(model)) return new CListBoxPeer(parent, list);
   if (auto* combo = dynamic_cast<CComboBox*>(model)) return new CComboBoxPeer(parent, combo);
-  if (auto* slider = dynamic_cast<CSliderCtrl*>(model)) return new CSliderPeer(parent, slider);
+  if (auto* slider = dynamic_cast<CSliderCtrl*>(model))
+    return PaintsItself(slider) ? nullptr : new CSliderPeer(parent, slider);
   if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(model)) return new CSpinButtonPeer(parent, spin);
   if (auto* tabs = dynamic_cast<CTabCtrl*>(model)) return new CTabCtrlPeer(parent, tabs);
   if (dynamic_cast<CStatic*>(model)) return new CStaticPeer(parent, model);

@@ -1,5 +1,8 @@
 #include "hosts/gui/host/EditPeer.h"
 
+#include <algorithm>
+#include <string>
+
 #include "platform/ui/Edit.h"
 
 namespace {
@@ -34,4 +37,25 @@ void CEditPeer::SyncContent() {
   if (GetValue() != text) ChangeValue(text);
   const bool readOnly = (Model()->GetStyle() & ES_READONLY) != 0;
   if (IsEditable() == readOnly) SetEditable(!readOnly);
+  ShowModelSelection();
+}
+
+void CEditPeer::ShowModelSelection() {
+  int from = 0, to = 0;
+  static_cast<CEdit*>(Model())->GetSel(from, to);
+  if (from == m_shownFrom && to == m_shownTo) return;
+  m_shownFrom = from;
+  m_shownTo = to;
+  const wxString text = GetValue();
+  SetSelection(CharacterAt(text, from), CharacterAt(text, to));
+}
+
+long CharacterAt(const wxString& text, int byteOffset) {
+  const std::string bytes = text.utf8_string();
+  const size_t end = std::min<size_t>(bytes.size(), static_cast<size_t>(std::max(0, byteOffset)));
+  return static_cast<long>(wxString::FromUTF8(bytes.substr(0, end)).length());
+}
+
+int ByteAt(const wxString& text, long character) {
+  return static_cast<int>(text.Left(static_cast<size_t>(std::max(0L, character))).utf8_string().size());
 }

@@ -14,4 +14,14 @@ class CEditPeer : public wxTextCtrl, public CControlPeer {
 
  protected:
   void SyncContent() override;
+
+ private:
+  // The model's selection (a caret placed by code) shows once each time it changes.
+  void ShowModelSelection();
+  long m_shownFrom = -1;
+  long m_shownTo = -1;
 };
+
+// Widget positions are characters, the model's are bytes of its UTF-8 text.
+long CharacterAt(const wxString& text, int byteOffset);
+int ByteAt(const wxString& text, long character);

@@ -25,6 +25,7 @@
 #include "hosts/gui/host/StatusBarPeer.h"
 #include "hosts/gui/host/ToolBarPeer.h"
 #include "hosts/gui/host/WindowCanvas.h"
+#include "platform/gdi/TextMeasurer.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MDIChildWnd.h"
@@ -74,6 +75,8 @@ CGuiHost::CGuiHost()
   if (wxTheApp) AfxSetDialogBaseUnits(MeasureDialogBaseUnits());
   AfxSetPopupMenuHost(m_popups.get());
   AfxSetClipboard(m_clipboard.get());
+  // What windows record is measured in the fonts the screen shows.
+  if (wxTheApp) AfxSetTextMeasurer(ScreenTextMeasurer());
   if (wxTheApp) wxTheApp->Bind(wxEVT_IDLE, &CGuiHost::OnIdle, this);
 }
 
@@ -81,6 +84,7 @@ CGuiHost::~CGuiHost() {
   if (wxTheApp) wxTheApp->Unbind(wxEVT_IDLE, &CGuiHost::OnIdle, this);
   // What the user copied stays on the clipboard after the program ends, where the desktop keeps it.
   if (wxTheClipboard) wxTheClipboard->Flush();
+  AfxSetTextMeasurer({});
   AfxSetClipboard(nullptr);
   AfxSetPopupMenuHost(nullptr);
   AfxSetDialogRunner(nullptr);

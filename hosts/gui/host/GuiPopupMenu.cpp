@@ -36,7 +36,8 @@ CPoint PopupPointOnScreen(CWnd* owner, const wxPoint& toolkitScreen) {
 }
 
 UINT CGuiPopupMenu::Track(const CMenu& menu, UINT, CPoint screenPoint, CWnd* owner) {
-  CWindowPeer* peer = ShownPeer(owner);
+  // A list of choices without an owner (a grid cell's options) is placed by the window with the focus.
+  CWindowPeer* peer = ShownPeer(owner ? owner : CWnd::GetFocus());
   wxWindow* widget = peer ? peer->Widget() : (wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
   if (!widget) return 0;
   CMenuBuilder builder;

@@ -120,6 +120,8 @@ void CGuiWindowHost::CaptureChanged(CWnd* capture) {
 
 void CGuiWindowHost::FocusChanged(CWnd* focus) {
   if (CWindowPeer* peer = FindPeer(focus)) {
+    // What code set on the window before giving it the focus (an editor's caret) shows first.
+    peer->SyncFromModel();
     if (wxWindow::FindFocus() != peer->Widget()) peer->Widget()->SetFocus();
   }
 }

@@ -6,6 +6,7 @@
 #include <wx/toolbar.h>
 
 #include "hosts/gui/host/ControlPeer.h"
+#include "hosts/gui/host/EditPeer.h"
 #include "hosts/gui/host/GuiWindowHost.h"
 #include "hosts/gui/host/InputTranslation.h"
 #include "hosts/gui/host/PropGridPeer.h"
@@ -60,17 +61,6 @@ UINT DockBarOf(int direction) {
     case wxAUI_DOCK_BOTTOM: return AFX_IDW_DOCKBAR_BOTTOM;
     default: return AFX_IDW_DOCKBAR_TOP;
   }
-}
-
-// Widget positions are characters, the model's are bytes of its UTF-8 text.
-long CharacterAt(const wxString& text, int byteOffset) {
-  const std::string bytes = text.utf8_string();
-  const size_t end = std::min<size_t>(bytes.size(), static_cast<size_t>(std::max(0, byteOffset)));
-  return static_cast<long>(wxString::FromUTF8(bytes.substr(0, end)).length());
-}
-
-int ByteAt(const wxString& text, long character) {
-  return static_cast<int>(text.Left(static_cast<size_t>(std::max(0L, character))).utf8_string().size());
 }
 
 }  // namespace

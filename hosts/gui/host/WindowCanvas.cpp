@@ -8,7 +8,9 @@
 
 #include "hosts/gui/host/GuiCursorHost.h"
 #include "hosts/gui/host/InputTranslation.h"
+#include "platform/gdi/Font.h"
 #include "platform/gdi/RecordingReplay.h"
+#include "platform/gdi/TextMeasurer.h"
 #include "platform/os/Printer.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/WindowDC.h"
@@ -273,8 +275,13 @@ void CWindowCanvas::SendKeyMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CWindowCanvas::OnKeyDownEvent(wxKeyEvent& event) {
-  event.Skip();  // characters follow
   const UINT vk = VirtualKeyOf(event);
+  // Characters follow; but the arrows, Tab and the page keys of a control
+  // that takes its own keys (a grid, a dial) are not the dialog's to move the focus with.
+  CWnd* wnd = Model();
+  const bool ownKeys = wnd && !View() && wnd->FindMessageEntry(WM_KEYDOWN);
+  const bool moves = vk == VK_TAB || (vk >= VK_PRIOR && vk <= VK_DOWN);
+  if (!(ownKeys && moves)) event.Skip();
   if (vk == 0) return;
   RecordModifierKeys(event);
   AfxSetKeyState(static_cast<int>(vk), true);
@@ -388,7 +395,36 @@ void CWindowCanvas::OnFocusEvent(wxFocusEvent& event) {
 }
 
 namespace {
+
 int g_zoomPercent = 100;
+
+// Measures with the font selected on a context like the canvases' back buffers.
+template <typename Measure>
+auto MeasureInFont(const LOGFONT& font, Measure measure) {
+  CImageDC dc(1, 1, AfxScreenLogPixels(), DcKind::Screen);
+  CFont chosen;
+  chosen.CreateFontIndirect(&font);
+  CFont* old = dc.SelectObject(&chosen);
+  auto result = measure(dc);
+  dc.SelectObject(old);
+  return result;
+}
+
+}  // namespace
+
+TextMeasurer ScreenTextMeasurer() {
+  TextMeasurer measurer;
+  measurer.extent = [](const LOGFONT& font, std::string_view text) {
+    return MeasureInFont(font, [text](CDC& dc) { return dc.GetTextExtent(text.data(), static_cast<int>(text.size())); });
+  };
+  measurer.metrics = [](const LOGFONT& font) {
+    return MeasureInFont(font, [](CDC& dc) {
+      TEXTMETRIC metrics{};
+      dc.GetTextMetrics(&metrics);
+      return metrics;
+    });
+  };
+  return measurer;
 }
 
 int ViewZoomPercent() { return g_zoomPercent; }

@@ -64,6 +64,10 @@ class CWindowCanvas : public wxWindow, public CWindowPeer {
   bool m_syncingScroll = false;
 };
 
+// Text measured as the canvases paint it, for what the framework records.
+struct TextMeasurer;
+TextMeasurer ScreenTextMeasurer();
+
 // Zoom of every view: the screen's resolution seen by the views, in percent of 96 dpi.
 int ViewZoomPercent();
 void SetViewZoom(int percent);

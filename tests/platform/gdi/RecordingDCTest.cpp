@@ -4,6 +4,7 @@
 #include "platform/gdi/RecordingDC.h"
 #include "platform/gdi/SaveDcGuard.h"
 #include "platform/gdi/SelectGuard.h"
+#include "platform/gdi/TextMeasurer.h"
 #include "platform/gdi/TextMetricsModel.h"
 
 namespace {
@@ -323,6 +324,57 @@ TEST(RecordingDC, MemoryContextsTakeBitmapsAndOthersRefuseThem) {
   CRect clip;
   memory->GetClipBox(&clip);
   EXPECT_EQ(clip, CRect(0, 0, 40, 30));
+}
+
+// A double-buffered paint: what the memory context drew is kept, moved to
+// where the copy put it and cut to the copied rectangle; other copies are not.
+TEST(RecordingDC, APictureCopiedFromAMemoryContextIsKeptWhereTheCopyPutIt) {
+  CRecordingDC screen;
+  CBitmap bitmap;
+  ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, 40, 30));
+  auto memory = screen.CreateCompatibleDC();
+  memory->SelectObject(&bitmap);
+  memory->SetWindowOrg(10, 10);
+  memory->FillSolidRect(CRect(10, 10, 30, 30), RGB(255, 0, 0));
+  screen.BitBlt(50, 60, 15, 15, memory.get(), 10, 10, SRCCOPY);
+  ASSERT_EQ(screen.Ops().size(), 2u);
+  EXPECT_EQ(screen.Ops()[0].kind, DrawKind::BitBlt);
+  const RecordedOp& kept = screen.Ops()[1];
+  EXPECT_EQ(kept.kind, DrawKind::FillRect);
+  EXPECT_EQ(kept.rect, CRect(10, 10, 30, 30));
+  EXPECT_EQ(kept.state.windowOrg, CPoint(10, 10));
+  EXPECT_EQ(kept.state.viewportOrg, CPoint(50, 60));
+  ASSERT_FALSE(kept.state.clip.empty());
+  EXPECT_EQ(kept.state.clip.back().box, CRect(50, 60, 65, 75));
+
+  screen.Clear();
+  screen.BitBlt(0, 0, 15, 15, memory.get(), 10, 10, SRCINVERT);
+  EXPECT_EQ(screen.Ops().size(), 1u);
+}
+
+// A screen host measures in its own fonts; without it the model holds again.
+TEST(RecordingDC, AHostsTextMeasuresReplaceTheModelUntilRemoved) {
+  CRecordingDC dc;
+  const LOGFONT lf = Font(-10);
+  CFont font;
+  font.CreateFontIndirect(&lf);
+  CSelectGuard<CFont> select(dc, &font);
+  TextMeasurer measurer;
+  measurer.extent = [](const LOGFONT& f, std::string_view text) {
+    return CSize(static_cast<int>(text.size()) * 7, static_cast<int>(-f.lfHeight) + 3);
+  };
+  measurer.metrics = [](const LOGFONT&) {
+    TEXTMETRIC tm{};
+    tm.tmHeight = 13;
+    return tm;
+  };
+  AfxSetTextMeasurer(measurer);
+  EXPECT_EQ(dc.GetTextExtent(CString("abc")), CSize(21, 13));
+  TEXTMETRIC tm;
+  ASSERT_TRUE(dc.GetTextMetrics(&tm));
+  EXPECT_EQ(tm.tmHeight, 13);
+  AfxSetTextMeasurer({});
+  EXPECT_EQ(dc.GetTextExtent(CString("abc")), CSize(15, 10));
 }
 
 TEST(RecordingDC, KindsAnswerThePrintingAndMetafileQuestions) {

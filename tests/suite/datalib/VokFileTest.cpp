@@ -209,10 +209,20 @@ TEST_F(FileTest, DamagedContentReadsBoundedAndNeverOverruns) {
 }
 
 TEST_F(FileTest, KilledWriterLeavesOldOrNewSamples) {
-  // Blocks rewritten in place, and blocks written to new rows.
-  for (const int samples : {kSamples, kManyBlocksSamples}) {
-    SCOPED_TRACE(samples);
-    ASSERT_TRUE(BuildWell(samples));
+  struct Case {
+    int wellSamples;
+    int first;
+    int count;
+  };
+  const Case cases[] = {
+      {kSamples, 0, kSamples},                                       // blocks rewritten in place
+      {kManyBlocksSamples, 0, kManyBlocksSamples},                   // blocks written to new rows
+      {kManyBlocksSamples, 1000, kManyBlocksSamples - 2 * 32768},  // both, in one write
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first);
+    SCOPED_TRACE(c.wellSamples);
+    ASSERT_TRUE(BuildWell(c.wellSamples));
     float lastPass = 0.0f;
     for (int round = 0; round < 5; ++round) {
       const std::string path = Path();
@@ -221,10 +231,10 @@ TEST_F(FileTest, KilledWriterLeavesOldOrNewSamples) {
         CLogIO file(path.c_str());
         if (!file.Open(VOK_OPEN_READWRITE)) _exit(1);
         const int handle = file.OpenCurve("GR");
-        std::vector<float> values(static_cast<std::size_t>(samples));
-        for (int pass = 0;; ++pass) {
+        std::vector<float> values(static_cast<std::size_t>(c.count));
+        for (int pass = 2;; ++pass) {
           std::fill(values.begin(), values.end(), static_cast<float>(pass));
-          file.WriteCurve(handle, 0.0f, samples, values.data());
+          file.WriteCurve(handle, static_cast<float>(c.first * 0.125), c.count, values.data());
         }
       }
       usleep(static_cast<useconds_t>(20000 + 15000 * round));
@@ -233,13 +243,60 @@ TEST_F(FileTest, KilledWriterLeavesOldOrNewSamples) {
       CLogIO file(path.c_str());
       ASSERT_TRUE(file.Open(VOK_OPEN_READ));
       const int handle = file.OpenCurve("GR");
-      std::vector<float> values(static_cast<std::size_t>(samples));
-      ASSERT_EQ(file.ReadCurve(handle, 0.0f, samples, values.data()), samples);
-      // Every sample of one pass: the write was whole or not at all.
-      for (int i = 1; i < samples; ++i) ASSERT_EQ(values[static_cast<std::size_t>(i)], values[0]) << i;
-      lastPass = values[0];
+      std::vector<float> values(static_cast<std::size_t>(c.wellSamples));
+      ASSERT_EQ(file.ReadCurve(handle, 0.0f, c.wellSamples, values.data()), c.wellSamples);
+      // Every sample of one pass: the write was whole or not at all; and none
+      // outside the window changed.
+      const float pass = values[static_cast<std::size_t>(c.first)];
+      for (int i = 0; i < c.wellSamples; ++i) {
+        const bool inside = i >= c.first && i < c.first + c.count;
+        ASSERT_EQ(values[static_cast<std::size_t>(i)], inside ? pass : 1.0f) << i;
+      }
+      lastPass = pass;
     }
-    EXPECT_GT(lastPass, 0.0f);  // the writer did get through some passes
+    EXPECT_GT(lastPass, 1.0f);  // the writer did get through some passes
+  }
+}
+
+TEST_F(FileTest, FilesOfOtherPageSizesReadAndWriteAsBefore) {
+  // Files were made with 64 KiB pages before; those, and any other size, keep working.
+  for (const int pageSize : {65536, 4096}) {
+    SCOPED_TRACE(pageSize);
+    ASSERT_TRUE(BuildWell(kManyBlocksSamples));
+    {
+      sqlite3* db = nullptr;
+      ASSERT_EQ(sqlite3_open(Path().c_str(), &db), SQLITE_OK);
+      const std::string sql = "PRAGMA journal_mode=DELETE; PRAGMA page_size=" + std::to_string(pageSize) + "; VACUUM;";
+      EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+      sqlite3_close(db);
+    }
+    auto pageSizeOfFile = [&]() {
+      std::ifstream in(Path(), std::ios::binary);
+      unsigned char header[18] = {};
+      in.read(reinterpret_cast<char*>(header), sizeof header);
+      const int size = (header[16] << 8) | header[17];
+      return size == 1 ? 65536 : size;
+    };
+    ASSERT_EQ(pageSizeOfFile(), pageSize);
+    CLogIO file(Path().c_str());
+    ASSERT_TRUE(file.Open(VOK_OPEN_READWRITE));
+    const int handle = file.OpenCurve("GR");
+    std::vector<float> values(kManyBlocksSamples);
+    ASSERT_EQ(file.ReadCurve(handle, 0.0f, kManyBlocksSamples, values.data()), kManyBlocksSamples);
+    for (float v : values) ASSERT_EQ(v, 1.0f);
+    // A window across blocks, partly in place and partly whole.
+    const int first = 30000;
+    const int count = 9 * 32768;
+    std::vector<float> window(static_cast<std::size_t>(count), 7.0f);
+    ASSERT_EQ(file.WriteCurve(handle, static_cast<float>(first * 0.125), count, window.data()), count);
+    file.Close();
+    CLogIO reader(Path().c_str());
+    ASSERT_TRUE(reader.Open(VOK_OPEN_READ));
+    const int again = reader.OpenCurve("GR");
+    ASSERT_EQ(reader.ReadCurve(again, 0.0f, kManyBlocksSamples, values.data()), kManyBlocksSamples);
+    for (int i = 0; i < kManyBlocksSamples; ++i)
+      ASSERT_EQ(values[static_cast<std::size_t>(i)], i >= first && i < first + count ? 7.0f : 1.0f) << i;
+    EXPECT_EQ(pageSizeOfFile(), pageSize);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/gdi/RecordingDC.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/FileDialogHost.h"
+#include "platform/ui/headless/HeadlessWindowHost.h"
 #include "suite/datalib/DefaultTableManager.h"
 #include "suite/datalib/VokUpdateHub.h"
 #include "suite/datalib/fixture/VokFixture.h"
@@ -131,6 +132,22 @@ TEST_F(ToolsTest, DepthSliderEndsFollowTheMouse) {
   slider.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(6, 10));
   slider.GetSelectDepth(top, bottom);
   EXPECT_DOUBLE_EQ(top, 1050) << "a disabled slider does not move";
+  slider.DestroyWindow();
+  parent.DestroyWindow();
+}
+
+TEST_F(ToolsTest, DepthSliderShowsTheRangeAndTheSelectionAsNumbers) {
+  CWnd parent;
+  ASSERT_TRUE(parent.Create(nullptr, "page", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 100), nullptr, 0));
+  CDepthSlider slider;
+  ASSERT_TRUE(slider.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 312, 30), &parent, IDC_DEPTH_SLIDER));
+  slider.SetStartEndDepth(1000, 1200, 0.5);
+  slider.SetSelectDepth(1050.5, 1100);
+  slider.SendMessage(WM_PAINT);
+  std::string painted;
+  for (const std::string& op : AfxHeadlessWindowHost()->LastPaint(&slider)) painted += op + "\n";
+  for (const char* number : {"\"1000\"", "\"1200\"", "\"1050.5 - 1100\""})
+    EXPECT_NE(painted.find(number), std::string::npos) << number << " in\n" << painted;
   slider.DestroyWindow();
   parent.DestroyWindow();
 }
