@@ -29,7 +29,7 @@ constexpr UINT kFirstItem = 1;
 
 // A palette item's swatch: the colour in a dark grey frame; the current
 // colour's in a wider, darker frame with a tick in black or white, whichever
-// shows on it. The frames are no palette colour, so no swatch runs into another.
+// shows on it. The frames are no palette colour, so none reads as a colour.
 constexpr int kSwatchSize = 16;
 
 void DrawTick(BitmapPixels& px, std::uint32_t ink) {
@@ -38,7 +38,7 @@ void DrawTick(BitmapPixels& px, std::uint32_t ink) {
     for (int dy = 0; dy < 2; ++dy) px.pixels[static_cast<size_t>(y + dy) * px.width + x] = ink;
   };
   for (int x = 3; x <= 6; ++x) dot(x, x + 4);
-  for (int x = 7; x <= 12; ++x) dot(x, 16 - x);
+  for (int x = 7; x <= 12; ++x) dot(x, kSwatchSize - x);
 }
 
 void MakeSwatch(CBitmap& bitmap, COLORREF color, bool current) {
