@@ -42,8 +42,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// The closed combo's height; the list it drops is kDropHeight high.
-constexpr int kComboHeight = 24;
+// The list the combo drops is this high; closed, it is as high as its selection field needs.
 constexpr int kDropHeight = 200;
 constexpr int kComboTextEntry = 0;
 constexpr int kComboVisualEntry = 1;
@@ -130,13 +129,14 @@ void CParaCardBar::AdjustLayout() {
   if (!m_hWnd || !m_ModeCombo.m_hWnd || !m_ToolBar.m_hWnd || !m_PropList.m_hWnd || !m_Editor.m_hWnd) return;
   CRect client;
   GetClientRect(&client);
-  m_ModeCombo.SetWindowPos(nullptr, client.left, client.top, client.Width(), kComboHeight,
+  const int comboHeight = m_ModeCombo.GetItemHeight(-1) + kComboBorders;
+  m_ModeCombo.SetWindowPos(nullptr, client.left, client.top, client.Width(), comboHeight,
                            SWP_NOACTIVATE | SWP_NOZORDER);
   m_ModeCombo.SetDroppedHeight(kDropHeight);
   const int toolBarHeight = m_ToolBar.CalcFixedLayout(FALSE, TRUE).cy;
-  m_ToolBar.SetWindowPos(nullptr, client.left, client.top + kComboHeight, client.Width(), toolBarHeight,
+  m_ToolBar.SetWindowPos(nullptr, client.left, client.top + comboHeight, client.Width(), toolBarHeight,
                          SWP_NOACTIVATE | SWP_NOZORDER);
-  const CRect rest(client.left + 1, client.top + kComboHeight + toolBarHeight + 1, client.right - 1,
+  const CRect rest(client.left + 1, client.top + comboHeight + toolBarHeight + 1, client.right - 1,
                    client.bottom - 1);
   for (CWnd* body : {static_cast<CWnd*>(&m_PropList), static_cast<CWnd*>(&m_Editor)})
     body->SetWindowPos(nullptr, rest.left, rest.top, std::max(0, rest.Width()), std::max(0, rest.Height()),

@@ -9,6 +9,12 @@ void CComboBox::OnCreatedFromTemplate() {
   m_droppedHeight = GetPlacement().Height();
 }
 
+int CComboBox::SetItemHeight(int nIndex, UINT cyItemHeight) {
+  if (cyItemHeight == 0 || cyItemHeight > 255) return CB_ERR;
+  (nIndex == -1 ? m_fieldHeight : m_itemHeight) = static_cast<int>(cyItemHeight);
+  return 0;
+}
+
 std::string CComboBox::Styled(const char* text) const {
   CString s(text ? text : "");
   if (GetStyle() & CBS_UPPERCASE) s.MakeUpper();

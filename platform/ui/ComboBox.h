@@ -8,6 +8,9 @@
 
 constexpr int CB_ERR = -1;
 
+// A closed combo is its selection field and these borders high.
+constexpr int kComboBorders = 6;
+
 class CComboBox : public CWnd {
   DECLARE_DYNAMIC(CComboBox)
 
@@ -35,6 +38,10 @@ class CComboBox : public CWnd {
   void ShowDropDown(BOOL bShowIt = TRUE) { m_dropped = bShowIt; }
   int SetDroppedHeight(int height) { m_droppedHeight = height; return height; }
   int GetDroppedHeight() const { return m_droppedHeight; }
+  // Index -1: the selection field, which the host sizes to its font and look;
+  // any other index: the list's items (one height for all).
+  int GetItemHeight(int nIndex) const { return nIndex == -1 ? m_fieldHeight : m_itemHeight; }
+  int SetItemHeight(int nIndex, UINT cyItemHeight);
 
   // A user picking an item from the list: CBN_DROPDOWN, CBN_SELCHANGE, CBN_CLOSEUP.
   void ChooseItem(int nIndex);
@@ -58,4 +65,6 @@ class CComboBox : public CWnd {
   int m_limit = 0;
   BOOL m_dropped = FALSE;
   int m_droppedHeight = 200;
+  int m_fieldHeight = 18;
+  int m_itemHeight = 16;
 };

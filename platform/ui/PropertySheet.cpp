@@ -107,6 +107,15 @@ BOOL CPropertySheet::ApplyAll() {
   return TRUE;
 }
 
+CString CPropertySheet::GetButtonText(int nButton) {
+  switch (nButton) {
+    case PSBTN_OK: return "确定";
+    case PSBTN_CANCEL: return "取消";
+    case PSBTN_APPLYNOW: return "应用(&A)";
+    default: return CString();
+  }
+}
+
 void CPropertySheet::PressButton(int nButton) {
   switch (nButton) {
     case PSBTN_OK:

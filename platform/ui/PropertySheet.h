@@ -40,6 +40,8 @@ class CPropertySheet : public CWnd {
   virtual BOOL OnInitDialog() { return TRUE; }
   // The sheet's buttons: OK, Cancel and Apply (ID_APPLY_NOW).
   void PressButton(int nButton);
+  // What a button of the sheet's own frame reads (a PSBTN_ id; empty for others).
+  static CString GetButtonText(int nButton);
   void EndDialog(int nResult);
   bool IsModalOpen() const { return m_hWnd && !m_bEnded; }
   int GetModalResult() const { return m_nResult; }

@@ -82,6 +82,14 @@ CComboBoxPeer::CComboBoxPeer(wxWindow* parent, CComboBox* combo)
   }
   TrackFocus(Picker());
   SetSizer(sizer);
+  ReportFieldHeight();
+}
+
+void CComboBoxPeer::ReportFieldHeight() {
+  // The toolkit's closed combo is taller than the framework's default: the model lays out with its height.
+  auto* combo = static_cast<CComboBox*>(Model());
+  const int field = Picker()->GetBestSize().y - kComboBorders;
+  if (combo && field > 0 && combo->GetItemHeight(-1) != field) combo->SetItemHeight(-1, static_cast<UINT>(field));
 }
 
 wxWindow* CComboBoxPeer::Picker() const {
@@ -97,6 +105,7 @@ void CComboBoxPeer::SyncList(wxItemContainer& list) {
 }
 
 void CComboBoxPeer::SyncContent() {
+  ReportFieldHeight();  // the model's font may have changed it
   auto* combo = static_cast<CComboBox*>(Model());
   if (m_drawn) {
     SyncList(*m_drawnItems);

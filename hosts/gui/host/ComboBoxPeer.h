@@ -22,6 +22,8 @@ class CComboBoxPeer : public wxPanel, public CControlPeer {
   void SyncContent() override;
 
  private:
+  // Tells the model how high the toolkit draws the closed combo.
+  void ReportFieldHeight();
   void SyncList(wxItemContainer& list);
 
   wxChoice* m_choice = nullptr;

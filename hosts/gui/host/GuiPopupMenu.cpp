@@ -25,6 +25,16 @@ CWindowPeer* ShownPeer(CWnd* owner) {
 
 }  // namespace
 
+CPoint PopupPointOnScreen(CWnd* owner, const wxPoint& toolkitScreen) {
+  CWindowPeer* peer = ShownPeer(owner);
+  if (!peer) return CPoint(toolkitScreen.x, toolkitScreen.y);
+  // The inverse of Track's: the model's client point is the widget's.
+  const wxPoint client = peer->Widget()->ScreenToClient(toolkitScreen);
+  CPoint point(client.x, client.y);
+  peer->Model()->ClientToScreen(&point);
+  return point;
+}
+
 UINT CGuiPopupMenu::Track(const CMenu& menu, UINT, CPoint screenPoint, CWnd* owner) {
   // A list of choices without an owner (a grid cell's options) is placed by the window with the focus.
   CWindowPeer* peer = ShownPeer(owner ? owner : CWnd::GetFocus());

@@ -43,14 +43,15 @@ CSheetWindow::CSheetWindow(wxWindow* parent, CPropertySheet* sheet)
     m_areas.push_back(area);
     m_tabs->AddPage(area, wxString::FromUTF8(sheet->GetPage(i)->GetCaption().str()));
   }
-  m_ok = new wxButton(this, wxID_OK, "OK");
-  m_cancel = new wxButton(this, wxID_CANCEL, "Cancel");
+  auto text = [](int psbtn) { return wxString::FromUTF8(CPropertySheet::GetButtonText(psbtn).str()); };
+  m_ok = new wxButton(this, wxID_OK, text(PSBTN_OK));
+  m_cancel = new wxButton(this, wxID_CANCEL, text(PSBTN_CANCEL));
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
   buttons->AddStretchSpacer();
   buttons->Add(m_ok, 0, wxALL, 4);
   buttons->Add(m_cancel, 0, wxALL, 4);
   if (!(sheet->m_psh.dwFlags & PSH_NOAPPLYNOW)) {
-    m_apply = new wxButton(this, wxID_APPLY, "Apply");
+    m_apply = new wxButton(this, wxID_APPLY, text(PSBTN_APPLYNOW));
     buttons->Add(m_apply, 0, wxALL, 4);
   }
   auto* top = new wxBoxSizer(wxVERTICAL);

@@ -8,6 +8,8 @@
 #include <wx/frame.h>
 
 #include "hosts/gui/host/CommandIds.h"
+#include "hosts/gui/host/DropDownTool.h"
+#include "hosts/gui/host/GuiPopupMenu.h"
 #include "hosts/gui/host/ToolbarArt.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/ToolBar.h"
@@ -15,11 +17,7 @@
 
 namespace {
 
-wxItemKind KindOf(UINT style) {
-  if (style & TBBS_CHECKBOX) return wxITEM_CHECK;
-  if (style & TBBS_DROPDOWN) return wxITEM_DROPDOWN;
-  return wxITEM_NORMAL;
-}
+wxItemKind KindOf(UINT style) { return (style & TBBS_CHECKBOX) ? wxITEM_CHECK : wxITEM_NORMAL; }
 
 wxToolBar* FrameToolStrip(wxFrame* frame) {
   if (wxToolBar* strip = frame->GetToolBar()) return strip;
@@ -101,7 +99,14 @@ void CToolBarPeer::AddTools() {
     const wxString tip = wxString::FromUTF8(bar->GetButtonTip(command).str());
     wxBitmap picture = ToolbarButtonImage(*bar, i);
     if (!picture.IsOk()) picture = wxBitmap(imageSize);  // a blank button still takes clicks
-    strip->AddTool(id, wxString::FromUTF8(bar->GetButtonText(command).str()), picture, tip, KindOf(style));
+    const wxString label = wxString::FromUTF8(bar->GetButtonText(command).str());
+    if (style & TBBS_DROPDOWN) {
+      // The toolkit's own drop-down tools do not say where they are; this one does.
+      strip->AddControl(new CDropDownTool(strip, id, picture, tip), label);
+      strip->SetToolShortHelp(id, tip);
+    } else {
+      strip->AddTool(id, label, picture, tip, KindOf(style));
+    }
     strip->SetToolLongHelp(id, CommandPrompt(command));
     m_toolIds.push_back(id);
   }
@@ -138,6 +143,7 @@ void CToolBarPeer::SyncStates() {
     if (!tool) continue;
     const bool enabled = bar->IsButtonEnabled(command) != FALSE;
     if (tool->IsEnabled() != enabled) strip->EnableTool(id, enabled);
+    if (tool->IsControl() && tool->GetControl()->IsEnabled() != enabled) tool->GetControl()->Enable(enabled);
     const bool checked = bar->GetButtonCheck(command) == 1;
     if (tool->CanBeToggled() && tool->IsToggled() != checked) strip->ToggleTool(id, checked);
   }
@@ -159,12 +165,24 @@ void CToolBarPeer::Click(UINT command) {
   if (Model() && m_strip) SyncStates();
 }
 
+CDropDownTool* CToolBarPeer::DropDownButton(UINT command) const {
+  wxToolBarToolBase* tool = m_strip ? m_strip->FindById(ToolkitIdOf(command)) : nullptr;
+  return tool && tool->IsControl() ? dynamic_cast<CDropDownTool*>(tool->GetControl()) : nullptr;
+}
+
 void CToolBarPeer::DropDown(UINT command) {
   if (!Model() || !command) return;
-  // Below the bar, in the framework's screen points.
-  CPoint below(0, Bar()->GetPlacement().Height());
-  Bar()->ClientToScreen(&below);
-  Bar()->DropDown(command, below);
+  wxWeakRef<CDropDownTool> button(DropDownButton(command));
+  // Under the button, in the framework's screen points; under the bar without one.
+  CPoint place(0, Bar()->GetPlacement().Height());
+  if (button) {
+    place = PopupPointOnScreen(Bar()->GetOwner(), button->MenuPlace());
+    button->SetDropped(true);
+  } else {
+    Bar()->ClientToScreen(&place);
+  }
+  Bar()->DropDown(command, place);
+  if (button) button->SetDropped(false);
   if (CWinApp* app = AfxGetApp()) app->RunIdle();
 }
 

@@ -2,7 +2,8 @@
 // A toolbar of the framework on a frame: its buttons (separators, check and
 // drop-down buttons) with their tips, enabled and checked as the idle
 // updates left them. A click goes to the model, which sends the command to
-// its owner; a drop-down arrow opens the menu the owner fills. The toolkit
+// its owner; a drop-down arrow opens the menu the owner fills, under its
+// button. The toolkit
 // gives a frame one toolbar, so every bar of the frame is a section of it.
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 
 #include "hosts/gui/host/WindowPeer.h"
 
+class CDropDownTool;
 class CToolBar;
 class wxFrame;
 
@@ -38,6 +40,8 @@ class CToolBarPeer : public CWindowPeer {
   bool Owns(int toolId) const;
   void Click(UINT command);
   void DropDown(UINT command);
+  // The strip's drop-down button of the command, nullptr when it has none.
+  CDropDownTool* DropDownButton(UINT command) const;
   // Every section of the strip again, in the order the bars came.
   static void RebuildStrip(wxToolBar* strip);
   static std::vector<CToolBarPeer*>& SectionsOf(wxToolBar* strip);

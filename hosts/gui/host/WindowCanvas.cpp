@@ -199,8 +199,15 @@ void CWindowCanvas::OnPaintEvent(wxPaintEvent&) {
     cairo_clip(cr);
   }
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  if (View()) {
+    // GTK's overlay scroll bars lie over the window beyond its client size,
+    // where the buffer does not reach: that strip shows the view's paper.
+    cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
+    cairo_paint(cr);
+  }
   cairo_set_source_surface(cr, m_back->Surface(), 0, 0);
-  cairo_paint(cr);
+  cairo_rectangle(cr, 0, 0, m_back->Width(), m_back->Height());
+  cairo_fill(cr);
   cairo_restore(cr);
 }
 

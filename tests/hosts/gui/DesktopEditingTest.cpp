@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,10 +24,14 @@
 #include <wx/timer.h>
 #include <wx/toolbar.h>
 
+#include <wx/uiaction.h>
+
 #include "HostTestSupport.h"
+#include "ProcessWindow.h"
 #include "hosts/common/ProgramFolders.h"
 #include "hosts/gui/host/ComboBoxPeer.h"
 #include "hosts/gui/host/CommandIds.h"
+#include "hosts/gui/host/DropDownTool.h"
 #include "hosts/gui/host/GuiDialogRunner.h"
 #include "hosts/gui/host/OwnerItemPaint.h"
 #include "hosts/gui/host/PrintPreviewDialog.h"
@@ -48,6 +53,7 @@
 #include "module/res/ResourceIds.h"
 #include "module/shell/document/CorvaneDoc.h"
 #include "module/shell/view/CorvaneView.h"
+#include "module/shell/view/ViewIds.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/ResourceRegistry.h"
 #include "platform/ui/ComboBox.h"
@@ -68,7 +74,8 @@ namespace hosttest {
 namespace {
 
 // Once a property sheet runs (inside its own modal loop), shows every page
-// and keeps it as a screenshot named after the object, then cancels it.
+// and keeps it as a screenshot named after the object (without a name it
+// looks at the first page only), then cancels it.
 // The sheet may run from a command the host's idle time delivers, where the
 // toolkit's queued calls wait for the idle time to end; a timer looks
 // instead, until the sheet shows or the time is up (then any dialog still
@@ -112,11 +119,14 @@ class SheetWatcher : public wxTimer {
       return;
     }
     Stop();
-    for (size_t i = 0; i < sheet->Tabs()->GetPageCount(); ++i) {
+    // Unnamed, it only looks at the first page (a new object's may not let the user leave it yet).
+    const size_t pages = m_name.empty() ? 1 : sheet->Tabs()->GetPageCount();
+    for (size_t i = 0; i < pages; ++i) {
       sheet->Tabs()->SetSelection(i);
       wxWindow* page = sheet->Tabs()->GetPage(i);
       m_pages.push_back(sheet->Tabs()->GetPageText(i).utf8_string());
       if (!PaintedAnew(page)) ADD_FAILURE() << "page " << i << " never painted";
+      if (m_name.empty()) continue;
       CaptureWindow(sheet, false).SaveFile(
           std::string(CORVANE_SCREENSHOT_DIR) + "/hosts-sheet-" + m_name + "-" + std::to_string(i + 1) + ".png",
           wxBITMAP_TYPE_PNG);
@@ -165,6 +175,50 @@ class PreviewWatcher : public wxTimer {
   wxLongLong m_deadline;
   bool m_seen = false;
   wxRect m_placed;
+};
+
+// Once a popup menu shows (inside its own loop), keeps where it is and a
+// screenshot of the area given with the menu, then chooses its first item
+// with the keys, as a user does. A timer looks, as for sheets; a menu still
+// open at the deadline is closed, so that the test fails instead of hanging.
+class MenuWatcher : public wxTimer {
+ public:
+  explicit MenuWatcher(std::string screenshot, wxRect around)
+      : m_screenshot(std::move(screenshot)), m_around(around), m_deadline(wxGetLocalTimeMillis() + 30000) {
+    Start(20);
+  }
+  std::optional<wxRect> Placed() const { return m_placed; }
+
+  void Notify() override {
+    const std::optional<wxRect> menu = ShownPopupMenu();
+    // (The simulator runs the toolkit's queued calls as it starts: made only to type.)
+    if (wxGetLocalTimeMillis() >= m_deadline) {
+      Stop();
+      if (menu) wxUIActionSimulator().Char(WXK_ESCAPE);
+      return;
+    }
+    if (!menu) return;
+    // The tick after the menu came up: the toolkit has painted it since.
+    if (!m_placed) {
+      m_placed = menu;
+      return;
+    }
+    Stop();
+    SyncDisplay();
+    if (!m_screenshot.empty()) {
+      CaptureScreen(m_around.Union(*menu).Inflate(8)).SaveFile(std::string(CORVANE_SCREENSHOT_DIR) + "/" + m_screenshot,
+                                                               wxBITMAP_TYPE_PNG);
+    }
+    wxUIActionSimulator user;
+    user.Char(WXK_DOWN);
+    user.Char(WXK_RETURN);
+  }
+
+ private:
+  std::string m_screenshot;
+  wxRect m_around;
+  wxLongLong m_deadline;
+  std::optional<wxRect> m_placed;
 };
 
 class DesktopEditingTest : public ::testing::Test {
@@ -305,6 +359,18 @@ std::vector<MenuItemInfo> AllItems(const ShownMenu& shown) {
   return items;
 }
 
+const MenuItemInfo* FindIn(const ShownMenu& shown, UINT command) {
+  for (const auto& popup : shown.popups)
+    for (const MenuItemInfo& item : popup)
+      if (item.id == command && !item.popup) return &item;
+  for (const MenuItemInfo& item : shown.items)
+    if (item.id == command && !item.popup) return &item;
+  return nullptr;
+}
+
+// "取消父对象(&U)" of the object order menu: nothing handles it, so it must not look usable.
+constexpr UINT ID_CANCEL_PARENT = 42522;
+
 bool EnabledIn(const ShownMenu& shown, UINT command) {
   for (const MenuItemInfo& item : AllItems(shown))
     if (item.id == command && !item.popup) return (item.flags & (MF_GRAYED | MF_DISABLED)) == 0;
@@ -348,6 +414,13 @@ TEST_F(DesktopEditingTest, AContextMenuServesTheObjectUnderTheMouseAndItsPropert
     EXPECT_TRUE(EnabledIn(shown, ID_OBJECT_PROPERTIES));
     EXPECT_TRUE(EnabledIn(shown, ID_OBJECT_INFO));
     EXPECT_TRUE(EnabledIn(shown, ID_EDIT_COPY));
+    const MenuItemInfo* cancelParent = FindIn(shown, ID_CANCEL_PARENT);
+    if (c.object != curve) {
+      EXPECT_NE(cancelParent, nullptr);
+    }
+    if (cancelParent) {
+      EXPECT_NE(cancelParent->flags & (MF_GRAYED | MF_DISABLED), 0u);
+    }
     // The chosen command reaches the object through the host's queue and opens its sheet.
     EXPECT_TRUE(PumpUntil([&] { return !sheet.Pages().empty(); })) << "no property sheet showed";
     PumpUntil([] { return CGuiDialogRunner::Instance()->Running() == nullptr; });
@@ -807,18 +880,28 @@ TEST_F(DesktopEditingTest, EveryToolbarButtonHasAPictureATipAndAPrompt) {
   ASSERT_NE(frame, nullptr);
   wxToolBar* strip = frame->GetToolBar();
   ASSERT_NE(strip, nullptr);
-  int buttons = 0;
+  int buttons = 0, dropDowns = 0;
   for (size_t i = 0; i < strip->GetToolsCount(); ++i) {
-    const wxToolBarToolBase* tool = strip->GetToolByPos(static_cast<int>(i));
-    if (tool->IsSeparator() || tool->IsControl()) continue;
+    wxToolBarToolBase* tool = strip->GetToolByPos(static_cast<int>(i));
+    if (tool->IsSeparator()) continue;
     ++buttons;
     SCOPED_TRACE(CommandOfToolkitId(tool->GetId()));
-    EXPECT_TRUE(tool->GetNormalBitmap().IsOk());
+    // A drop-down button is a control of the host's own, with its picture and tip.
+    if (tool->IsControl()) {
+      auto* dropDown = dynamic_cast<CDropDownTool*>(tool->GetControl());
+      ASSERT_NE(dropDown, nullptr);
+      ++dropDowns;
+      EXPECT_TRUE(dropDown->Picture().IsOk());
+      EXPECT_FALSE(dropDown->GetToolTipText().empty());
+    } else {
+      EXPECT_TRUE(tool->GetNormalBitmap().IsOk());
+    }
     EXPECT_FALSE(tool->GetShortHelp().empty());
     EXPECT_FALSE(tool->GetLongHelp().empty());
   }
-  // The chart frame's three bars and the object toolbar.
+  // The chart frame's three bars and the object toolbar, with its five group buttons.
   EXPECT_GE(buttons, 20);
+  EXPECT_EQ(dropDowns, 5);
 }
 
 TEST_F(DesktopEditingTest, AFileThatCannotBeOpenedIsNamedWithTheReason) {
@@ -841,6 +924,63 @@ TEST_F(DesktopEditingTest, AFileThatCannotBeOpenedIsNamedWithTheReason) {
     EXPECT_NE(boxes.Shown()[0].text.find(c.reason), std::string::npos) << boxes.Shown()[0].text;
   }
   EXPECT_EQ(Document(), nullptr);
+}
+
+// The object toolbar's group buttons, clicked with the mouse as a user does:
+// a click on the arrow opens the group's menu right under the button, and
+// its built-in item adds that object to the selected track (its property
+// sheet opens); a click on the picture adds the group's object at once.
+TEST_F(DesktopEditingTest, AGroupButtonsArrowOpensItsMenuUnderItAndItsItemsAndPictureReachTheView) {
+  CCorvaneView* view = OpenDemo();
+  ASSERT_NE(view, nullptr);
+  auto tracks = Tracks();
+  ASSERT_EQ(tracks.size(), 3u);
+  const CPoint title = tracks[1]->GetTitleRect().CenterPoint();
+  Mouse(view, wxEVT_LEFT_DOWN, title, true);
+  Mouse(view, wxEVT_LEFT_UP, title, false);
+  ASSERT_EQ(view->GetLastSelected(), tracks[1]);
+  auto* frame = dynamic_cast<wxFrame*>(host->Windows().FindPeer(app->m_pMainWnd)->Widget());
+  ASSERT_NE(frame, nullptr);
+  wxToolBar* strip = frame->GetToolBar();
+  ASSERT_NE(strip, nullptr);
+  wxToolBarToolBase* tool = strip->FindById(ToolkitIdOf(ID_GROUP_LOG_DATA));
+  ASSERT_NE(tool, nullptr);
+  auto* button = dynamic_cast<CDropDownTool*>(tool->GetControl());
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(PumpUntil([button] { return button->IsShownOnScreen() && button->IsEnabled(); }));
+  CStatusBar* status = dynamic_cast<CFrameWnd*>(app->m_pMainWnd)->GetMessageBar();
+  ASSERT_NE(status, nullptr);
+  CString prompt;
+  ASSERT_TRUE(prompt.LoadString(ID_GROUP_LOG_DATA));
+
+  const struct {
+    const char* name;
+    bool arrow;
+  } cases[] = {{"arrow", true}, {"picture", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const wxRect picture(0, 0, button->ArrowRect().x, button->GetClientSize().y);
+    const wxPoint at = button->ClientToScreen((c.arrow ? button->ArrowRect() : picture).GetPosition() +
+                                              wxSize(button->ArrowRect().width / 2, button->GetClientSize().y / 2));
+    wxUIActionSimulator user;
+    // From outside onto the button: its prompt shows while the pointer is over it.
+    user.MouseMove(frame->GetScreenRect().GetPosition() + frame->GetSize() / 2);
+    EXPECT_TRUE(PumpUntil([&] { return !button->GetScreenRect().Contains(wxGetMousePosition()); }));
+    user.MouseMove(at);
+    EXPECT_TRUE(PumpUntil([&] { return status->GetPaneText(0).str() == prompt.str().substr(0, prompt.Find('\n')); }));
+    MenuWatcher menu(c.arrow ? "hosts-object-toolbar-dropdown.png" : "", strip->GetScreenRect());
+    SheetWatcher sheet("");
+    user.MouseClick();
+    EXPECT_TRUE(PumpUntil([&] { return !sheet.Pages().empty(); })) << "the curve's sheet did not open";
+    PumpUntil([] { return CGuiDialogRunner::Instance()->Running() == nullptr; });
+    EXPECT_EQ(menu.Placed().has_value(), c.arrow);
+    if (c.arrow && menu.Placed()) {
+      const wxPoint under = button->MenuPlace();
+      EXPECT_NEAR(menu.Placed()->x, under.x, 3);
+      EXPECT_NEAR(menu.Placed()->y, under.y, 3);
+    }
+    EXPECT_EQ(view->GetLastSelected(), tracks[1]);
+  }
 }
 
 }  // namespace

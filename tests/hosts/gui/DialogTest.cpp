@@ -1,6 +1,9 @@
 // Dialogs built from templates run in real windows: what the user types
 // and clicks reaches the same dialog classes and data exchange as the
 // scripted runner; property sheets are tabbed dialogs.
+#include <utility>
+#include <vector>
+
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -246,11 +249,18 @@ TEST_F(DialogTest, PropertySheetIsATabbedDialogWhosePagesValidateWhenLeft) {
   sheet.AddPage(&scale);
   sheet.AddPage(&name);
   int tabsShown = 0;
+  std::vector<bool> buttonLabels;
   bool keptOnBadPage = false;
   const INT_PTR result = RunWithScript([&] { return sheet.DoModal(); }, [&](wxDialog& window) {
     auto* sheetWindow = dynamic_cast<CSheetWindow*>(&window);
     ASSERT_NE(sheetWindow, nullptr);
     tabsShown = static_cast<int>(sheetWindow->Tabs()->GetPageCount());
+    // The sheet's own buttons read as the framework writes them (the mnemonic's marker kept).
+    for (const auto& [psbtn, label] : {std::pair<int, const char*>{PSBTN_OK, "确定"}, {PSBTN_CANCEL, "取消"},
+                                       {PSBTN_APPLYNOW, "应用(&A)"}}) {
+      ASSERT_NE(sheetWindow->Button(psbtn), nullptr);
+      buttonLabels.push_back(sheetWindow->Button(psbtn)->GetLabel().utf8_string() == label);
+    }
     Type(Widget<wxTextCtrl>(scale, IDC_SCALE), "0");
     sheetWindow->Tabs()->SetSelection(1);
     Pump(50);
@@ -262,6 +272,7 @@ TEST_F(DialogTest, PropertySheetIsATabbedDialogWhosePagesValidateWhenLeft) {
     Click(sheetWindow->Button(PSBTN_OK));
   });
   EXPECT_EQ(tabsShown, 2);
+  EXPECT_EQ(buttonLabels, std::vector<bool>(3, true));
   EXPECT_TRUE(keptOnBadPage);
   EXPECT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(result, IDOK);

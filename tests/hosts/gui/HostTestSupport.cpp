@@ -1,10 +1,12 @@
 #include "HostTestSupport.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -100,29 +102,66 @@ bool HasXvfb() {
   return false;
 }
 
-// Xvfb picks a free display number and writes it to the pipe.
-bool StartXvfb() {
-  int fds[2];
-  if (pipe(fds) != 0) return false;
-  g_xvfb = fork();
-  if (g_xvfb < 0) return false;
-  if (g_xvfb == 0) {
-    close(fds[0]);
-    const int devnull = open("/dev/null", O_WRONLY);
-    if (devnull >= 0) {
-      dup2(devnull, STDOUT_FILENO);
-      dup2(devnull, STDERR_FILENO);
-    }
-    const std::string fd = std::to_string(fds[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-           static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(fds[1]);
+// The display number Xvfb writes once it takes connections; empty when it
+// does not within the time (or exits), so a stuck server cannot hang the tests.
+std::string ReadDisplayNumber(int fd, std::chrono::milliseconds wait) {
+  const auto end = std::chrono::steady_clock::now() + wait;
   std::string number;
-  char c = 0;
-  while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-  close(fds[0]);
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return std::string();
+    pollfd readable{fd, POLLIN, 0};
+    const int ready = poll(&readable, 1, static_cast<int>(left.count()));
+    if (ready < 0 && errno == EINTR) continue;
+    char c = 0;
+    if (ready <= 0 || read(fd, &c, 1) != 1) return std::string();
+    if (c == '\n') return number;
+    number += c;
+  }
+}
+
+// Asks Xvfb to end, and ends it if it does not within a few seconds.
+void StopXvfb() {
+  if (g_xvfb <= 0) return;
+  kill(g_xvfb, SIGTERM);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (waitpid(g_xvfb, nullptr, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() >= end) {
+      kill(g_xvfb, SIGKILL);
+      waitpid(g_xvfb, nullptr, 0);
+      break;
+    }
+    usleep(10000);
+  }
+  g_xvfb = 0;
+}
+
+// Xvfb picks a free display number and writes it to the pipe; a server that
+// does not come up in time is ended and started once more.
+bool StartXvfb() {
+  std::string number;
+  for (int attempt = 0; attempt < 2 && number.empty(); ++attempt) {
+    int fds[2];
+    if (pipe(fds) != 0) return false;
+    g_xvfb = fork();
+    if (g_xvfb < 0) return false;
+    if (g_xvfb == 0) {
+      close(fds[0]);
+      const int devnull = open("/dev/null", O_WRONLY);
+      if (devnull >= 0) {
+        dup2(devnull, STDOUT_FILENO);
+        dup2(devnull, STDERR_FILENO);
+      }
+      const std::string fd = std::to_string(fds[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+             static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    number = ReadDisplayNumber(fds[0], std::chrono::seconds(30));
+    close(fds[0]);
+    if (number.empty()) StopXvfb();
+  }
   if (number.empty()) return false;
   setenv("DISPLAY", (":" + number).c_str(), 1);
   setenv("GDK_BACKEND", "x11", 1);
@@ -165,10 +204,7 @@ class DisplayEnvironment : public ::testing::Environment {
       m_loop.reset();
       wxEntryCleanup();
     }
-    if (g_xvfb > 0) {
-      kill(g_xvfb, SIGTERM);
-      waitpid(g_xvfb, nullptr, 0);
-    }
+    StopXvfb();
   }
 
  private:
@@ -205,7 +241,10 @@ void Pump(int milliseconds) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
   wxEventLoopBase* loop = wxEventLoopBase::GetActive();
   do {
-    while (loop && loop->Pending()) loop->Dispatch();
+    // Pending may count a source that is gone by the time it would run: a
+    // plain Dispatch then waits for the next event, which may never come.
+    while (loop && loop->Pending() && loop->DispatchTimeout(50) >= 0) {
+    }
     wxTheApp->ProcessPendingEvents();
     wxTheApp->ProcessIdle();
     if (CGuiHost* host = CGuiHost::Instance()) host->RunIdle();

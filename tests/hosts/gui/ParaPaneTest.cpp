@@ -1,6 +1,6 @@
 // The parameter pane on real windows, as a person works in it: the demo
 // well's card opens in a pane floating over its plot window that docks at
-// the edge; a value typed and an option chosen in the property grid land in
+// the edge, its mode combo as high as the toolkit draws it; a value typed and an option chosen in the property grid land in
 // the zone's layer and are saved into the card; text mode shows the card
 // stream, its editing keys act once, and the text edited there is saved.
 #include <cstdlib>
@@ -15,6 +15,7 @@
 
 #include "HostTestSupport.h"
 #include "hosts/common/ProgramFolders.h"
+#include "hosts/gui/host/ComboBoxPeer.h"
 #include "hosts/gui/host/CommandIds.h"
 #include "hosts/gui/host/GuiWindowHost.h"
 #include "hosts/gui/host/HostApplication.h"
@@ -167,6 +168,25 @@ TEST_F(ParaPaneTest, ChoosingTheMethodReadsTheCardTheWellsKeep) {
   EXPECT_EQ(Document()->GetMethodInfor().m_CardName, CString(kDemoCardName));
   ASSERT_NE(well, nullptr);
   EXPECT_EQ(well->GetZoneCount(), 6);
+}
+
+// The mode combo is laid out as high as the toolkit draws it closed, so
+// nothing of it is cut, and the pane's toolbar sits right below it.
+TEST_F(ParaPaneTest, TheModeComboIsAsHighAsTheToolkitDrawsItAndTheToolbarSitsBelowIt) {
+  ChooseDemoMethod();
+  CParaCardBar* pane = OpenPane();
+  ASSERT_NE(pane, nullptr);
+  auto* combo = dynamic_cast<CComboBoxPeer*>(Peer(&pane->GetModeCombo()));
+  ASSERT_NE(combo, nullptr);
+  ASSERT_TRUE(PumpUntil([combo] { return combo->IsShownOnScreen(); }));
+  const wxSize needed = combo->Picker()->GetBestSize();
+  const CRect placed = pane->GetModeCombo().GetPlacement();
+  EXPECT_GE(placed.Height(), needed.y);
+  EXPECT_GE(combo->GetSize().y, needed.y);
+  EXPECT_GE(combo->Picker()->GetSize().y, needed.y);
+  EXPECT_EQ(pane->GetToolBar().GetPlacement().top, placed.bottom);
+  const wxRect strip = Peer(&pane->GetToolBar())->Widget()->GetRect();
+  EXPECT_FALSE(strip.Intersects(combo->GetRect())) << strip.y << " below " << combo->GetRect().GetBottom();
 }
 
 TEST_F(ParaPaneTest, TheCardOpensInItsFrameAndTheGridsEntriesReachTheLayerAndAreSaved) {

@@ -1,5 +1,7 @@
 // The view paints through the Cairo image context onto its window: what the
 // screen shows matches the PNG backend's image of the same scene.
+#include <cstdlib>
+
 #include <wx/window.h>
 
 #include "HostTestSupport.h"
@@ -57,6 +59,32 @@ TEST_F(ViewPaintTest, ScreenShowsWhatThePngBackendDraws) {
   // The scene is on the screen at all: the blue of the rectangle's inside.
   EXPECT_EQ(screen.GetRed(100, 70), 40);
   EXPECT_EQ(screen.GetBlue(100, 70), 200);
+}
+
+// GTK lays its overlay scroll bars over the window past the client size the
+// view is told; that strip shows paper, never what the window held before.
+TEST_F(ViewPaintTest, TheStripUnderTheOverlayScrollBarsShowsPaper) {
+  // The other tests keep GTK's classic scroll bars; people get the overlay ones.
+  unsetenv("GTK_OVERLAY_SCROLLING");
+  CSceneView* view = OpenScene();
+  setenv("GTK_OVERLAY_SCROLLING", "0", 1);
+  ASSERT_NE(view, nullptr);
+  CWindowCanvas* canvas = ShownCanvas(view);
+  ASSERT_NE(canvas, nullptr);
+  const wxSize client = canvas->GetClientSize();
+  const wxImage whole = CaptureWindow(canvas, false);
+  ASSERT_TRUE(whole.IsOk());
+  if (whole.GetWidth() <= client.x) GTEST_SKIP() << "scroll bars take their own room here";
+  int dark = 0;
+  int seen = 0;
+  for (int y = 0; y < client.y; y += 4) {
+    for (int x = client.x; x < whole.GetWidth(); ++x) {
+      ++seen;
+      if (whole.GetRed(x, y) < 128 && whole.GetGreen(x, y) < 128 && whole.GetBlue(x, y) < 128) ++dark;
+    }
+  }
+  // The scroll bar's thin slider may be drawn there; the rest is paper.
+  EXPECT_LT(dark * 4, seen) << dark << " of " << seen << " pixels dark";
 }
 
 TEST_F(ViewPaintTest, AnInvalidatedAreaAloneIsRepaintedClippedToIt) {
