@@ -30,7 +30,7 @@ int CLogIO::OpenCurve(tagVOK_CURVE& curve) {
 BOOL CLogIO::CloseCurve(int handle) { return CloseChannel(handle); }
 
 bool CLogIO::FillCurveRecord(const OpenObject& object, tagVOK_CURVE& curve) {
-  auto& row = m_db.Statement(
+  auto row = m_db.Statement(
       "SELECT o.name, c.alias, c.text1, c.text2, c.depth_unit, c.minimum, c.maximum FROM vok_objects o "
       "JOIN vok_channels c ON c.id = o.id WHERE o.id = ?");
   row.Bind(1, object.id);
@@ -98,7 +98,7 @@ int CLogIO::WriteCurve(int handle, float top, int count, const double* buffer) {
 }
 
 bool CLogIO::SaveCurveAttributes(std::int64_t id, const tagVOK_CURVE& curve) {
-  auto& row = m_db.Statement(
+  auto row = m_db.Statement(
       "UPDATE vok_channels SET text1 = ?, text2 = ?, minimum = ?, maximum = ? WHERE id = ?");
   row.Bind(1, std::string_view(corvane::FromField(curve.text1, sizeof curve.text1)))
       .Bind(2, std::string_view(corvane::FromField(curve.text2, sizeof curve.text2)))
@@ -151,7 +151,7 @@ BOOL CLogIO::ExpandDepth(int handle, float top, float bottom) {
   if (shift == 0 && frames == layout.frames) return TRUE;
   CVokDatabase::Transaction transaction(m_db);
   if (!m_samples.ShiftFrames(layout, shift)) return FALSE;
-  auto& axis = m_db.Statement("UPDATE vok_axes SET start = ?, count = ?, max_count = max(max_count, ?) WHERE id = ? AND dim = 0");
+  auto axis = m_db.Statement("UPDATE vok_axes SET start = ?, count = ?, max_count = max(max_count, ?) WHERE id = ? AND dim = 0");
   const double start = layout.start - static_cast<double>(shift) * layout.step;
   axis.Bind(1, start).Bind(2, frames).Bind(3, frames).Bind(4, layout.id);
   if (!axis.Run() || !transaction.Commit()) return FALSE;

@@ -17,7 +17,7 @@ bool IsFinite(double v) { return std::isfinite(v); }
 }  // namespace
 
 bool CVokIO::LoadLayout(std::int64_t id, VokChannelLayout& layout) {
-  auto& channel = m_db.Statement("SELECT data_type, dims FROM vok_channels WHERE id = ?");
+  auto channel = m_db.Statement("SELECT data_type, dims FROM vok_channels WHERE id = ?");
   channel.Bind(1, id);
   if (!channel.Step()) return false;
   layout = VokChannelLayout{};
@@ -28,7 +28,7 @@ bool CVokIO::LoadLayout(std::int64_t id, VokChannelLayout& layout) {
   layout.dataType = static_cast<WORD>(type);
   layout.sampleBytes = CVokSampleStore::SampleBytesOf(layout.dataType);
   layout.dimensions = static_cast<int>(dims);
-  auto& axes = m_db.Statement("SELECT dim, start, step, count FROM vok_axes WHERE id = ? ORDER BY dim");
+  auto axes = m_db.Statement("SELECT dim, start, step, count FROM vok_axes WHERE id = ? ORDER BY dim");
   axes.Bind(1, id);
   std::int64_t frameSamples = 1;
   int seen = 0;
@@ -56,7 +56,7 @@ bool CVokIO::LoadLayout(std::int64_t id, VokChannelLayout& layout) {
 bool CVokIO::ReadChannelRecord(std::int64_t id, tagVOK_CHANNEL& channel) {
   VokChannelLayout layout;
   if (!LoadLayout(id, layout)) return false;
-  auto& row = m_db.Statement("SELECT unit, alias, unit_alias FROM vok_channels WHERE id = ?");
+  auto row = m_db.Statement("SELECT unit, alias, unit_alias FROM vok_channels WHERE id = ?");
   row.Bind(1, id);
   if (!row.Step()) return false;
   channel = tagVOK_CHANNEL{};
@@ -65,7 +65,7 @@ bool CVokIO::ReadChannelRecord(std::int64_t id, tagVOK_CHANNEL& channel) {
   corvane::CopyToField(channel.unitAlias, sizeof channel.unitAlias, row.Text(2));
   channel.dataType = layout.dataType;
   channel.dimensions = static_cast<WORD>(layout.dimensions);
-  auto& axes = m_db.Statement("SELECT dim, name, unit, start, step, count, max_count FROM vok_axes WHERE id = ? ORDER BY dim");
+  auto axes = m_db.Statement("SELECT dim, name, unit, start, step, count, max_count FROM vok_axes WHERE id = ? ORDER BY dim");
   axes.Bind(1, id);
   while (axes.Step()) {
     const std::int64_t dim = axes.Int(0);
@@ -83,7 +83,7 @@ bool CVokIO::ReadChannelRecord(std::int64_t id, tagVOK_CHANNEL& channel) {
 }
 
 bool CVokIO::SaveAxis(std::int64_t id, int dim, const tagVOK_DIMENSION& axis) {
-  auto& row = m_db.Statement(
+  auto row = m_db.Statement(
       "INSERT OR REPLACE INTO vok_axes(id, dim, name, unit, start, step, count, max_count) "
       "VALUES(?, ?, ?, ?, ?, ?, ?, ?)");
   row.Bind(1, id)
@@ -132,7 +132,7 @@ int CVokIO::CreateChannel(const char* name, const tagVOK_CHANNEL& channel) {
   CVokDatabase::Transaction transaction(m_db);
   const std::int64_t id = InsertObject(key, VOK_KIND_CHANNEL);
   if (id == 0) return -1;
-  auto& row = m_db.Statement(
+  auto row = m_db.Statement(
       "INSERT INTO vok_channels(id, alias, text1, text2, unit, unit_alias, depth_unit, data_type, minimum, "
       "maximum, dims) VALUES(?, ?, '', '', ?, ?, ?, ?, 0, 0, ?)");
   row.Bind(1, id)

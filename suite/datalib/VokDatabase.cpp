@@ -179,11 +179,11 @@ bool CVokDatabase::CheckSchema() {
   return format.Step() && format.Text(0) == kFormatVersion;
 }
 
-CVokStatement& CVokDatabase::Statement(const char* sql) {
+CVokStatement CVokDatabase::Statement(const char* sql) {
   auto& slot = m_statements[sql];
   if (!slot) slot = std::make_unique<CVokStatement>(m_db, sql);
-  slot->Reset();
-  return *slot;
+  if (slot->IsLentOut()) return CVokStatement(m_db, sql);
+  return CVokStatement(*slot);
 }
 
 bool CVokDatabase::ExecuteQuery(const char* sql) {

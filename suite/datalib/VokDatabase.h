@@ -25,8 +25,10 @@ class CVokDatabase {
   bool WasCreated() const { return m_created; }
   sqlite3* Handle() const { return m_db; }
 
-  // A cached statement, reset and ready for binding. Not reentrant per SQL text.
-  CVokStatement& Statement(const char* sql);
+  // A cached statement, ready for binding, lent until the returned object goes
+  // (which resets it); sql is a literal, cached by its address. Asked for
+  // again while lent out, the text is prepared anew.
+  CVokStatement Statement(const char* sql);
   bool Execute(const char* sql);
   // Runs a statement that returns rows (such as some pragmas), ignoring them.
   bool ExecuteQuery(const char* sql);

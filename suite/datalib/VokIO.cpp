@@ -44,7 +44,7 @@ bool CVokIO::LoadDefinitions() {
       for (const auto& definition : system.GetTables())
         if (!WriteTableDefinition(definition)) return false;
   }
-  auto& rows = m_db.Statement("SELECT body FROM vok_definitions ORDER BY rowid");
+  auto rows = m_db.Statement("SELECT body FROM vok_definitions ORDER BY rowid");
   while (rows.Step()) {
     CDefaultTableManager one;
     // A damaged definition is skipped, the others still serve.
@@ -58,7 +58,7 @@ BOOL CVokIO::WriteTableDefinition(const tagVOK_DEFAULT_TABLE& definition) {
   const std::string name = corvane::FromField(definition.name, sizeof definition.name);
   if (!CanWrite() || name.empty()) return FALSE;
   CVokDatabase::Transaction transaction(m_db);
-  auto& row = m_db.Statement("INSERT OR REPLACE INTO vok_definitions(name, body) VALUES(?, ?)");
+  auto row = m_db.Statement("INSERT OR REPLACE INTO vok_definitions(name, body) VALUES(?, ?)");
   row.Bind(1, std::string_view(name)).Bind(2, std::string_view(CDefaultTableManager::Format(definition)));
   if (!row.Run() || !transaction.Commit()) return FALSE;
   m_tables.Add(definition);
@@ -99,13 +99,13 @@ BOOL CVokIO::Release(int handle, int kind) {
 
 std::int64_t CVokIO::LookUp(const std::string& name, int kind) {
   if (!m_db.IsOpen() || name.empty() || CVokFaults::ShouldFail(VokFault::ObjectOpen)) return 0;
-  auto& row = m_db.Statement("SELECT id FROM vok_objects WHERE name = ? AND kind = ?");
+  auto row = m_db.Statement("SELECT id FROM vok_objects WHERE name = ? AND kind = ?");
   row.Bind(1, std::string_view(name)).Bind(2, std::int64_t{kind});
   return row.Step() ? row.Int(0) : 0;
 }
 
 std::int64_t CVokIO::InsertObject(const std::string& name, int kind) {
-  auto& row = m_db.Statement("INSERT INTO vok_objects(name, kind) VALUES(?, ?)");
+  auto row = m_db.Statement("INSERT INTO vok_objects(name, kind) VALUES(?, ?)");
   row.Bind(1, std::string_view(name)).Bind(2, std::int64_t{kind});
   return row.Run() ? sqlite3_last_insert_rowid(m_db.Handle()) : 0;
 }
@@ -113,7 +113,7 @@ std::int64_t CVokIO::InsertObject(const std::string& name, int kind) {
 int CVokIO::FindObjectName(char* buffer, int start, int kind, int subKind) {
   if (!m_db.IsOpen() || !buffer) return -1;
   // The index is the object's place in the directory; deleting keeps the others'.
-  auto& rows = m_db.Statement(
+  auto rows = m_db.Statement(
       "SELECT o.id, o.name, o.kind, c.dims FROM vok_objects o LEFT JOIN vok_channels c ON c.id = o.id "
       "WHERE o.id > ? ORDER BY o.id");
   rows.Bind(1, std::int64_t{start < 0 ? 0 : start});
@@ -131,7 +131,7 @@ int CVokIO::FindObjectName(char* buffer, int start, int kind, int subKind) {
 BOOL CVokIO::GetObjectEntry(int handle, tagVOK_OBJECT_ENTRY& entry) {
   const OpenObject* object = Find(handle, VOK_KIND_ANY);
   if (!object) return FALSE;
-  auto& row = m_db.Statement(
+  auto row = m_db.Statement(
       "SELECT o.name, o.kind, o.kind_name, c.dims FROM vok_objects o LEFT JOIN vok_channels c ON c.id = o.id "
       "WHERE o.id = ?");
   row.Bind(1, object->id);
@@ -149,10 +149,10 @@ BOOL CVokIO::SetObjectEntry(int handle, const tagVOK_OBJECT_ENTRY& entry) {
   if (!object || !CanWrite()) return FALSE;
   const std::string kindName = corvane::FromField(entry.kindName, sizeof entry.kindName);
   CVokDatabase::Transaction transaction(m_db);
-  auto& row = m_db.Statement("UPDATE vok_objects SET kind_name = ? WHERE id = ?");
+  auto row = m_db.Statement("UPDATE vok_objects SET kind_name = ? WHERE id = ?");
   if (!row.Bind(1, std::string_view(kindName)).Bind(2, object->id).Run()) return FALSE;
   if (object->kind == VOK_KIND_TABLE) {
-    auto& name = m_db.Statement("SELECT name FROM vok_objects WHERE id = ?");
+    auto name = m_db.Statement("SELECT name FROM vok_objects WHERE id = ?");
     name.Bind(1, object->id);
     if (!name.Step()) return FALSE;
     const std::string tableName = name.Text(0);
@@ -164,7 +164,7 @@ BOOL CVokIO::SetObjectEntry(int handle, const tagVOK_OBJECT_ENTRY& entry) {
 BOOL CVokIO::DeleteObject(const char* name) {
   const std::string key = ObjectName(name);
   if (!CanWrite() || key.empty()) return FALSE;
-  auto& row = m_db.Statement("SELECT id FROM vok_objects WHERE name = ?");
+  auto row = m_db.Statement("SELECT id FROM vok_objects WHERE name = ?");
   row.Bind(1, std::string_view(key));
   if (!row.Step()) return FALSE;
   const std::int64_t id = row.Int(0);
@@ -182,7 +182,7 @@ BOOL CVokIO::DeleteObject(const char* name) {
 
 BOOL CVokIO::ReadConstValue(const char* name, float& value) {
   if (!m_db.IsOpen() || !name) return FALSE;
-  auto& row = m_db.Statement("SELECT value FROM vok_consts WHERE name = ?");
+  auto row = m_db.Statement("SELECT value FROM vok_consts WHERE name = ?");
   row.Bind(1, std::string_view(name));
   if (!row.Step()) return FALSE;
   value = static_cast<float>(row.Real(0));
@@ -192,6 +192,6 @@ BOOL CVokIO::ReadConstValue(const char* name, float& value) {
 BOOL CVokIO::WriteConstValue(const char* name, float value) {
   if (!CanWrite() || !name || !*name) return FALSE;
   CVokDatabase::Transaction transaction(m_db);
-  auto& row = m_db.Statement("INSERT OR REPLACE INTO vok_consts(name, value) VALUES(?, ?)");
+  auto row = m_db.Statement("INSERT OR REPLACE INTO vok_consts(name, value) VALUES(?, ?)");
   return row.Bind(1, std::string_view(name)).Bind(2, static_cast<double>(value)).Run() && transaction.Commit();
 }

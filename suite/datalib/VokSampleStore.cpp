@@ -125,7 +125,7 @@ bool CVokSampleStore::Write(const VokChannelLayout& layout, std::int64_t first, 
 }
 
 std::int64_t CVokSampleStore::StoredFrames(const VokChannelLayout& layout) {
-  auto& row = m_db.Statement("SELECT MAX(key) FROM vok_blocks WHERE key BETWEEN ? AND ?");
+  auto row = m_db.Statement("SELECT MAX(key) FROM vok_blocks WHERE key BETWEEN ? AND ?");
   row.Bind(1, BlockKey(layout.id, 0, 0)).Bind(2, LastKey(layout.id));
   if (!row.Step() || row.IsNull(0)) return 0;
   const std::int64_t end = (BlockOfKey(row.Int(0)) + 1) * layout.FramesPerBlock();
@@ -133,7 +133,7 @@ std::int64_t CVokSampleStore::StoredFrames(const VokChannelLayout& layout) {
 }
 
 std::int64_t CVokSampleStore::CurrentKey(const VokChannelLayout& layout, std::int64_t block) {
-  auto& row = m_db.Statement("SELECT key FROM vok_blocks WHERE key BETWEEN ? AND ? ORDER BY key LIMIT 1");
+  auto row = m_db.Statement("SELECT key FROM vok_blocks WHERE key BETWEEN ? AND ? ORDER BY key LIMIT 1");
   row.Bind(1, BlockKey(layout.id, block, 0)).Bind(2, BlockKey(layout.id, block, 1));
   return row.Step() ? row.Int(0) : -1;
 }
@@ -178,7 +178,7 @@ bool CVokSampleStore::ReadFrames(const VokChannelLayout& layout, std::int64_t fi
   bool ok = true;
   std::vector<std::int64_t> keys;  // the window's stored blocks, in order
   if (lo < hi) {
-    auto& rows = m_db.Statement("SELECT key FROM vok_blocks WHERE key BETWEEN ? AND ? ORDER BY key");
+    auto rows = m_db.Statement("SELECT key FROM vok_blocks WHERE key BETWEEN ? AND ? ORDER BY key");
     rows.Bind(1, BlockKey(layout.id, lo / fpb, 0)).Bind(2, BlockKey(layout.id, (hi - 1) / fpb, 1));
     while (rows.Step()) keys.push_back(rows.Int(0));
     ok = !rows.Failed();
@@ -265,7 +265,7 @@ bool CVokSampleStore::WriteFrames(const VokChannelLayout& layout, std::int64_t f
 bool CVokSampleStore::LoadBlock(const VokChannelLayout& layout, std::int64_t block, std::vector<unsigned char>& bytes) {
   const std::size_t blockBytes = static_cast<std::size_t>(layout.BlockBytes());
   bytes.resize(blockBytes);
-  auto& row = m_db.Statement("SELECT data FROM vok_blocks WHERE key = ?");
+  auto row = m_db.Statement("SELECT data FROM vok_blocks WHERE key = ?");
   row.Bind(1, CurrentKey(layout, block));
   if (row.Step() && static_cast<std::size_t>(row.Bytes(0)) == blockBytes) {
     std::memcpy(bytes.data(), row.Blob(0), blockBytes);
@@ -281,7 +281,7 @@ bool CVokSampleStore::StoreBlock(const VokChannelLayout& layout, std::int64_t bl
   const std::int64_t key = old < 0 ? BlockKey(layout.id, block, 0) : (old ^ 1);
   // The row is made as zeros and filled through the blob handle: a bound
   // blob would be copied once more into the record before the pages.
-  auto& insert = m_db.Statement("INSERT OR REPLACE INTO vok_blocks(key, data) VALUES(?, zeroblob(?))");
+  auto insert = m_db.Statement("INSERT OR REPLACE INTO vok_blocks(key, data) VALUES(?, zeroblob(?))");
   insert.Bind(1, key).Bind(2, std::int64_t{layout.BlockBytes()});
   if (!insert.Run() || !OpenBlob(layout, key, true) ||
       sqlite3_blob_write(m_blob, bytes, layout.BlockBytes(), 0) != SQLITE_OK)
@@ -294,7 +294,7 @@ bool CVokSampleStore::StoreBlock(const VokChannelLayout& layout, std::int64_t bl
 // journaled when reused in it, pages free before it need not be.
 bool CVokSampleStore::DropRows(const std::vector<std::int64_t>& keys) {
   for (std::int64_t key : keys) {
-    auto& drop = m_db.Statement("DELETE FROM vok_blocks WHERE key = ?");
+    auto drop = m_db.Statement("DELETE FROM vok_blocks WHERE key = ?");
     if (!drop.Bind(1, key).Run()) return false;
   }
   return true;
@@ -311,7 +311,7 @@ bool CVokSampleStore::ShiftStoredFrames(const VokChannelLayout& layout, std::int
   const std::int64_t fpb = layout.FramesPerBlock();
   std::set<std::int64_t> oldBlocks;
   {
-    auto& rows = m_db.Statement("SELECT key FROM vok_blocks WHERE key BETWEEN ? AND ?");
+    auto rows = m_db.Statement("SELECT key FROM vok_blocks WHERE key BETWEEN ? AND ?");
     rows.Bind(1, BlockKey(layout.id, 0)).Bind(2, LastKey(layout.id));
     while (rows.Step()) oldBlocks.insert(BlockOfKey(rows.Int(0)));
     if (rows.Failed()) return false;
@@ -350,13 +350,13 @@ bool CVokSampleStore::ShiftStoredFrames(const VokChannelLayout& layout, std::int
   }
   for (std::int64_t b : oldBlocks) {
     if (newBlocks.count(b)) continue;
-    auto& drop = m_db.Statement("DELETE FROM vok_blocks WHERE key BETWEEN ? AND ?");
+    auto drop = m_db.Statement("DELETE FROM vok_blocks WHERE key BETWEEN ? AND ?");
     if (!drop.Bind(1, BlockKey(layout.id, b, 0)).Bind(2, BlockKey(layout.id, b, 1)).Run()) return false;
   }
   return true;
 }
 
 bool CVokSampleStore::DeleteAll(std::int64_t channelId) {
-  auto& drop = m_db.Statement("DELETE FROM vok_blocks WHERE key BETWEEN ? AND ?");
+  auto drop = m_db.Statement("DELETE FROM vok_blocks WHERE key BETWEEN ? AND ?");
   return drop.Bind(1, BlockKey(channelId, 0)).Bind(2, LastKey(channelId)).Run();
 }

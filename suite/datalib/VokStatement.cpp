@@ -8,7 +8,19 @@ CVokStatement::CVokStatement(sqlite3* db, const char* sql) {
   }
 }
 
-CVokStatement::~CVokStatement() { sqlite3_finalize(m_stmt); }
+CVokStatement::CVokStatement(CVokStatement& owner)
+    : m_stmt(owner.m_stmt), m_owner(&owner), m_failed(owner.m_stmt == nullptr) {
+  owner.m_lentOut = true;
+}
+
+CVokStatement::~CVokStatement() {
+  if (!m_owner) {
+    sqlite3_finalize(m_stmt);
+    return;
+  }
+  Reset();
+  m_owner->m_lentOut = false;
+}
 
 CVokStatement& CVokStatement::Bind(int index, std::int64_t value) {
   if (m_stmt && sqlite3_bind_int64(m_stmt, index, value) != SQLITE_OK) m_failed = true;

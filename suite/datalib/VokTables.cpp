@@ -14,7 +14,7 @@ constexpr std::int64_t kMaxTableBytes = 1000000000;
 // A size that the table's row holds (query selects it by id): -1 without the
 // row, 0 when it lies outside 0 to most (a damaged file).
 int TableSize(CVokDatabase& db, std::int64_t id, const char* query, std::int64_t most) {
-  auto& row = db.Statement(query);
+  auto row = db.Statement(query);
   row.Bind(1, id);
   if (!row.Step()) return -1;
   const std::int64_t size = row.Int(0);
@@ -33,7 +33,7 @@ bool CVokIO::ResolveTableLayout(std::int64_t id, const std::string& name, const 
     // The file carries every definition its tables use.
     if (definition && !WriteTableDefinition(*definition)) return false;
   }
-  auto& row = m_db.Statement("UPDATE vok_tables SET record_length = ?, field_count = ? WHERE id = ?");
+  auto row = m_db.Statement("UPDATE vok_tables SET record_length = ?, field_count = ? WHERE id = ?");
   row.Bind(1, std::int64_t{definition ? definition->GetRecordLength() : 0})
       .Bind(2, std::int64_t{definition ? definition->GetFieldCount() : 0})
       .Bind(3, id);
@@ -56,8 +56,8 @@ int CVokIO::CreateTable(int /*type*/, const char* name, int /*initialSize*/, int
   const std::int64_t id = InsertObject(key, VOK_KIND_TABLE);
   if (id == 0) return -1;
   // A table's kind is its own name until another is written into its entry.
-  auto& kind = m_db.Statement("UPDATE vok_objects SET kind_name = name WHERE id = ?");
-  auto& row = m_db.Statement("INSERT INTO vok_tables(id, record_length, field_count, records) VALUES(?, 0, 0, x'')");
+  auto kind = m_db.Statement("UPDATE vok_objects SET kind_name = name WHERE id = ?");
+  auto row = m_db.Statement("INSERT INTO vok_tables(id, record_length, field_count, records) VALUES(?, 0, 0, x'')");
   if (!kind.Bind(1, id).Run() || !row.Bind(1, id).Run() || !ResolveTableLayout(id, key, key) ||
       !transaction.Commit())
     return -1;
@@ -82,7 +82,7 @@ int CVokIO::GetTableFieldCount(int handle) {
 int CVokIO::GetTableRecordCount(int handle) {
   const int length = GetTableRecordLength(handle);
   if (length <= 0) return length < 0 ? -1 : 0;
-  auto& row = m_db.Statement("SELECT length(records) FROM vok_tables WHERE id = ?");
+  auto row = m_db.Statement("SELECT length(records) FROM vok_tables WHERE id = ?");
   row.Bind(1, Find(handle, VOK_KIND_TABLE)->id);
   return row.Step() ? static_cast<int>(row.Int(0) / length) : -1;
 }
@@ -92,7 +92,7 @@ int CVokIO::ReadTableRecord(int handle, int first, int count, void* buffer) {
   const int records = GetTableRecordCount(handle);
   if (length <= 0 || records < 0 || first < 0 || count <= 0 || !buffer || first >= records) return 0;
   const int n = count < records - first ? count : records - first;
-  auto& row = m_db.Statement("SELECT substr(records, ?, ?) FROM vok_tables WHERE id = ?");
+  auto row = m_db.Statement("SELECT substr(records, ?, ?) FROM vok_tables WHERE id = ?");
   row.Bind(1, std::int64_t{first} * length + 1)
       .Bind(2, std::int64_t{n} * length)
       .Bind(3, Find(handle, VOK_KIND_TABLE)->id);
@@ -110,7 +110,7 @@ int CVokIO::WriteTableRecord(int handle, int first, int count, const void* buffe
   const std::int64_t end = std::int64_t{first} + count;
   if (end * length > kMaxTableBytes) return 0;
   CVokDatabase::Transaction transaction(m_db);
-  auto& read = m_db.Statement("SELECT records FROM vok_tables WHERE id = ?");
+  auto read = m_db.Statement("SELECT records FROM vok_tables WHERE id = ?");
   read.Bind(1, id);
   if (!read.Step()) return 0;
   const auto* old = static_cast<const unsigned char*>(read.Blob(0));
@@ -119,7 +119,7 @@ int CVokIO::WriteTableRecord(int handle, int first, int count, const void* buffe
   if (bytes.size() < needed) bytes.resize(needed);
   std::memcpy(bytes.data() + static_cast<std::size_t>(first) * static_cast<std::size_t>(length), buffer,
               static_cast<std::size_t>(count) * static_cast<std::size_t>(length));
-  auto& write = m_db.Statement("UPDATE vok_tables SET records = ? WHERE id = ?");
+  auto write = m_db.Statement("UPDATE vok_tables SET records = ? WHERE id = ?");
   if (!write.BindBlob(1, bytes.data(), bytes.size()).Bind(2, id).Run() || !transaction.Commit()) return 0;
   return count;
 }
@@ -131,13 +131,13 @@ BOOL CVokIO::SetTableRecordCount(int handle, int count) {
   const std::int64_t id = Find(handle, VOK_KIND_TABLE)->id;
   const std::size_t bytesWanted = static_cast<std::size_t>(count) * static_cast<std::size_t>(length);
   CVokDatabase::Transaction transaction(m_db);
-  auto& read = m_db.Statement("SELECT records FROM vok_tables WHERE id = ?");
+  auto read = m_db.Statement("SELECT records FROM vok_tables WHERE id = ?");
   read.Bind(1, id);
   if (!read.Step()) return FALSE;
   const auto* old = static_cast<const unsigned char*>(read.Blob(0));
   const std::size_t oldBytes = static_cast<std::size_t>(read.Bytes(0));
   std::vector<unsigned char> bytes(old, old + (oldBytes < bytesWanted ? oldBytes : bytesWanted));
   bytes.resize(bytesWanted);  // new records are zero bytes
-  auto& write = m_db.Statement("UPDATE vok_tables SET records = ? WHERE id = ?");
+  auto write = m_db.Statement("UPDATE vok_tables SET records = ? WHERE id = ?");
   return write.BindBlob(1, bytes.data(), bytes.size()).Bind(2, id).Run() && transaction.Commit();
 }

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -123,6 +124,141 @@ TEST_F(FileTest, DenyWriteKeepsOtherProcessesWritersOutButLetsThemRead) {
               }),
               0);
   }
+}
+
+// Two writers of one file take turns: after any call of one returns, the
+// other's next write gets through (a lock kept past a call would hold it off
+// until the busy timeout fails it).
+TEST_F(FileTest, EveryCallReturnsTheFileUnlockedToTheOtherWriter) {
+  const auto definition = CDefaultTableManager::MakeTable("T", "T", {CDefaultTableManager::MakeField("V", "V", "INT", 4)});
+  ASSERT_TRUE(CVokFixture(Path())
+                  .Curve("GR", "API", 0.0, (kSamples - 1) * 0.125, 0.125, [](double) { return 1.0f; })
+                  .Curve("SP", "MV", 0.0, 10.0, 0.125, [](double) { return 2.0f; })
+                  .Stream("S", "abc")
+                  .Definition(definition)
+                  .Table("T", "", std::vector<unsigned char>(40, 0))
+                  .Const("EGL", 1.0f)
+                  .Build());
+  struct Handles {
+    int curve = 0;
+    int stream = 0;
+    int table = 0;
+  };
+  struct Call {
+    const char* name;
+    std::function<bool(CLogIO&, const Handles&)> run;
+  };
+  const Call calls[] = {
+      {"OpenCurve", [](CLogIO& f, const Handles&) { return f.OpenCurve("SP") >= 1; }},
+      {"GetCurveInfo", [](CLogIO& f, const Handles& h) { tagVOK_CURVE c{}; return f.GetCurveInfo(h.curve, c) != FALSE; }},
+      {"ReadCurve", [](CLogIO& f, const Handles& h) {
+         std::vector<float> v(70000);
+         return f.ReadCurve(h.curve, 100.0f, 70000, v.data()) == 70000;
+       }},
+      {"GetStoredSampleCount", [](CLogIO& f, const Handles& h) { return f.GetStoredSampleCount(h.curve) > 0; }},
+      {"FindObjectName", [](CLogIO& f, const Handles&) {
+         char name[16] = {};
+         return f.FindObjectName(name, 0, VOK_KIND_ANY, VOK_SUBKIND_ANY) >= 0;
+       }},
+      {"GetObjectEntry", [](CLogIO& f, const Handles& h) { tagVOK_OBJECT_ENTRY e{}; return f.GetObjectEntry(h.table, e) != FALSE; }},
+      {"ReadConstValue", [](CLogIO& f, const Handles&) { float v = 0; return f.ReadConstValue("EGL", v) != FALSE; }},
+      {"GetStreamLength", [](CLogIO& f, const Handles& h) { return f.GetStreamLength(h.stream) == 3; }},
+      {"ReadStream", [](CLogIO& f, const Handles& h) { char b[3]; return f.ReadStream(h.stream, 3, 1, b) != FALSE; }},
+      {"GetTableRecordCount", [](CLogIO& f, const Handles& h) { return f.GetTableRecordCount(h.table) == 10; }},
+      {"ReadTableRecord", [](CLogIO& f, const Handles& h) { int r[10]; return f.ReadTableRecord(h.table, 0, 10, r) == 10; }},
+      {"WriteCurve", [](CLogIO& f, const Handles& h) {
+         std::vector<float> v(70000, 3.0f);
+         return f.WriteCurve(h.curve, 100.0f, 70000, v.data()) == 70000;
+       }},
+      {"WriteStream", [](CLogIO& f, const Handles& h) { return f.WriteStream(h.stream, "xyz", 3) != FALSE; }},
+      {"WriteConstValue", [](CLogIO& f, const Handles&) { return f.WriteConstValue("KB", 5.0f) != FALSE; }},
+  };
+  CLogIO files[2] = {CLogIO(Path().c_str()), CLogIO(Path().c_str())};
+  Handles handles[2];
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(files[i].Open(VOK_OPEN_READWRITE));
+    handles[i] = {files[i].OpenCurve("GR"), files[i].OpenStream("S"), files[i].OpenTable("T")};
+    ASSERT_GE(handles[i].curve, 1);
+    ASSERT_GE(handles[i].stream, 1);
+    ASSERT_GE(handles[i].table, 1);
+  }
+  float value = 10.0f;
+  for (const Call& call : calls) {
+    for (int i = 0; i < 2; ++i) {
+      CLogIO& self = files[i];
+      CLogIO& other = files[1 - i];
+      ASSERT_TRUE(call.run(self, handles[i])) << call.name;
+      value += 1.0f;
+      EXPECT_EQ(other.WriteCurve(handles[1 - i].curve, 0.0f, 1, &value), 1) << "after " << call.name;
+      float back = 0.0f;
+      EXPECT_EQ(self.ReadCurve(handles[i].curve, 0.0f, 1, &back), 1) << "after " << call.name;
+      EXPECT_EQ(back, value) << "after " << call.name;
+    }
+  }
+}
+
+// The same between processes, each keeping its file open over its turns.
+TEST_F(FileTest, TwoProcessesWritingOneFileTakeTurns) {
+  ASSERT_TRUE(BuildWell());
+  // The parent's ends of the pipes, and the child: ended whatever the test's outcome.
+  struct Turns {
+    int toChild[2] = {-1, -1};
+    int toParent[2] = {-1, -1};
+    pid_t child = 0;
+    ~Turns() {
+      for (int fd : {toChild[0], toChild[1], toParent[0], toParent[1]})
+        if (fd >= 0) close(fd);
+      if (child > 0) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+      }
+    }
+  } turns;
+  int* toChild = turns.toChild;
+  int* toParent = turns.toParent;
+  ASSERT_EQ(pipe(toChild), 0);
+  ASSERT_EQ(pipe(toParent), 0);
+  constexpr int kTurns = 4;
+  constexpr float kParentDepth = 20000 * 0.125f;
+  const std::string path = Path();
+  turns.child = fork();
+  if (turns.child == 0) {
+    CLogIO file(path.c_str());
+    if (!file.Open(VOK_OPEN_READWRITE)) _exit(1);
+    const int handle = file.OpenCurve("GR");
+    for (int turn = 0; turn < kTurns; ++turn) {
+      char go = 0;
+      if (read(toChild[0], &go, 1) != 1) _exit(2);
+      // Reads what the parent wrote just before, then writes a window of its own.
+      float theirs = 0.0f;
+      std::vector<float> values(20000, 100.0f + static_cast<float>(turn));
+      const bool ok = file.ReadCurve(handle, kParentDepth, 1, &theirs) == 1 &&
+                      theirs == 200.0f + static_cast<float>(turn) &&
+                      file.WriteCurve(handle, 0.0f, 20000, values.data()) == 20000;
+      const char done = ok ? 1 : 0;
+      if (write(toParent[1], &done, 1) != 1) _exit(3);
+    }
+    _exit(0);
+  }
+  CLogIO file(path.c_str());
+  ASSERT_TRUE(file.Open(VOK_OPEN_READWRITE));
+  const int handle = file.OpenCurve("GR");
+  for (int turn = 0; turn < kTurns; ++turn) {
+    const float mine = 200.0f + static_cast<float>(turn);
+    EXPECT_EQ(file.WriteCurve(handle, kParentDepth, 1, &mine), 1) << turn;
+    const char go = 1;
+    ASSERT_EQ(write(toChild[1], &go, 1), 1);
+    char done = 0;
+    ASSERT_EQ(read(toParent[0], &done, 1), 1);
+    EXPECT_EQ(done, 1) << turn;
+    float back = 0.0f;
+    EXPECT_EQ(file.ReadCurve(handle, 0.0f, 1, &back), 1);
+    EXPECT_EQ(back, 100.0f + static_cast<float>(turn)) << turn;
+  }
+  int status = 0;
+  waitpid(turns.child, &status, 0);
+  turns.child = 0;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST_F(FileTest, DamagedAndForeignFilesAreRefused) {
