@@ -8,12 +8,9 @@
 
 #include "module/annotations/results/ResultObj.h"
 #include "module/annotations/results/ResultResourceIds.h"
-#include "module/annotations/zones/ListDrag.h"
 #include "module/objects/base/DepthStep.h"
 #include "module/objects/base/StatusPanes.h"
 #include "module/objects/track/TrackResourceIds.h"
-#include "module/res/ModuleResources.h"
-#include "platform/ui/Menu.h"
 #include "platform/ui/StatusBar.h"
 #include "suite/drawres/SymbolLib.h"
 #include "suite/plotbase/DraxelView.h"
@@ -178,18 +175,10 @@ void CResultObj::OnRButtonDown(CDraxelView* view, UINT flags, const CPoint& poin
   OnLButtonDown(view, flags, point);
   OnLButtonUp(view, flags, point);
   m_nClickY = point.y;
-  const CPoint screen = corvane::list_drag::ToScreen(view, ToDrawing(CRect(point, point)).TopLeft());
   UINT id = IDR_RESULT_MENU;
   if (code == ZONE_HIT_BODY && m_nCurZone < 0) id = IDR_ZONE_INSERT_MENU;
   else if (code == ZONE_HIT_HEAD_VIEW) id = IDR_RESULT_DATA_MENU;
-  CResourceHandleScope resources(AfxGetModuleResourceHandle());
-  CMenu menu;
-  if (!menu.LoadMenu(id)) return;
-  CMenu* popup = menu.GetSubMenu(0);
-  if (!popup) return;
-  if (id != IDR_ZONE_INSERT_MENU) RebuildFileMenus(popup);
-  popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, view);
-  CFileListMenu::DetachPopups(&menu, m_CrossMenu.Handle(), m_ScriptMenu.Handle());
+  TrackZoneMenu(view, point, id);
 }
 
 // ---- status bar and tool tips -------------------------------------------------------------

@@ -53,9 +53,13 @@ void CDepthZoneObj::OnRButtonDown(CDraxelView* view, UINT flags, const CPoint& p
   OnLButtonDown(view, flags, point);
   OnLButtonUp(view, flags, point);
   m_nClickY = point.y;
-  const CPoint screen = corvane::list_drag::ToScreen(view, ToDrawing(CRect(point, point)).TopLeft());
   UINT id = code == ZONE_HIT_BODY && m_nCurZone < 0 ? IDR_ZONE_INSERT_MENU : IDR_ZONE_MENU;
   if (code == ZONE_HIT_HEAD_VIEW) id = IDR_ZONE_DATA_MENU;
+  TrackZoneMenu(view, point, id);
+}
+
+void CDepthZoneObj::TrackZoneMenu(CDraxelView* view, const CPoint& point, UINT id) {
+  const CPoint screen = corvane::list_drag::ToScreen(view, ToDrawing(CRect(point, point)).TopLeft());
   CResourceHandleScope resources(AfxGetModuleResourceHandle());
   CMenu menu;
   if (!menu.LoadMenu(id)) return;

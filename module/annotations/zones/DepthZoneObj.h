@@ -168,6 +168,9 @@ class CDepthZoneObj : public CVokDrawObj {
   virtual void OnEdgeDragged(int index, bool top);
   // A zone of a group move goes by delta.
   virtual void MoveZone(int index, float delta);
+  // The context menu id at the right-clicked point, its file lists rebuilt
+  // unless it is the insert menu.
+  void TrackZoneMenu(CDraxelView* view, const CPoint& point, UINT id);
 
  private:
   // The zone whose band (its Ys widened by 2) holds y, among the selected
