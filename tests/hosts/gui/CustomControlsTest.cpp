@@ -111,7 +111,7 @@ class CustomControlsTest : public HostTest {
         scripted = true;
         script();
       }
-      if (wxDialog* open = runner->Running(); open && open->IsModal()) open->EndModal(wxID_CANCEL);
+      EndModalLeftOpen();
     });
     run();
     EXPECT_TRUE(scripted) << "the dialog never showed";

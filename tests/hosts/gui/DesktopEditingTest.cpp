@@ -696,12 +696,7 @@ TEST_F(DesktopEditingTest, TheCurveEditorsPreviewShowsOnItsFrame) {
   bool looked = false;
   wxTheApp->CallAfter([&] {
     CGuiDialogRunner* runner = CGuiDialogRunner::Instance();
-    struct EndIfLeftOpen {
-      ~EndIfLeftOpen() {
-        wxDialog* open = CGuiDialogRunner::Instance()->Running();
-        if (open && open->IsModal()) open->EndModal(wxID_CANCEL);
-      }
-    } endIfLeftOpen;
+    ModalLeftOpenEnder endIfLeftOpen;
     wxWindow* frame = nullptr;
     if (!PumpUntil([&] {
           CWindowPeer* peer = dialog.m_PreviewFrame.GetSafeHwnd() ? host->Windows().FindPeer(&dialog.m_PreviewFrame)

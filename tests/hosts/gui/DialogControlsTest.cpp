@@ -124,12 +124,7 @@ TEST_F(DialogControlsTest, EveryControlKindShowsAndReachesTheDataExchange) {
       return;
     }
     scripted = true;
-    struct EndIfLeftOpen {
-      ~EndIfLeftOpen() {
-        wxDialog* open = CGuiDialogRunner::Instance()->Running();
-        if (open && open->IsModal()) open->EndModal(wxID_CANCEL);
-      }
-    } endIfLeftOpen;
+    ModalLeftOpenEnder endIfLeftOpen;
     EXPECT_NE(Widget<wxStaticBox>(dialog, IDC_BOX), nullptr);
     auto* feet = Widget<wxRadioButton>(dialog, IDC_FEET);
     auto* metres = Widget<wxRadioButton>(dialog, IDC_METRES);

@@ -87,7 +87,7 @@ class DialogLayoutTest : public HostTest {
         CaptureWindow(runner->Running(), false).SaveFile(ScreenshotPath("hosts-dialog-" + std::to_string(id) + ".png"),
                                                          wxBITMAP_TYPE_PNG);
       }
-      if (wxDialog* open = runner->Running(); open && open->IsModal()) open->EndModal(wxID_CANCEL);
+      EndModalLeftOpen();
     });
     run();
     if (!looked) problems.push_back("never showed");

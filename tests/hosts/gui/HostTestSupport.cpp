@@ -12,9 +12,11 @@
 #include <filesystem>
 
 #include <wx/app.h>
+#include <wx/dialog.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
 
+#include "hosts/gui/host/GuiDialogRunner.h"
 #include "hosts/gui/host/GuiHost.h"
 #include "hosts/gui/host/GuiWindowHost.h"
 #include "hosts/gui/host/HostApplication.h"
@@ -259,6 +261,12 @@ bool PumpUntil(const std::function<bool()>& condition, int milliseconds) {
     Pump(20);
   }
   return true;
+}
+
+void EndModalLeftOpen() {
+  CGuiDialogRunner* runner = CGuiDialogRunner::Instance();
+  wxDialog* open = runner ? runner->Running() : nullptr;
+  if (open && open->IsModal()) open->EndModal(wxID_CANCEL);
 }
 
 namespace {

@@ -42,6 +42,13 @@ void Pump(int milliseconds = 150);
 // returns as soon as the condition holds.
 bool PumpUntil(const std::function<bool()>& condition, int milliseconds = 15000);
 
+// Ends the modal dialog still running, so that a failed test fails instead of hanging.
+void EndModalLeftOpen();
+// The same when the scope ends, whichever way the script leaves it.
+struct ModalLeftOpenEnder {
+  ~ModalLeftOpenEnder() { EndModalLeftOpen(); }
+};
+
 // The scene both the screen and the PNG backend paint.
 void DrawScene(CDC* pDC);
 

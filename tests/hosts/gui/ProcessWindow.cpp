@@ -3,6 +3,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <functional>
+
 #include <wx/utils.h>
 
 namespace hosttest {
@@ -32,9 +34,8 @@ bool IsMenuWindow(Display* display, Window window) {
   return menu;
 }
 
-}  // namespace
-
-std::optional<wxRect> ShownPopupMenu() {
+// The first viewable top window the display server holds that passes the test, with its place.
+std::optional<wxRect> FirstTopWindow(const std::function<bool(Display*, Window, const XWindowAttributes&)>& passes) {
   Display* display = ToolkitDisplay();
   if (!display) return std::nullopt;
   XSync(display, False);
@@ -46,39 +47,40 @@ std::optional<wxRect> ShownPopupMenu() {
   for (unsigned i = 0; i < count && !found; ++i) {
     XWindowAttributes info;
     if (!XGetWindowAttributes(display, children[i], &info) || info.map_state != IsViewable) continue;
-    if (info.width > 1 && info.height > 1 && IsMenuWindow(display, children[i]))
-      found = wxRect(info.x, info.y, info.width, info.height);
+    if (passes(display, children[i], info)) found = wxRect(info.x, info.y, info.width, info.height);
   }
   if (children) XFree(children);
   return found;
 }
 
-std::optional<wxRect> ShownWindowOf(pid_t pid) {
-  Display* display = ToolkitDisplay();
-  if (!display) return std::nullopt;
+// The process that owns the window, as the toolkit tells the display server.
+bool OwnedBy(Display* display, Window window, pid_t pid) {
   const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", True);
-  if (pidAtom == None) return std::nullopt;
-  Window root = 0, parent = 0;
-  Window* children = nullptr;
-  unsigned count = 0;
-  std::optional<wxRect> found;
-  if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return std::nullopt;
-  for (unsigned i = 0; i < count && !found; ++i) {
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
-                           &data) == Success &&
-        data && items == 1 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid) {
-      XWindowAttributes info;
-      if (XGetWindowAttributes(display, children[i], &info) && info.map_state == IsViewable && info.width > 100)
-        found = wxRect(info.x, info.y, info.width, info.height);
-    }
-    if (data) XFree(data);
-  }
-  if (children) XFree(children);
-  return found;
+  if (pidAtom == None) return false;
+  Atom type = None;
+  int format = 0;
+  unsigned long items = 0, after = 0;
+  unsigned char* data = nullptr;
+  const bool owned =
+      XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after, &data) ==
+          Success &&
+      data && items == 1 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid;
+  if (data) XFree(data);
+  return owned;
+}
+
+}  // namespace
+
+std::optional<wxRect> ShownPopupMenu() {
+  return FirstTopWindow([](Display* display, Window window, const XWindowAttributes& info) {
+    return info.width > 1 && info.height > 1 && IsMenuWindow(display, window);
+  });
+}
+
+std::optional<wxRect> ShownWindowOf(pid_t pid) {
+  return FirstTopWindow([pid](Display* display, Window window, const XWindowAttributes& info) {
+    return info.width > 100 && OwnedBy(display, window, pid);
+  });
 }
 
 }  // namespace hosttest

@@ -78,7 +78,7 @@ class StaticPictureTest : public HostTest {
         scripted = true;
         script();
       }
-      if (wxDialog* open = runner->Running(); open && open->IsModal()) open->EndModal(wxID_CANCEL);
+      EndModalLeftOpen();
     });
     dialog.DoModal();
     EXPECT_TRUE(scripted) << "the dialog never showed";

@@ -39,12 +39,7 @@ TEST_F(UpDownFrameTest, TheFramesButtonsShowTheirArrowsAndMoveTheSelectedItem) {
   bool looked = false;
   wxTheApp->CallAfter([&] {
     CGuiDialogRunner* runner = CGuiDialogRunner::Instance();
-    struct EndIfLeftOpen {
-      ~EndIfLeftOpen() {
-        wxDialog* open = CGuiDialogRunner::Instance()->Running();
-        if (open && open->IsModal()) open->EndModal(wxID_CANCEL);
-      }
-    } endIfLeftOpen;
+    ModalLeftOpenEnder endIfLeftOpen;
     auto* up = dynamic_cast<wxButton*>(WidgetOf(&page.m_UpDown.m_UpButton));
     auto* down = dynamic_cast<wxButton*>(WidgetOf(&page.m_UpDown.m_DownButton));
     if (!PumpUntil([&] {
