@@ -26,6 +26,7 @@
 #include "platform/core/ObList.h"
 #include "platform/core/StringArray.h"
 
+class CAttributeTable;
 class CBitmapBrush;
 class CCurveObj;
 class CEditStep;
@@ -218,6 +219,9 @@ class CResultObj : public CDepthZoneObj {
   // The pick-up's end once the line is erased and the curve's look restored.
   void FinishPickup(CDraxelView* view);
   static void HoldPick(RESULT_DATA& zone, const CString& curveName, double value);
+  // The zone's record in the loaded attribute table; -1 when the table could
+  // not be loaded, its reason kept to be told when the pick-up ends.
+  int LoadZoneRecord(CAttributeTable& attributes, const RESULT_DATA& zone);
   void Highlight(CCurveObj* curve);
   void RestoreHighlight();
   void ClipToPickRange(CDraxelView* view, bool centre);

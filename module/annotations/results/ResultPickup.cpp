@@ -44,17 +44,22 @@ PICKUP_VALUE* CResultObj::PickedValue(const RESULT_DATA& zone, const CString& cu
   return nullptr;
 }
 
+int CResultObj::LoadZoneRecord(CAttributeTable& attributes, const RESULT_DATA& zone) {
+  const CAttributeTable::Status status = attributes.Load();
+  if (status != CAttributeTable::Status::Ready) {
+    if (!m_nPickFailure) m_nPickFailure = CAttributeTable::FailureMessage(status);
+    return -1;
+  }
+  return attributes.Record(CAttributeTable::ZoneKey(zone.Name(), m_nCurZone), m_nLayerSystem);
+}
+
 void CResultObj::PickUp(CCurveObj* curve) {
   RESULT_DATA* zone = CurrentZone();
   if (!curve || !zone) return;
   HoldPick(*zone, curve->m_VokObjName, m_dPickValue);
   CAttributeTable attributes(m_WellName, m_AttrNames);
-  const CAttributeTable::Status status = attributes.Load();
-  if (status != CAttributeTable::Status::Ready) {
-    if (!m_nPickFailure) m_nPickFailure = CAttributeTable::FailureMessage(status);
-    return;
-  }
-  const int record = attributes.Record(CAttributeTable::ZoneKey(zone->Name(), m_nCurZone), m_nLayerSystem);
+  const int record = LoadZoneRecord(attributes, *zone);
+  if (record < 0) return;
   const int field = attributes.Field(curve->m_VokObjName);
   if (field >= 0) attributes.SetValue(record, field, static_cast<float>(m_dPickValue));
   if (!attributes.Save() && !m_nPickFailure)
@@ -216,12 +221,8 @@ void CResultObj::TakePick(CDraxelView*) {
   if (!zone) return;
   const double depth = YCoorToDepth(m_PickPoint.y);
   CAttributeTable attributes(m_WellName, m_AttrNames);
-  const CAttributeTable::Status status = attributes.Load();
-  if (status != CAttributeTable::Status::Ready) {
-    if (!m_nPickFailure) m_nPickFailure = CAttributeTable::FailureMessage(status);
-    return;
-  }
-  const int record = attributes.Record(CAttributeTable::ZoneKey(zone->Name(), m_nCurZone), m_nLayerSystem);
+  const int record = LoadZoneRecord(attributes, *zone);
+  if (record < 0) return;
   for (INT_PTR j = 0; j < m_AttrNames.GetSize(); ++j) {
     const CString& name = m_AttrNames[j];
     float value = 0;
