@@ -199,15 +199,18 @@ void CWindowCanvas::OnPaintEvent(wxPaintEvent&) {
     cairo_clip(cr);
   }
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  if (View()) {
-    // GTK's overlay scroll bars lie over the window beyond its client size,
-    // where the buffer does not reach: that strip shows the view's paper.
-    cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
-    cairo_paint(cr);
-  }
   cairo_set_source_surface(cr, m_back->Surface(), 0, 0);
   cairo_rectangle(cr, 0, 0, m_back->Width(), m_back->Height());
   cairo_fill(cr);
+  const wxSize whole = GetSize();
+  if (View() && (whole.x > m_back->Width() || whole.y > m_back->Height())) {
+    // GTK's overlay scroll bars lie over the window beyond its client size,
+    // where the buffer does not reach: those strips show the view's paper.
+    cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
+    cairo_rectangle(cr, m_back->Width(), 0, std::max(0, whole.x - m_back->Width()), whole.y);
+    cairo_rectangle(cr, 0, m_back->Height(), m_back->Width(), std::max(0, whole.y - m_back->Height()));
+    cairo_fill(cr);
+  }
   cairo_restore(cr);
 }
 
