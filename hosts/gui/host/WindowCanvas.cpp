@@ -408,10 +408,22 @@ namespace {
 
 int g_zoomPercent = 100;
 
-// Measures with the font selected on a context like the canvases' back buffers.
+// One small context like the canvases' back buffers serves every measure
+// (windows record texts on every paint); a new screen resolution makes it anew.
+CImageDC& MeasuringContext() {
+  static std::unique_ptr<CImageDC> context;
+  static int logPixels = 0;
+  if (!context || logPixels != AfxScreenLogPixels()) {
+    logPixels = AfxScreenLogPixels();
+    context = std::make_unique<CImageDC>(1, 1, logPixels, DcKind::Screen);
+  }
+  return *context;
+}
+
+// Measures with the font selected on the measuring context.
 template <typename Measure>
 auto MeasureInFont(const LOGFONT& font, Measure measure) {
-  CImageDC dc(1, 1, AfxScreenLogPixels(), DcKind::Screen);
+  CImageDC& dc = MeasuringContext();
   CFont chosen;
   chosen.CreateFontIndirect(&font);
   CFont* old = dc.SelectObject(&chosen);
