@@ -296,6 +296,12 @@ class DesktopEditingTest : public ::testing::Test {
     Pump(50);
   }
 
+  // A left click on the view's window: press and release.
+  void LeftClick(CCorvaneView* view, const CPoint& plot) {
+    Mouse(view, wxEVT_LEFT_DOWN, plot, true);
+    Mouse(view, wxEVT_LEFT_UP, plot, false);
+  }
+
   // A right click on the view's window: press and release, as the mouse gives them.
   void RightClick(CCorvaneView* view, const CPoint& plot) {
     Mouse(view, wxEVT_RIGHT_DOWN, plot, false);
@@ -325,8 +331,7 @@ TEST_F(DesktopEditingTest, DraggingTheMiddleTracksEdgeSizesItAloneAndTheKeysUndo
   auto tracks = Tracks();
   ASSERT_EQ(tracks.size(), 3u);
   const CPoint title = tracks[1]->GetTitleRect().CenterPoint();
-  Mouse(view, wxEVT_LEFT_DOWN, title, true);
-  Mouse(view, wxEVT_LEFT_UP, title, false);
+  LeftClick(view, title);
   ASSERT_EQ(view->GetLastSelected(), tracks[1]);
   std::vector<CRect> before;
   for (CTrackObj* t : tracks) before.push_back(t->GetRect());
@@ -931,8 +936,7 @@ TEST_F(DesktopEditingTest, AGroupButtonsArrowOpensItsMenuUnderItAndItsItemsAndPi
   auto tracks = Tracks();
   ASSERT_EQ(tracks.size(), 3u);
   const CPoint title = tracks[1]->GetTitleRect().CenterPoint();
-  Mouse(view, wxEVT_LEFT_DOWN, title, true);
-  Mouse(view, wxEVT_LEFT_UP, title, false);
+  LeftClick(view, title);
   ASSERT_EQ(view->GetLastSelected(), tracks[1]);
   auto* frame = dynamic_cast<wxFrame*>(host->Windows().FindPeer(app->m_pMainWnd)->Widget());
   ASSERT_NE(frame, nullptr);
