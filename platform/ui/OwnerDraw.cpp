@@ -5,6 +5,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Static.h"
+#include "platform/ui/WindowStyles.h"
 #include "platform/ui/Wnd.h"
 
 namespace {
@@ -36,7 +37,7 @@ bool AfxIsOwnerDrawn(const CWnd* control) {
     case ODT_BUTTON: return (style & BS_TYPEMASK) == BS_OWNERDRAW;
     case ODT_COMBOBOX: return (style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0;
     case ODT_LISTBOX: return (style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0;
-    default: return dynamic_cast<const CStatic*>(control) && (style & 0x1F) == SS_OWNERDRAW;
+    default: return dynamic_cast<const CStatic*>(control) && (style & SS_TYPEMASK) == SS_OWNERDRAW;
   }
 }
 

@@ -11,8 +11,7 @@ CStatic::CStatic() = default;
 CStatic::~CStatic() = default;
 
 void CStatic::OnCreatedFromTemplate() {
-  constexpr DWORD kTypeMask = 0x1F;
-  if ((GetStyle() & kTypeMask) != SS_BITMAP) return;
+  if ((GetStyle() & SS_TYPEMASK) != SS_BITMAP) return;
   CString name;
   GetWindowText(name);
   // The text names the picture; a picture control shows no caption.

@@ -83,6 +83,7 @@ constexpr DWORD SS_ICON = 0x0003;
 constexpr DWORD SS_BLACKFRAME = 0x0007;
 constexpr DWORD SS_OWNERDRAW = 0x000D;
 constexpr DWORD SS_BITMAP = 0x000E;
+constexpr DWORD SS_TYPEMASK = 0x001F;
 constexpr DWORD SS_NOTIFY = 0x0100;
 // Track bars and spins.
 constexpr DWORD TBS_HORZ = 0x0000;
