@@ -1,6 +1,7 @@
 #include "platform/ui/OwnerDraw.h"
 
 #include "platform/gdi/DC.h"
+#include "platform/gdi/SysColor.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ListBox.h"
@@ -70,14 +71,7 @@ BOOL AfxReflectDrawItem(LPARAM lParam) {
 }
 
 namespace {
-constexpr COLORREF kFace = RGB(240, 240, 240);
-constexpr COLORREF kLight = RGB(255, 255, 255);
-constexpr COLORREF kShadow = RGB(160, 160, 160);
-constexpr COLORREF kDarkShadow = RGB(105, 105, 105);
-constexpr COLORREF kHighlight = RGB(0, 120, 215);
-constexpr COLORREF kHighlightText = RGB(255, 255, 255);
-constexpr COLORREF kWindow = RGB(255, 255, 255);
-constexpr COLORREF kWindowText = RGB(0, 0, 0);
+// A disabled item's text and sample: a lighter grey than the system's grey text.
 constexpr COLORREF kGrayText = RGB(128, 128, 128);
 
 // One pixel edges: top and left in one colour, bottom and right in the other.
@@ -90,12 +84,14 @@ void DrawEdges(CDC* dc, const CRect& r, COLORREF topLeft, COLORREF bottomRight) 
 }  // namespace
 
 CRect AfxDrawButtonFace(CDC* dc, const CRect& rect, UINT state) {
-  dc->FillSolidRect(&rect, kFace);
+  const COLORREF face = GetSysColor(COLOR_BTNFACE), light = GetSysColor(COLOR_BTNHIGHLIGHT);
+  const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW), darkShadow = GetSysColor(COLOR_3DDKSHADOW);
+  dc->FillSolidRect(&rect, face);
   const bool pressed = (state & ODS_SELECTED) != 0;
   CRect r = rect;
-  DrawEdges(dc, r, pressed ? kDarkShadow : kLight, pressed ? kLight : kDarkShadow);
+  DrawEdges(dc, r, pressed ? darkShadow : light, pressed ? light : darkShadow);
   r.DeflateRect(1, 1);
-  DrawEdges(dc, r, pressed ? kShadow : kFace, pressed ? kFace : kShadow);
+  DrawEdges(dc, r, pressed ? shadow : face, pressed ? face : shadow);
   r.DeflateRect(1, 1);
   if (pressed) r.OffsetRect(1, 1);
   if (state & ODS_FOCUS) {
@@ -109,7 +105,7 @@ CRect AfxDrawButtonFace(CDC* dc, const CRect& rect, UINT state) {
 
 COLORREF AfxDrawItemBackground(CDC* dc, const CRect& rect, UINT state) {
   const bool selected = (state & ODS_SELECTED) != 0;
-  dc->FillSolidRect(&rect, selected ? kHighlight : kWindow);
+  dc->FillSolidRect(&rect, GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
   if (state & ODS_DISABLED) return kGrayText;
-  return selected ? kHighlightText : kWindowText;
+  return GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
 }
