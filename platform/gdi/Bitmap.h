@@ -23,6 +23,11 @@ struct BitmapPixels {
   std::uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x] & 0xFFFFFFu; }
 };
 
+// A colour reference (0x00BBGGRR) as a pixel (0x00RRGGBB).
+inline std::uint32_t PixelOf(COLORREF c) {
+  return (std::uint32_t{GetRValue(c)} << 16) | (std::uint32_t{GetGValue(c)} << 8) | GetBValue(c);
+}
+
 class CBitmap : public CGdiObject {
  public:
   CBitmap() : CGdiObject(GdiObjectType::Bitmap) {}

@@ -13,11 +13,6 @@ void DragChanged() {
   if (g_dragHost) g_dragHost->DragChanged(g_drag);
 }
 
-// Bitmap pixels are 0x00RRGGBB, colour references 0x00BBGGRR.
-std::uint32_t PixelOf(COLORREF c) {
-  return (std::uint32_t{GetRValue(c)} << 16) | (std::uint32_t{GetGValue(c)} << 8) | GetBValue(c);
-}
-
 bool Usable(const CBitmap* bitmap) { return bitmap && bitmap->IsCreated() && bitmap->Pixels(); }
 
 }  // namespace

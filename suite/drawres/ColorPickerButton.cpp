@@ -44,7 +44,7 @@ void DrawTick(BitmapPixels& px, std::uint32_t ink) {
 void MakeSwatch(CBitmap& bitmap, COLORREF color, bool current) {
   bitmap.CreateBitmap(kSwatchSize, kSwatchSize, 1, 32, nullptr);
   BitmapPixels& px = *bitmap.Pixels();
-  const std::uint32_t rgb = (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
+  const std::uint32_t rgb = PixelOf(color);
   const int frame = current ? 2 : 1;
   for (int y = 0; y < kSwatchSize; ++y) {
     for (int x = 0; x < kSwatchSize; ++x) {
