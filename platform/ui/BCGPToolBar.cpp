@@ -9,9 +9,6 @@ BOOL CBCGPToolBar::LoadToolBar(UINT uiResID, UINT, UINT, BOOL bLocked, UINT, UIN
 }
 
 CCmdTarget* CBCGPToolBar::GetUpdateTarget() {
-  if (!m_bRouteCommandsViaFrame) return CToolBar::GetUpdateTarget();
-  for (CWnd* w = GetParent(); w; w = w->GetParent()) {
-    if (auto* frame = dynamic_cast<CFrameWnd*>(w)) return frame;
-  }
-  return CToolBar::GetUpdateTarget();
+  CFrameWnd* frame = m_bRouteCommandsViaFrame ? GetParentFrame() : nullptr;
+  return frame ? frame : CToolBar::GetUpdateTarget();
 }

@@ -27,13 +27,6 @@ void CView::PostNcDestroy() {
   if (m_bAutoDelete) delete this;
 }
 
-CFrameWnd* CView::GetParentFrame() const {
-  for (CWnd* w = GetParent(); w; w = w->GetParent()) {
-    if (w->IsKindOf(RUNTIME_CLASS(CFrameWnd))) return static_cast<CFrameWnd*>(w);
-  }
-  return nullptr;
-}
-
 int CView::OnCreate(LPCREATESTRUCT lpcs) {
   auto* context = lpcs ? static_cast<CCreateContext*>(lpcs->lpCreateParams) : nullptr;
   if (context && context->m_pCurrentDoc) context->m_pCurrentDoc->AddView(this);

@@ -5,6 +5,7 @@
 
 #include "platform/core/MessageBox.h"
 #include "platform/gdi/Rgn.h"
+#include "platform/ui/FrameWnd.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/OwnerDraw.h"
 #include "platform/ui/WindowDC.h"
@@ -349,6 +350,13 @@ CWnd* CWnd::GetTopLevelParent() const {
   const CWnd* w = this;
   while (w->m_parent && (w->m_style & WS_CHILD)) w = w->m_parent;
   return const_cast<CWnd*>(w);
+}
+
+CFrameWnd* CWnd::GetParentFrame() const {
+  for (CWnd* w = m_parent; w; w = w->m_parent) {
+    if (w->IsKindOf(RUNTIME_CLASS(CFrameWnd))) return static_cast<CFrameWnd*>(w);
+  }
+  return nullptr;
 }
 
 CWnd* CWnd::GetParentOwner() const {

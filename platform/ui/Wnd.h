@@ -16,6 +16,7 @@
 class CClientDC;
 class CDC;
 class CFont;
+class CFrameWnd;
 class CMenu;
 class CRgn;
 struct CCreateContext;
@@ -109,6 +110,8 @@ class CWnd : public CCmdTarget {
   // The first ancestor (or this) that is not a child window.
   CWnd* GetTopLevelParent() const;
   CWnd* GetParentOwner() const;
+  // The nearest frame among the ancestors, nullptr when none.
+  CFrameWnd* GetParentFrame() const;
   CWnd* GetDlgItem(int nID) const;
   CWnd* GetDescendantWindow(int nID) const;
   CWnd* GetWindow(UINT nCmd) const;
