@@ -83,10 +83,9 @@ void CDepthSlider::OnPaint() {
   GetClientRect(&client);
   const bool enabled = IsWindowEnabled() != FALSE;
   dc.FillSolidRect(&client, enabled ? RGB(255, 255, 255) : RGB(212, 208, 200));
-  // The numbers in the dialog's font: the range's ends at the sides, the selection between them.
-  CFont* font = GetFont() ? GetFont() : (GetParent() ? GetParent()->GetFont() : nullptr);
-  if (font) dc.SelectObject(font);
-  else dc.SelectStockObject(DEFAULT_GUI_FONT);
+  // The numbers in the dialog's font (a context starts with the GUI font): the
+  // range's ends at the sides, the selection between them.
+  if (CFont* font = GetFont() ? GetFont() : (GetParent() ? GetParent()->GetFont() : nullptr)) dc.SelectObject(font);
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextColor(enabled ? RGB(0, 0, 0) : RGB(128, 128, 128));
   const int line = dc.GetTextExtent("0").cy;
