@@ -2,6 +2,7 @@
 
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Pen.h"
+#include "platform/gdi/SelectGuard.h"
 #include "suite/drawres/FillFunctions.h"
 #include "suite/drawres/LinePen.h"
 #include "suite/drawres/SampledItem.h"
@@ -54,9 +55,8 @@ void CLineStyleBox::DrawItem(DRAWITEMSTRUCT* dis) {
     }
     if (style == PS_NULL) return;
     CPen pen(style, 1, ink);
-    CPen* old = dc->SelectObject(&pen);
+    CSelectGuard<CPen> select(*dc, &pen);
     dc->MoveTo(box.left, y);
     dc->LineTo(box.right, y);
-    dc->SelectObject(old);
   });
 }
