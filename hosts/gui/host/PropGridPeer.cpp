@@ -7,6 +7,7 @@
 
 #include "hosts/gui/host/ControlPeer.h"
 #include "hosts/gui/host/GuiWindowHost.h"
+#include "hosts/gui/host/InputTranslation.h"
 #include "platform/ui/BCGPColorProp.h"
 #include "platform/ui/BCGPPropList.h"
 #include "platform/ui/WinApp.h"
@@ -248,7 +249,7 @@ void CPropGridPeer::OnRightClick(wxPropertyGridEvent& event) {
   // The point is the row's middle, in the framework's screen points, so the model's hit test finds the row.
   CPoint point = prop->GetRect().CenterPoint();
   Model()->ClientToScreen(&point);
-  Model()->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Model()->m_hWnd), MAKELPARAM(point.x, point.y));
+  Model()->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Model()->m_hWnd), PointParam(point.x, point.y));
   SyncLater();
 }
 

@@ -35,10 +35,6 @@ bool PaintsThroughOnDraw(const CView* view) {
   return entry && entry->pfn == FrameworkPaintHandler();
 }
 
-LPARAM PointParam(int x, int y) {
-  return MAKELPARAM(static_cast<WORD>(static_cast<short>(x)), static_cast<WORD>(static_cast<short>(y)));
-}
-
 int ToDevice(int logical, bool anisotropic) {
   return anisotropic ? MulDiv(logical, AfxScreenLogPixels(), 100) : logical;
 }
