@@ -20,11 +20,8 @@ CString FromWx(const wxString& text) { return CString(text.utf8_string().c_str()
 bool IsColour(const CBCGPProp* prop) { return dynamic_cast<const CBCGPColorProp*>(prop) != nullptr; }
 bool IsFlag(const CBCGPProp* prop) { return prop->GetValue().GetKind() == CPropValue::Kind::Bool; }
 
-wxColour ColourOf(COLORREF color) { return wxColour(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
-
-COLORREF ColorRefOf(const wxColour& colour) {
-  return static_cast<COLORREF>(colour.Red() | (colour.Green() << 8) | (colour.Blue() << 16));
-}
+wxColour ColourOf(COLORREF color) { return wxColour(GetRValue(color), GetGValue(color), GetBValue(color)); }
+COLORREF ColorRefOf(const wxColour& colour) { return RGB(colour.Red(), colour.Green(), colour.Blue()); }
 
 void ForEachItem(const CBCGPProp* prop, const std::function<void(const CBCGPProp*)>& visit) {
   visit(prop);
