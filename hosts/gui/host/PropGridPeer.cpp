@@ -1,6 +1,7 @@
 #include "hosts/gui/host/PropGridPeer.h"
 
 #include <functional>
+#include <utility>
 
 #include <wx/propgrid/advprops.h>
 #include <wx/propgrid/props.h>
@@ -73,7 +74,7 @@ CPropGridPeer::CPropGridPeer(wxWindow* parent, CBCGPPropList* list)
   Bind(wxEVT_PG_SELECTED, &CPropGridPeer::OnSelected, this);
   Bind(wxEVT_PG_RIGHT_CLICK, &CPropGridPeer::OnRightClick, this);
   Bind(wxEVT_SIZE, &CPropGridPeer::OnSizeEvent, this);
-  Rebuild();
+  Rebuild(Structure());
 }
 
 CBCGPPropList* CPropGridPeer::List() const { return static_cast<CBCGPPropList*>(Model()); }
@@ -95,8 +96,8 @@ std::string CPropGridPeer::Structure() const {
   return text;
 }
 
-void CPropGridPeer::Rebuild() {
-  m_structure = Structure();
+void CPropGridPeer::Rebuild(std::string structure) {
+  m_structure = std::move(structure);
   Freeze();
   // The shown page is emptied (no editor left open on a row that goes); the manager keeps its page.
   GetGrid()->ClearSelection(false);
@@ -194,7 +195,7 @@ void CPropGridPeer::SyncFromModel() {
   SyncDescriptionArea();
   if (m_syncPending) return;
   m_syncing = true;
-  if (Structure() != m_structure) Rebuild(); else SyncValues();
+  if (std::string structure = Structure(); structure != m_structure) Rebuild(std::move(structure)); else SyncValues();
   SyncSelection();
   m_syncing = false;
 }
