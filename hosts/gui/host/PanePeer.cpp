@@ -69,12 +69,12 @@ CPanePeer::CPanePeer(wxFrame* frame, CBCGPDockingControlBar* pane)
     : wxPanel(frame, wxID_ANY, wxDefaultPosition, ModelSize(pane), wxTAB_TRAVERSAL | wxCLIP_CHILDREN),
       CWindowPeer(pane),
       m_frame(frame),
-      m_manager(DockManagerOf(frame)),
-      m_name(wxString::Format("pane%u", static_cast<unsigned>(pane->GetDlgCtrlID()))) {
+      m_manager(DockManagerOf(frame)) {
   Bind(wxEVT_SIZE, &CPanePeer::OnSizeEvent, this);
   m_manager->Bind(wxEVT_AUI_PANE_CLOSE, &CPanePeer::OnPaneClose, this);
   wxAuiPaneInfo info;
-  info.Name(m_name).Caption(ModelText(pane)).Right().Layer(1).BestSize(ModelSize(pane)).MinSize(160, 160);
+  info.Name(wxString::Format("pane%u", static_cast<unsigned>(pane->GetDlgCtrlID())));
+  info.Caption(ModelText(pane)).Right().Layer(1).BestSize(ModelSize(pane)).MinSize(160, 160);
   info.Dockable(true).Floatable(true).CloseButton(true).Hide();
   if (pane->IsFloating()) {
     const wxRect place = FloatRectOnScreen();
