@@ -129,9 +129,8 @@ void CPanePeer::SyncFromModel() {
     changed = true;
   }
   const bool visible = (Model()->GetStyle() & WS_VISIBLE) != 0;
-  if (visible != m_shown || info.IsShown() != visible) {
+  if (info.IsShown() != visible) {
     info.Show(visible);
-    m_shown = visible;
     changed = true;
   }
   if (changed) m_manager->Update();
@@ -181,7 +180,6 @@ void CPanePeer::OnPaneClose(wxAuiManagerEvent& event) {
     return;
   }
   event.Skip();  // the manager hides it
-  m_shown = false;
   if (!Model()) return;
   if (auto* frame = dynamic_cast<CFrameWnd*>(Model()->GetParent())) {
     frame->ShowControlBar(Pane(), FALSE, FALSE);

@@ -52,7 +52,6 @@ class CPanePeer : public wxPanel, public CWindowPeer {
 
   wxWeakRef<wxFrame> m_frame;
   wxAuiManager* m_manager;  // the frame's, which outlives the panel
-  bool m_shown = false;
   CRect m_floatRect;  // the model's float rectangle last applied or reported
   wxWeakRef<wxToolBar> m_strip;
   HWND m_toolBar = nullptr;
