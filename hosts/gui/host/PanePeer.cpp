@@ -140,8 +140,7 @@ void CPanePeer::SyncFromModel() {
 void CPanePeer::PlaceToolStrip() {
   CWnd* bar = CWnd::FromHandle(m_toolBar);
   if (!m_strip || !bar) return;
-  const wxRect wanted(ModelPosition(bar), ModelSize(bar));
-  if (m_strip->GetRect() != wanted) m_strip->SetSize(wanted);
+  PlaceAtModel(m_strip.get(), bar);
 }
 
 void CPanePeer::OnSizeEvent(wxSizeEvent& event) {

@@ -189,8 +189,7 @@ void CPropGridPeer::PlaceRows() {
 
 void CPropGridPeer::SyncFromModel() {
   if (!Model() || m_syncing) return;
-  const wxRect wanted(ModelPosition(Model()), ModelSize(Model()));
-  if (GetRect() != wanted) SetSize(wanted);
+  PlaceAtModel(this, Model());
   CWindowPeer::SyncFromModel();
   SyncDescriptionArea();
   if (m_syncPending) return;

@@ -6,6 +6,7 @@
 #include <wx/dcclient.h>
 #include <wx/graphics.h>
 
+#include "hosts/gui/host/ControlPeer.h"
 #include "hosts/gui/host/GuiCursorHost.h"
 #include "hosts/gui/host/InputTranslation.h"
 #include "platform/gdi/Font.h"
@@ -95,12 +96,7 @@ void CWindowCanvas::SyncFromModel() {
   if (!Model()) return;
   CWindowPeer::SyncFromModel();
   // A view fills its frame; any other window sits where its model puts it.
-  if (!View()) {
-    const CRect& placement = Model()->GetPlacement();
-    const wxRect wanted(placement.left, placement.top, std::max<int>(1, placement.Width()),
-                        std::max<int>(1, placement.Height()));
-    if (GetRect() != wanted) SetSize(wanted);
-  }
+  if (!View()) PlaceAtModel(this, Model());
   SyncScrollBars();
 }
 
