@@ -264,8 +264,9 @@ void CPropGridPeer::OnSizeEvent(wxSizeEvent& event) {
       GetGrid()->SelectProperty(selected);
     });
   }
+  if (!Model()) return;
+  // The model keeps its place and learns the size (nothing when it has it already).
   const wxSize size = GetSize();
-  const CRect placed = Model() ? Model()->GetPlacement() : CRect();
-  if (Model() && (placed.Width() != size.x || placed.Height() != size.y))
-    ReportGeometry(CRect(placed.left, placed.top, placed.left + size.x, placed.top + size.y));
+  const CRect placed = Model()->GetPlacement();
+  ReportGeometry(CRect(placed.left, placed.top, placed.left + size.x, placed.top + size.y));
 }
