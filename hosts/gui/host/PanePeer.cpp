@@ -76,11 +76,7 @@ CPanePeer::CPanePeer(wxFrame* frame, CBCGPDockingControlBar* pane)
   info.Name(wxString::Format("pane%u", static_cast<unsigned>(pane->GetDlgCtrlID())));
   info.Caption(ModelText(pane)).Right().Layer(1).BestSize(ModelSize(pane)).MinSize(160, 160);
   info.Dockable(true).Floatable(true).CloseButton(true).Hide();
-  if (pane->IsFloating()) {
-    const wxRect place = FloatRectOnScreen();
-    info.Float().FloatingPosition(place.GetPosition()).FloatingSize(place.GetSize());
-    m_floatRect = pane->GetFloatRect();
-  }
+  if (pane->IsFloating()) FloatAsModel(info);
   m_manager->AddPane(this, info);
   m_manager->Update();
 }
@@ -95,6 +91,12 @@ wxRect CPanePeer::FloatRectOnScreen() const {
   if (CWnd* frame = Pane()->GetParent()) frame->ScreenToClient(&rect);
   const wxPoint origin = m_frame ? m_frame->ClientToScreen(wxPoint(0, 0)) : wxPoint(0, 0);
   return wxRect(origin.x + rect.left, origin.y + rect.top, std::max(160, rect.Width()), std::max(160, rect.Height()));
+}
+
+void CPanePeer::FloatAsModel(wxAuiPaneInfo& info) {
+  const wxRect place = FloatRectOnScreen();
+  info.Float().FloatingPosition(place.GetPosition()).FloatingSize(place.GetSize());
+  m_floatRect = Pane()->GetFloatRect();
 }
 
 bool CPanePeer::IsFloatingNow() const {
@@ -123,9 +125,7 @@ void CPanePeer::SyncFromModel() {
   }
   // The model floated the pane somewhere new (a first float, a float from code).
   if (Pane()->IsFloating() && Pane()->GetFloatRect() != m_floatRect) {
-    const wxRect place = FloatRectOnScreen();
-    info.Float().FloatingPosition(place.GetPosition()).FloatingSize(place.GetSize());
-    m_floatRect = Pane()->GetFloatRect();
+    FloatAsModel(info);
     changed = true;
   }
   const bool visible = (Model()->GetStyle() & WS_VISIBLE) != 0;
