@@ -225,11 +225,7 @@ void CPanePeer::HookEditKeys(wxTextCtrl* widget, CEdit* model) {
     widget->GetSelection(&from, &to);
     const wxString before = widget->GetValue();
     edit->SetSel(ByteAt(before, from), ByteAt(before, to), TRUE);
-    MSG msg;
-    msg.hwnd = handle;
-    msg.message = WM_KEYDOWN;
-    msg.wParam = vk;
-    msg.lParam = MAKELPARAM(1, 0);
+    MSG msg{handle, WM_KEYDOWN, vk, MAKELPARAM(1, 0)};
     if (!CWnd::WalkPreTranslateTree(Model()->m_hWnd, &msg)) {
       event.Skip();
       return;
