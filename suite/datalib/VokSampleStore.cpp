@@ -276,8 +276,8 @@ bool CVokSampleStore::StoreBlock(const VokChannelLayout& layout, std::int64_t bl
   const std::int64_t key = old < 0 ? BlockKey(layout.id, block, 0) : (old ^ 1);
   // The row is made as zeros and filled through the blob handle: a bound
   // blob would be copied once more into the record before the pages.
-  auto insert = m_db.Statement("INSERT OR REPLACE INTO vok_blocks(key, data) VALUES(?, zeroblob(?))");
-  insert.Bind(1, key).Bind(2, std::int64_t{layout.BlockBytes()});
+  auto insert = m_db.Statement("INSERT OR REPLACE INTO vok_blocks(key, data) VALUES(?, ?)");
+  insert.Bind(1, key).BindZeroBlob(2, layout.BlockBytes());
   if (!insert.Run() || !OpenBlob(layout, key, true) ||
       sqlite3_blob_write(m_blob, bytes, layout.BlockBytes(), 0) != SQLITE_OK)
     return false;
