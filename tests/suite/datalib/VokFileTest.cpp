@@ -46,6 +46,20 @@ int InChild(F body) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Runs writer, which writes until it is stopped, in a child process and kills
+// the child after the time: a writer dying wherever its write has got to.
+template <typename F>
+void KillWhileWriting(useconds_t after, F writer) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    writer();
+    _exit(0);
+  }
+  usleep(after);
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+}
+
 TEST_F(FileTest, OnlyTheFourFlagsOpenAndMissingFilesFail) {
   ASSERT_TRUE(BuildWell());
   for (int flags : {VOK_OPEN_READ, VOK_OPEN_READWRITE, VOK_OPEN_READ_DENYWRITE, VOK_OPEN_READWRITE_DENYWRITE}) {
@@ -362,8 +376,7 @@ TEST_F(FileTest, KilledWriterLeavesOldOrNewSamples) {
     float lastPass = 0.0f;
     for (int round = 0; round < 5; ++round) {
       const std::string path = Path();
-      const pid_t pid = fork();
-      if (pid == 0) {
+      KillWhileWriting(static_cast<useconds_t>(20000 + 15000 * round), [&]() {
         CLogIO file(path.c_str());
         if (!file.Open(VOK_OPEN_READWRITE)) _exit(1);
         const int handle = file.OpenCurve("GR");
@@ -372,10 +385,7 @@ TEST_F(FileTest, KilledWriterLeavesOldOrNewSamples) {
           std::fill(values.begin(), values.end(), static_cast<float>(pass));
           file.WriteCurve(handle, static_cast<float>(c.first * 0.125), c.count, values.data());
         }
-      }
-      usleep(static_cast<useconds_t>(20000 + 15000 * round));
-      kill(pid, SIGKILL);
-      waitpid(pid, nullptr, 0);
+      });
       CLogIO file(path.c_str());
       ASSERT_TRUE(file.Open(VOK_OPEN_READ));
       const int handle = file.OpenCurve("GR");
@@ -440,8 +450,7 @@ TEST_F(FileTest, KilledTableWriterLeavesOldOrNewRecords) {
   const auto definition = CDefaultTableManager::MakeTable("T", "T", {CDefaultTableManager::MakeField("V", "V", "INT", 4)});
   ASSERT_TRUE(CVokFixture(Path()).Definition(definition).Table("T", "", std::vector<unsigned char>(4000, 0)).Build());
   const std::string path = Path();
-  const pid_t pid = fork();
-  if (pid == 0) {
+  KillWhileWriting(50000, [&]() {
     CVokIO file(path.c_str());
     if (!file.Open(VOK_OPEN_READWRITE)) _exit(1);
     const int handle = file.OpenTable("T");
@@ -450,10 +459,7 @@ TEST_F(FileTest, KilledTableWriterLeavesOldOrNewRecords) {
       std::fill(records.begin(), records.end(), pass);
       file.WriteTableRecord(handle, 0, 1000, records.data());
     }
-  }
-  usleep(50000);
-  kill(pid, SIGKILL);
-  waitpid(pid, nullptr, 0);
+  });
   CVokIO file(path.c_str());
   ASSERT_TRUE(file.Open(VOK_OPEN_READ));
   const int handle = file.OpenTable("T");
