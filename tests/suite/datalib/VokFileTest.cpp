@@ -23,8 +23,10 @@
 namespace {
 
 constexpr int kSamples = 200000;
+// Float samples in one stored block (128 KiB).
+constexpr int kBlockSamples = 32768;
 // Twelve whole blocks: a write of all of them goes to new rows, of fewer in place.
-constexpr int kManyBlocksSamples = 12 * 32768;
+constexpr int kManyBlocksSamples = 12 * kBlockSamples;
 
 class FileTest : public ::testing::Test {
  protected:
@@ -365,9 +367,9 @@ TEST_F(FileTest, KilledWriterLeavesOldOrNewSamples) {
     int count;
   };
   const Case cases[] = {
-      {kSamples, 0, kSamples},                                       // blocks rewritten in place
-      {kManyBlocksSamples, 0, kManyBlocksSamples},                   // blocks written to new rows
-      {kManyBlocksSamples, 1000, kManyBlocksSamples - 2 * 32768},  // both, in one write
+      {kSamples, 0, kSamples},                                             // blocks rewritten in place
+      {kManyBlocksSamples, 0, kManyBlocksSamples},                         // blocks written to new rows
+      {kManyBlocksSamples, 1000, kManyBlocksSamples - 2 * kBlockSamples},  // both, in one write
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.first);
@@ -432,7 +434,7 @@ TEST_F(FileTest, FilesOfOtherPageSizesReadAndWriteAsBefore) {
     for (float v : values) ASSERT_EQ(v, 1.0f);
     // A window across blocks, partly in place and partly whole.
     const int first = 30000;
-    const int count = 9 * 32768;
+    const int count = 9 * kBlockSamples;
     std::vector<float> window(static_cast<std::size_t>(count), 7.0f);
     ASSERT_EQ(file.WriteCurve(handle, static_cast<float>(first * 0.125), count, window.data()), count);
     file.Close();
