@@ -15,14 +15,13 @@
 
 namespace {
 
+using corvane::card::ItemAt;
 using corvane::card::ParaKind;
 using corvane::card::SameName;
 
 constexpr char kIntChars[] = "1234567890";
 constexpr char kNumberChars[] = "1234567890.-";
 constexpr char kUnknownValue[] = "-9999";
-
-CString At(const CStringArray& list, INT_PTR i) { return i >= 0 && i < list.GetSize() ? list[i] : CString(); }
 
 // The first character of a text, a whole UTF-8 sequence.
 CString FirstCharacter(const CString& value) {
@@ -54,7 +53,7 @@ bool Contains(const std::vector<CString>& names, const CString& name) {
 
 CString CParaCardBar::ParaLabel(int para) const {
   if (!m_pCard || para < 0 || para >= m_pCard->m_ParaNames.GetSize()) return CString();
-  const CString alias = At(m_pCard->m_ParaAliases, para);
+  const CString alias = ItemAt(m_pCard->m_ParaAliases, para);
   return m_bShowParaAlias && !alias.IsEmpty() ? alias : m_pCard->m_ParaNames[para];
 }
 
@@ -69,7 +68,7 @@ CString CParaCardBar::CurveLabel(BOOL input, int curve) const {
   if (!m_pCard) return CString();
   const CStringArray& names = input ? m_pCard->m_InNames : m_pCard->m_OutNames;
   const CStringArray& aliases = input ? m_pCard->m_InAliases : m_pCard->m_OutAliases;
-  return m_bShowParaAlias ? At(aliases, curve) : At(names, curve);
+  return m_bShowParaAlias ? ItemAt(aliases, curve) : ItemAt(names, curve);
 }
 
 CString CParaCardBar::LabelOfName(const CString& name) const {
@@ -80,7 +79,7 @@ CString CParaCardBar::LabelOfName(const CString& name) const {
 
 CString CParaCardBar::GetParaType(const CString& label) const {
   const int para = FindParaByLabel(label);
-  const CString type = para >= 0 ? At(m_pCard->m_ParaTypes, para) : CString();
+  const CString type = para >= 0 ? ItemAt(m_pCard->m_ParaTypes, para) : CString();
   return type.IsEmpty() ? CString("float") : type;
 }
 
@@ -191,10 +190,10 @@ void CParaCardBar::FillPropList() {
     CString name = member, alias = member, type = "float", value, description;
     if (para >= 0) {
       name = card.m_ParaNames[para];
-      alias = At(card.m_ParaAliases, para).IsEmpty() ? name : At(card.m_ParaAliases, para);
-      if (!At(card.m_ParaTypes, para).IsEmpty()) type = card.m_ParaTypes[para];
-      value = At(card.m_ParaDefaults, para);
-      description = At(card.m_ParaDescs, para);
+      alias = ItemAt(card.m_ParaAliases, para).IsEmpty() ? name : ItemAt(card.m_ParaAliases, para);
+      if (!ItemAt(card.m_ParaTypes, para).IsEmpty()) type = card.m_ParaTypes[para];
+      value = ItemAt(card.m_ParaDefaults, para);
+      description = ItemAt(card.m_ParaDescs, para);
     }
     shown.push_back(name);
     CreateParaProp(section, name, alias, type, value, DescriptionText(description, name, value));
@@ -228,9 +227,9 @@ void CParaCardBar::AddCurveSection(BOOL input, const std::vector<CString>& curve
 
 CBCGPProp* CParaCardBar::MakeCurveProp(BOOL input, int curve, const std::vector<CString>& options) {
   const CParaCard& card = *m_pCard;
-  const CString name = At(input ? card.m_InNames : card.m_OutNames, curve);
-  const CString redirection = At(input ? card.m_InRedirs : card.m_OutRedirs, curve);
-  const CString description = At(input ? card.m_InDescs : card.m_OutDescs, curve);
+  const CString name = ItemAt(input ? card.m_InNames : card.m_OutNames, curve);
+  const CString redirection = ItemAt(input ? card.m_InRedirs : card.m_OutRedirs, curve);
+  const CString description = ItemAt(input ? card.m_InDescs : card.m_OutDescs, curve);
   // An input reads an existing curve: a redirection to none of them shows empty.
   const bool known = !input || Contains(options, redirection);
   auto* prop = new CBCGPProp(CurveLabel(input, curve), CPropValue(known ? redirection : CString()),
@@ -266,7 +265,7 @@ void CParaCardBar::ShowLayer(int n) {
   for (CBCGPProp* prop : props) {
     const int para = FindParaByLabel(prop->GetName());
     if (para < 0) SetPropValue(prop, "float", kUnknownValue);
-    else SetPropValue(prop, GetParaType(prop->GetName()), At(m_pCard->m_ParaDefaults, para));
+    else SetPropValue(prop, GetParaType(prop->GetName()), ItemAt(m_pCard->m_ParaDefaults, para));
   }
   if (n >= m_pCard->GetLayerCount()) return;
   for (int i = 0; i <= n; ++i) {

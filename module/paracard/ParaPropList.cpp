@@ -53,6 +53,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
+using corvane::card::ItemAt;
 using corvane::card::SameName;
 
 // The value column is this wide; the name column takes the rest.
@@ -60,8 +61,6 @@ constexpr int kValueColumnWidth = 100;
 constexpr int kDescriptionShare = 4;
 
 bool IsSection(const CBCGPProp* prop) { return prop && prop->IsGroup() && !prop->GetParent(); }
-
-CString At(const CStringArray& list, INT_PTR i) { return i >= 0 && i < list.GetSize() ? list[i] : CString(); }
 
 void SetAtGrowing(CStringArray& list, INT_PTR i, const CString& value) {
   while (list.GetSize() <= i) list.Add(CString());
@@ -348,13 +347,13 @@ bool CParaPropList::CurveExists(BOOL input, const CString& name, const CString& 
   const CStringArray& names = input ? m_pCard->m_InNames : m_pCard->m_OutNames;
   const CStringArray& aliases = input ? m_pCard->m_InAliases : m_pCard->m_OutAliases;
   for (INT_PTR i = 0; i < names.GetSize(); ++i)
-    if (i != except && Clashes(name, alias, names[i], At(aliases, i))) return true;
+    if (i != except && Clashes(name, alias, names[i], ItemAt(aliases, i))) return true;
   return false;
 }
 
 bool CParaPropList::ParaExists(const CString& name, const CString& alias, int except) const {
   for (INT_PTR i = 0; i < m_pCard->m_ParaNames.GetSize(); ++i)
-    if (i != except && Clashes(name, alias, m_pCard->m_ParaNames[i], At(m_pCard->m_ParaAliases, i))) return true;
+    if (i != except && Clashes(name, alias, m_pCard->m_ParaNames[i], ItemAt(m_pCard->m_ParaAliases, i))) return true;
   return false;
 }
 
@@ -464,8 +463,8 @@ void CParaPropList::ChangeCurve(CBCGPProp* prop) {
   CCurvePropertyDlg dialog;
   if (found) {
     dialog.m_strName = names[curve];
-    dialog.m_strAlias = At(aliases, curve);
-    dialog.m_strDesc = At(descs, curve);
+    dialog.m_strAlias = ItemAt(aliases, curve);
+    dialog.m_strDesc = ItemAt(descs, curve);
   } else {
     dialog.m_strName = dialog.m_strAlias = prop->GetName();
   }
@@ -483,7 +482,7 @@ void CParaPropList::ChangeCurve(CBCGPProp* prop) {
   SetAtGrowing(aliases, curve, dialog.m_strAlias);
   SetAtGrowing(descs, curve, dialog.m_strDesc);
   prop->SetName(Pane()->CurveLabel(input, curve));
-  prop->SetDescription(CParaCardBar::DescriptionText(dialog.m_strDesc, dialog.m_strName, At(redirections, curve)));
+  prop->SetDescription(CParaCardBar::DescriptionText(dialog.m_strDesc, dialog.m_strName, ItemAt(redirections, curve)));
   DefinitionsChanged();
 }
 
@@ -496,10 +495,10 @@ void CParaPropList::ChangeParameter(CBCGPProp* prop) {
   CParaPropertyDlg dialog;
   if (para >= 0) {
     dialog.m_strName = card.m_ParaNames[para];
-    dialog.m_strAlias = At(card.m_ParaAliases, para);
-    dialog.m_strType = At(card.m_ParaTypes, para);
-    dialog.m_strDesc = At(card.m_ParaDescs, para);
-    dialog.m_strDefault = At(card.m_ParaDefaults, para);
+    dialog.m_strAlias = ItemAt(card.m_ParaAliases, para);
+    dialog.m_strType = ItemAt(card.m_ParaTypes, para);
+    dialog.m_strDesc = ItemAt(card.m_ParaDescs, para);
+    dialog.m_strDefault = ItemAt(card.m_ParaDefaults, para);
   } else {
     dialog.m_strName = dialog.m_strAlias = label;
     dialog.m_strType = "float";
