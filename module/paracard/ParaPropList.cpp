@@ -278,38 +278,31 @@ void CParaPropList::OnDeleteGroup() {
   DefinitionsChanged();
 }
 
-void CParaPropList::OnUpdateGroupUp(CCmdUI* pCmdUI) {
+CBCGPProp* CParaPropList::NeighbourGroup(int step) const {
   const CBCGPProp* section = GetCurSel();
-  pCmdUI->Enable(IsSection(section) && IsGroupSection(section) && GetProperty(0) != section);
+  const int at = IsSection(section) ? GroupIndexOf(section) : -1;
+  CBCGPProp* neighbour = at >= 0 ? GetProperty(at + step) : nullptr;
+  return IsGroupSection(neighbour) ? neighbour : nullptr;
 }
 
-void CParaPropList::OnUpdateGroupDown(CCmdUI* pCmdUI) {
-  const CBCGPProp* section = GetCurSel();
-  const int at = GroupIndexOf(section);
-  const bool groupAfter = IsSection(section) && at >= 0 && IsGroupSection(GetProperty(at + 1));
-  pCmdUI->Enable(groupAfter);
-}
-
-void CParaPropList::OnGroupUp() {
+void CParaPropList::MoveGroup(int step) {
   CBCGPProp* section = GetCurSel();
-  if (!IsSection(section) || !IsGroupSection(section)) return;
+  CBCGPProp* neighbour = NeighbourGroup(step);
+  if (!neighbour) return;
   const int at = GroupIndexOf(section);
-  CBCGPProp* previous = at > 0 ? GetProperty(at - 1) : nullptr;
-  if (!previous || !SwapProperties(section, previous)) return;
-  if (m_pCard && at < static_cast<int>(m_pCard->m_Groups.size()))
-    std::swap(m_pCard->m_Groups[static_cast<size_t>(at)], m_pCard->m_Groups[static_cast<size_t>(at - 1)]);
+  if (!SwapProperties(section, neighbour)) return;
+  if (m_pCard && std::max(at, at + step) < static_cast<int>(m_pCard->m_Groups.size()))
+    std::swap(m_pCard->m_Groups[static_cast<size_t>(at)], m_pCard->m_Groups[static_cast<size_t>(at + step)]);
   DefinitionsChanged();
 }
 
-void CParaPropList::OnGroupDown() {
-  CBCGPProp* section = GetCurSel();
-  const int at = GroupIndexOf(section);
-  CBCGPProp* next = at >= 0 ? GetProperty(at + 1) : nullptr;
-  if (!IsSection(section) || !IsGroupSection(next) || !SwapProperties(section, next)) return;
-  if (m_pCard && at + 1 < static_cast<int>(m_pCard->m_Groups.size()))
-    std::swap(m_pCard->m_Groups[static_cast<size_t>(at)], m_pCard->m_Groups[static_cast<size_t>(at + 1)]);
-  DefinitionsChanged();
-}
+void CParaPropList::OnUpdateGroupUp(CCmdUI* pCmdUI) { pCmdUI->Enable(NeighbourGroup(-1) != nullptr); }
+
+void CParaPropList::OnUpdateGroupDown(CCmdUI* pCmdUI) { pCmdUI->Enable(NeighbourGroup(+1) != nullptr); }
+
+void CParaPropList::OnGroupUp() { MoveGroup(-1); }
+
+void CParaPropList::OnGroupDown() { MoveGroup(+1); }
 
 // ---- parameters and curves: enabling -----------------------------------------------------
 
@@ -317,16 +310,9 @@ void CParaPropList::OnUpdateAddPara(CCmdUI* pCmdUI) { pCmdUI->Enable(m_pCard && 
 
 void CParaPropList::OnUpdateParaCommand(CCmdUI* pCmdUI) { pCmdUI->Enable(m_pCard && SelectedProperty() != nullptr); }
 
-void CParaPropList::OnUpdateParaUp(CCmdUI* pCmdUI) {
-  const CBCGPProp* prop = SelectedProperty();
-  pCmdUI->Enable(prop && prop->GetParent()->GetSubItem(0) != prop);
-}
+void CParaPropList::OnUpdateParaUp(CCmdUI* pCmdUI) { pCmdUI->Enable(NeighbourMember(-1) != nullptr); }
 
-void CParaPropList::OnUpdateParaDown(CCmdUI* pCmdUI) {
-  const CBCGPProp* prop = SelectedProperty();
-  const CBCGPProp* section = prop ? prop->GetParent() : nullptr;
-  pCmdUI->Enable(prop && section->GetSubItem(section->GetSubItemsCount() - 1) != prop);
-}
+void CParaPropList::OnUpdateParaDown(CCmdUI* pCmdUI) { pCmdUI->Enable(NeighbourMember(+1) != nullptr); }
 
 // ---- adding ------------------------------------------------------------------------------
 
@@ -602,33 +588,26 @@ void CParaPropList::RemoveParameter(int para) {
 
 // ---- moving within a section and saving --------------------------------------------------
 
-void CParaPropList::OnParaUp() {
+CBCGPProp* CParaPropList::NeighbourMember(int step) const {
+  const CBCGPProp* prop = SelectedProperty();
+  return prop ? prop->GetParent()->GetSubItem(SubIndexOf(prop->GetParent(), prop) + step) : nullptr;
+}
+
+void CParaPropList::MoveParameter(int step) {
   CBCGPProp* prop = SelectedProperty();
-  if (!prop) return;
+  CBCGPProp* neighbour = NeighbourMember(step);
+  if (!neighbour) return;
   CBCGPProp* section = prop->GetParent();
   const int k = SubIndexOf(section, prop);
-  if (k <= 0 || !section->SwapSubItems(prop, section->GetSubItem(k - 1))) return;
-  if (ParaGroup* group = GroupOf(section); group && k < group->m_Paras.GetSize()) {
-    const CString moved = group->m_Paras[k];
-    group->m_Paras[k] = group->m_Paras[k - 1];
-    group->m_Paras[k - 1] = moved;
-  }
+  if (!section->SwapSubItems(prop, neighbour)) return;
+  if (ParaGroup* group = GroupOf(section); group && std::max(k, k + step) < group->m_Paras.GetSize())
+    std::swap(group->m_Paras[k], group->m_Paras[k + step]);
   DefinitionsChanged();
 }
 
-void CParaPropList::OnParaDown() {
-  CBCGPProp* prop = SelectedProperty();
-  if (!prop) return;
-  CBCGPProp* section = prop->GetParent();
-  const int k = SubIndexOf(section, prop);
-  if (k < 0 || k + 1 >= section->GetSubItemsCount() || !section->SwapSubItems(prop, section->GetSubItem(k + 1))) return;
-  if (ParaGroup* group = GroupOf(section); group && k + 1 < group->m_Paras.GetSize()) {
-    const CString moved = group->m_Paras[k];
-    group->m_Paras[k] = group->m_Paras[k + 1];
-    group->m_Paras[k + 1] = moved;
-  }
-  DefinitionsChanged();
-}
+void CParaPropList::OnParaUp() { MoveParameter(-1); }
+
+void CParaPropList::OnParaDown() { MoveParameter(+1); }
 
 void CParaPropList::OnSaveConfig() {
   if (m_pCard) m_pCard->WriteConfig();

@@ -98,4 +98,13 @@ class CParaPropList : public CBCGPPropList {
   void PlaceNew(CBCGPProp* section, CBCGPProp* prop, CBCGPProp* before);
   void RemoveCurve(BOOL input, int curve);
   void RemoveParameter(int para);
+  // The neighbour (step -1 before, +1 after) of the selected group section
+  // among the group sections, or of the selected property in its section;
+  // nullptr when there is none to swap with.
+  CBCGPProp* NeighbourGroup(int step) const;
+  CBCGPProp* NeighbourMember(int step) const;
+  // Swaps the selection with that neighbour, and the card's groups or the
+  // group's members with them.
+  void MoveGroup(int step);
+  void MoveParameter(int step);
 };
