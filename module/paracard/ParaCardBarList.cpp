@@ -255,12 +255,7 @@ void CParaCardBar::ShowLayer(int n) {
   if (!m_pCard) return;
   // A card read again (its text saved, a result's card written) brings groups of its own.
   if (HasZoneBar() && !m_PropList.MatchesCardGroups()) FillPropList();
-  std::vector<CBCGPProp*> props;
-  for (int s = 0; s < m_PropList.GetPropertyCount(); ++s) {
-    CBCGPProp* section = m_PropList.GetProperty(s);
-    if (CParaPropList::IsCurveSection(section)) continue;
-    for (int k = 0; k < section->GetSubItemsCount(); ++k) props.push_back(section->GetSubItem(k));
-  }
+  const std::vector<CBCGPProp*> props = m_PropList.ParameterProps();
   // The defaults first; the layers up to n then win in order.
   for (CBCGPProp* prop : props) {
     const int para = FindParaByLabel(prop->GetName());

@@ -150,6 +150,16 @@ ParaGroup* CParaPropList::GroupOf(const CBCGPProp* section) const {
   return m_pCard->m_Groups[static_cast<size_t>(index)].get();
 }
 
+std::vector<CBCGPProp*> CParaPropList::ParameterProps() const {
+  std::vector<CBCGPProp*> props;
+  for (int s = 0; s < GetPropertyCount(); ++s) {
+    const CBCGPProp* section = GetProperty(s);
+    if (IsCurveSection(section)) continue;
+    for (int k = 0; k < section->GetSubItemsCount(); ++k) props.push_back(section->GetSubItem(k));
+  }
+  return props;
+}
+
 bool CParaPropList::MatchesCardGroups() const {
   if (!m_pCard) return true;
   size_t group = 0;
@@ -395,18 +405,14 @@ void CParaPropList::AddGroupMembers(CBCGPProp* section) {
   std::vector<CBCGPProp*> offered;
   CResourceHandleScope resources(AfxGetModuleResourceHandle());
   CAddParaDlg dialog;
-  for (int s = 0; s < GetPropertyCount(); ++s) {
-    CBCGPProp* other = GetProperty(s);
-    if (IsCurveSection(other) || other == section) continue;
-    for (int k = 0; k < other->GetSubItemsCount(); ++k) {
-      CBCGPProp* prop = other->GetSubItem(k);
-      bool shown = false;
-      for (int j = 0; j < section->GetSubItemsCount() && !shown; ++j)
-        shown = SameName(section->GetSubItem(j)->GetName(), prop->GetName());
-      if (shown) continue;
-      offered.push_back(prop);
-      dialog.m_Names.Add(prop->GetName());
-    }
+  for (CBCGPProp* prop : ParameterProps()) {
+    if (prop->GetParent() == section) continue;
+    bool shown = false;
+    for (int j = 0; j < section->GetSubItemsCount() && !shown; ++j)
+      shown = SameName(section->GetSubItem(j)->GetName(), prop->GetName());
+    if (shown) continue;
+    offered.push_back(prop);
+    dialog.m_Names.Add(prop->GetName());
   }
   if (dialog.DoModal() != IDOK) return;
   ParaGroup* target = GroupOf(section);
@@ -497,13 +503,8 @@ void CParaPropList::ChangeParameter(CBCGPProp* prop) {
   }
   const CString oldName = para >= 0 ? card.m_ParaNames[para] : label;
   // Every property that stands for this parameter, in any section, takes the new definition.
-  std::vector<CBCGPProp*> shown;
-  for (int s = 0; s < GetPropertyCount(); ++s) {
-    CBCGPProp* section = GetProperty(s);
-    if (IsCurveSection(section)) continue;
-    for (int k = 0; k < section->GetSubItemsCount(); ++k)
-      if (SameName(section->GetSubItem(k)->GetName(), label)) shown.push_back(section->GetSubItem(k));
-  }
+  std::vector<CBCGPProp*> shown = ParameterProps();
+  std::erase_if(shown, [&](const CBCGPProp* other) { return !SameName(other->GetName(), label); });
   const INT_PTR at = para >= 0 ? para : card.m_ParaNames.GetSize();
   const CString value = corvane::card::StoredValue(dialog.m_strType, dialog.m_strDefault);
   SetAtGrowing(card.m_ParaNames, at, dialog.m_strName);
@@ -561,12 +562,8 @@ void CParaPropList::OnRemovePara() {
   } else if (para >= 0) {
     RemoveParameter(para);
     // What still shows it elsewhere shows an undefined member now, by its name.
-    for (int s = 0; s < GetPropertyCount(); ++s) {
-      CBCGPProp* other = GetProperty(s);
-      if (IsCurveSection(other)) continue;
-      for (int k = 0; k < other->GetSubItemsCount(); ++k)
-        if (SameName(other->GetSubItem(k)->GetName(), label)) other->GetSubItem(k)->SetName(name);
-    }
+    for (CBCGPProp* other : ParameterProps())
+      if (SameName(other->GetName(), label)) other->SetName(name);
   }
   DefinitionsChanged();
 }

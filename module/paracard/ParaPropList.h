@@ -36,6 +36,8 @@ class CParaPropList : public CBCGPPropList {
   // The index of a curve property's curve in its direction's lists, -1 for none.
   static int CurveIndexOf(const CBCGPProp* prop);
   static void SetCurveIndex(CBCGPProp* prop, int curve) { prop->SetData(static_cast<DWORD_PTR>(curve + 1)); }
+  // The properties of every section but the curve sections, in list order.
+  std::vector<CBCGPProp*> ParameterProps() const;
   // Whether the group sections still stand for the card's groups (a card
   // read again has groups of its own).
   bool MatchesCardGroups() const;
