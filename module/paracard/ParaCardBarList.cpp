@@ -77,9 +77,10 @@ CString CParaCardBar::LabelOfName(const CString& name) const {
   return para >= 0 ? ParaLabel(para) : name;
 }
 
-CString CParaCardBar::GetParaType(const CString& label) const {
-  const int para = FindParaByLabel(label);
-  const CString type = para >= 0 ? ItemAt(m_pCard->m_ParaTypes, para) : CString();
+CString CParaCardBar::GetParaType(const CString& label) const { return ParaType(FindParaByLabel(label)); }
+
+CString CParaCardBar::ParaType(int para) const {
+  const CString type = m_pCard && para >= 0 ? ItemAt(m_pCard->m_ParaTypes, para) : CString();
   return type.IsEmpty() ? CString("float") : type;
 }
 
@@ -260,7 +261,7 @@ void CParaCardBar::ShowLayer(int n) {
   for (CBCGPProp* prop : props) {
     const int para = FindParaByLabel(prop->GetName());
     if (para < 0) SetPropValue(prop, "float", kUnknownValue);
-    else SetPropValue(prop, GetParaType(prop->GetName()), ItemAt(m_pCard->m_ParaDefaults, para));
+    else SetPropValue(prop, ParaType(para), ItemAt(m_pCard->m_ParaDefaults, para));
   }
   if (n >= m_pCard->GetLayerCount()) return;
   for (int i = 0; i <= n; ++i) {
@@ -296,9 +297,10 @@ void CParaCardBar::StoreEdit(CBCGPProp* prop) {
     return;
   }
   const CString label = prop->GetName();
-  const CString value = corvane::card::StoredValue(GetParaType(label), text);
-  const int para = m_bShowParaAlias ? FindParaByLabel(label) : -1;
-  const CString name = para >= 0 ? m_pCard->m_ParaNames[para] : label;
+  const int para = FindParaByLabel(label);
+  const CString value = corvane::card::StoredValue(ParaType(para), text);
+  // With names shown the label is the name itself.
+  const CString name = m_bShowParaAlias && para >= 0 ? m_pCard->m_ParaNames[para] : label;
   m_pCard->SetModified(TRUE);
   UpdateToolBar();
   DEPTHZONE* layer = m_pCard->GetLayer(m_nLayer);
