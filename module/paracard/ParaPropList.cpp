@@ -187,6 +187,16 @@ void CParaPropList::DefinitionsChanged() {
   if (m_pCard) m_pCard->SetCfgModified(TRUE);
 }
 
+void CParaPropList::MoveMember(CBCGPProp* prop, CBCGPProp* to) {
+  CBCGPProp* from = prop->GetParent();
+  if (ParaGroup* group = GroupOf(from)) {
+    const int k = SubIndexOf(from, prop);
+    if (k >= 0 && k < group->m_Paras.GetSize()) group->m_Paras.RemoveAt(k);
+  }
+  from->RemoveSubItem(prop, FALSE);
+  to->AddSubItem(prop);
+}
+
 void CParaPropList::PlaceNew(CBCGPProp* section, CBCGPProp* prop, CBCGPProp* before) {
   section->InsertSubItem(prop, before);
   SetCurSel(prop);
@@ -276,11 +286,7 @@ void CParaPropList::OnDeleteGroup() {
   if (AfxMessageBox(IDS_PARA_DELETE_GROUP, MB_YESNOCANCEL | MB_ICONQUESTION, section->GetName()) != IDYES) return;
   const int group = GroupIndexOf(section);
   CBCGPProp* other = OtherSection();
-  while (section->GetSubItemsCount() > 0) {
-    CBCGPProp* prop = section->GetSubItem(0);
-    section->RemoveSubItem(prop, FALSE);
-    other->AddSubItem(prop);
-  }
+  while (section->GetSubItemsCount() > 0) MoveMember(section->GetSubItem(0), other);
   SetCurSel(other);
   DeleteProperty(section);
   if (m_pCard && group >= 0 && group < static_cast<int>(m_pCard->m_Groups.size()))
@@ -419,14 +425,8 @@ void CParaPropList::AddGroupMembers(CBCGPProp* section) {
   for (int index : dialog.m_Selected) {
     if (index < 0 || index >= static_cast<int>(offered.size())) continue;
     CBCGPProp* prop = offered[static_cast<size_t>(index)];
-    CBCGPProp* from = prop->GetParent();
     const CString name = NameOf(prop);
-    if (ParaGroup* source = GroupOf(from)) {
-      const int k = SubIndexOf(from, prop);
-      if (k >= 0 && k < source->m_Paras.GetSize()) source->m_Paras.RemoveAt(k);
-    }
-    from->RemoveSubItem(prop, FALSE);
-    section->AddSubItem(prop);
+    MoveMember(prop, section);
     if (target) target->m_Paras.Add(name);
   }
   SetCurSel(section);
@@ -539,12 +539,7 @@ void CParaPropList::OnRemovePara() {
   const SectionKind kind = KindOf(section);
   if (IsGroupSection(section)) {
     // Out of the group, still defined.
-    if (ParaGroup* group = GroupOf(section)) {
-      const int k = SubIndexOf(section, prop);
-      if (k >= 0 && k < group->m_Paras.GetSize()) group->m_Paras.RemoveAt(k);
-    }
-    section->RemoveSubItem(prop, FALSE);
-    OtherSection()->AddSubItem(prop);
+    MoveMember(prop, OtherSection());
     SetCurSel(section);
     DefinitionsChanged();
     return;

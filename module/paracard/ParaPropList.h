@@ -96,6 +96,9 @@ class CParaPropList : public CBCGPPropList {
   bool CurveExists(BOOL input, const CString& name, const CString& alias, int except) const;
   // Whether another parameter than `except` has the name or alias.
   bool ParaExists(const CString& name, const CString& alias, int except) const;
+  // Moves a property to the end of another section, taking it out of the
+  // members of its own section's group.
+  void MoveMember(CBCGPProp* prop, CBCGPProp* to);
   // Places a new property before `before` (in the section), else at its end, and selects it.
   void PlaceNew(CBCGPProp* section, CBCGPProp* prop, CBCGPProp* before);
   void RemoveCurve(BOOL input, int curve);
