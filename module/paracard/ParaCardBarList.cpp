@@ -43,6 +43,16 @@ std::vector<CString> DataFileCurves(const CString& path, bool leadingEmpty) {
   return curves;
 }
 
+// What a stored value shows as in a property of a kind without options or colour.
+CPropValue PlainValue(ParaKind kind, const CString& value) {
+  switch (kind) {
+    case ParaKind::Int: return CPropValue(corvane::ParseLong(value.str()));
+    case ParaKind::Bool: return CPropValue(value != "0");
+    case ParaKind::Char: return CPropValue(FirstCharacter(value));
+    default: return CPropValue(value);
+  }
+}
+
 bool Contains(const std::vector<CString>& names, const CString& name) {
   return std::any_of(names.begin(), names.end(), [&](const CString& n) { return SameName(n, name); });
 }
@@ -101,20 +111,18 @@ CString CParaCardBar::DescriptionText(const CString& description, const CString&
 CBCGPProp* CParaCardBar::CreateParaProp(CBCGPProp* section, const CString& name, const CString& alias,
                                         const CString& type, const CString& value, const CString& description) {
   const CString label = m_bShowParaAlias && !alias.IsEmpty() ? alias : name;
+  const ParaKind kind = corvane::card::KindOf(type);
   CBCGPProp* prop = nullptr;
-  switch (corvane::card::KindOf(type)) {
+  switch (kind) {
     case ParaKind::Int:
-      prop = new CBCGPProp(label, CPropValue(corvane::ParseLong(value.str())), description, 0, nullptr, nullptr,
-                           kIntChars);
+      prop = new CBCGPProp(label, PlainValue(kind, value), description, 0, nullptr, nullptr, kIntChars);
       break;
     case ParaKind::Bool:
-      prop = new CBCGPProp(label, CPropValue(value != "0"), description);
-      break;
     case ParaKind::String:
-      prop = new CBCGPProp(label, CPropValue(value), description);
+      prop = new CBCGPProp(label, PlainValue(kind, value), description);
       break;
     case ParaKind::Char:
-      prop = new CBCGPProp(label, CPropValue(FirstCharacter(value)), description, 0, "a", "_");
+      prop = new CBCGPProp(label, PlainValue(kind, value), description, 0, "a", "_");
       break;
     case ParaKind::Color: {
       auto* color = new CBCGPColorProp(label, static_cast<COLORREF>(corvane::ParseLong(value.str())), nullptr,
@@ -128,7 +136,7 @@ CBCGPProp* CParaCardBar::CreateParaProp(CBCGPProp* section, const CString& name,
     case ParaKind::Enum: {
       const std::vector<CString> options = corvane::card::TypeOptions(type);
       CString shown = value;
-      if (corvane::card::KindOf(type) == ParaKind::EnumN) {
+      if (kind == ParaKind::EnumN) {
         const long position = corvane::ParseLong(value.str());
         if (position >= 1 && position <= static_cast<long>(options.size())) shown = options[static_cast<size_t>(position - 1)];
       } else {
@@ -141,7 +149,7 @@ CBCGPProp* CParaCardBar::CreateParaProp(CBCGPProp* section, const CString& name,
       break;
     }
     case ParaKind::Number:
-      prop = new CBCGPProp(label, CPropValue(value), description, 0, nullptr, nullptr, kNumberChars);
+      prop = new CBCGPProp(label, PlainValue(kind, value), description, 0, nullptr, nullptr, kNumberChars);
       break;
   }
   if (section) section->AddSubItem(prop);
@@ -150,16 +158,8 @@ CBCGPProp* CParaCardBar::CreateParaProp(CBCGPProp* section, const CString& name,
 
 void CParaCardBar::SetPropValue(CBCGPProp* prop, const CString& type, const CString& value) {
   if (!prop) return;
-  switch (corvane::card::KindOf(type)) {
-    case ParaKind::Int:
-      prop->SetValue(CPropValue(corvane::ParseLong(value.str())));
-      break;
-    case ParaKind::Bool:
-      prop->SetValue(CPropValue(value != "0"));
-      break;
-    case ParaKind::Char:
-      prop->SetValue(CPropValue(FirstCharacter(value)));
-      break;
+  const ParaKind kind = corvane::card::KindOf(type);
+  switch (kind) {
     case ParaKind::Color:
       if (auto* color = dynamic_cast<CBCGPColorProp*>(prop)) color->SetColor(static_cast<COLORREF>(corvane::ParseLong(value.str())));
       else prop->SetValue(CPropValue(value));
@@ -170,10 +170,13 @@ void CParaCardBar::SetPropValue(CBCGPProp* prop, const CString& type, const CStr
       if (position >= 1 && position <= prop->GetOptionCount()) prop->SetValue(CPropValue(prop->GetOption(position - 1)));
       break;
     }
+    case ParaKind::Int:
+    case ParaKind::Bool:
+    case ParaKind::Char:
     case ParaKind::Enum:
     case ParaKind::String:
     case ParaKind::Number:
-      prop->SetValue(CPropValue(value));
+      prop->SetValue(PlainValue(kind, value));
       break;
   }
 }
