@@ -108,6 +108,11 @@ CBCGPProp* CParaPropList::SelectedSection() const {
   return selected->IsGroup() ? selected : nullptr;
 }
 
+CBCGPProp* CParaPropList::SelectedGroupSection() const {
+  CBCGPProp* selected = GetCurSel();
+  return IsSection(selected) && IsGroupSection(selected) ? selected : nullptr;
+}
+
 CBCGPProp* CParaPropList::SelectedProperty() const {
   CBCGPProp* selected = GetCurSel();
   return selected && !selected->IsGroup() && IsSection(selected->GetParent()) ? selected : nullptr;
@@ -264,11 +269,11 @@ void CParaPropList::OnAddGroup() {
   DefinitionsChanged();
 }
 
-void CParaPropList::OnUpdateGroupCommand(CCmdUI* pCmdUI) { pCmdUI->Enable(IsGroupSection(GetCurSel()) && IsSection(GetCurSel())); }
+void CParaPropList::OnUpdateGroupCommand(CCmdUI* pCmdUI) { pCmdUI->Enable(SelectedGroupSection() != nullptr); }
 
 void CParaPropList::OnRenameGroup() {
-  CBCGPProp* section = GetCurSel();
-  if (!IsSection(section) || !IsGroupSection(section)) return;
+  CBCGPProp* section = SelectedGroupSection();
+  if (!section) return;
   CString title = section->GetName();
   if (!AskGroupTitle(title)) return;
   if (FindGroupTitled(title, section)) {
@@ -281,8 +286,8 @@ void CParaPropList::OnRenameGroup() {
 }
 
 void CParaPropList::OnDeleteGroup() {
-  CBCGPProp* section = GetCurSel();
-  if (!IsSection(section) || !IsGroupSection(section)) return;
+  CBCGPProp* section = SelectedGroupSection();
+  if (!section) return;
   if (AfxMessageBox(IDS_PARA_DELETE_GROUP, MB_YESNOCANCEL | MB_ICONQUESTION, section->GetName()) != IDYES) return;
   const int group = GroupIndexOf(section);
   CBCGPProp* other = OtherSection();
@@ -295,8 +300,8 @@ void CParaPropList::OnDeleteGroup() {
 }
 
 CBCGPProp* CParaPropList::NeighbourGroup(int step) const {
-  const CBCGPProp* section = GetCurSel();
-  const int at = IsSection(section) ? GroupIndexOf(section) : -1;
+  const CBCGPProp* section = SelectedGroupSection();
+  const int at = section ? GroupIndexOf(section) : -1;
   CBCGPProp* neighbour = at >= 0 ? GetProperty(at + step) : nullptr;
   return IsGroupSection(neighbour) ? neighbour : nullptr;
 }

@@ -71,6 +71,8 @@ class CParaPropList : public CBCGPPropList {
 
  private:
   CParaCardBar* Pane() const;
+  // The selected section when it lists a group, else nullptr.
+  CBCGPProp* SelectedGroupSection() const;
   // The selected property when it is no section, else nullptr.
   CBCGPProp* SelectedProperty() const;
   // Another section (the curve sections left out) already titled so, or nullptr.
