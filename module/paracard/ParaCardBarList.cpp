@@ -76,9 +76,8 @@ int CParaCardBar::FindParaByLabel(const CString& label) const {
 
 CString CParaCardBar::CurveLabel(BOOL input, int curve) const {
   if (!m_pCard) return CString();
-  const CStringArray& names = input ? m_pCard->m_InNames : m_pCard->m_OutNames;
-  const CStringArray& aliases = input ? m_pCard->m_InAliases : m_pCard->m_OutAliases;
-  return m_bShowParaAlias ? ItemAt(aliases, curve) : ItemAt(names, curve);
+  const CParaCard::CurveLists curves = m_pCard->Curves(input);
+  return ItemAt(m_bShowParaAlias ? curves.aliases : curves.names, curve);
 }
 
 CString CParaCardBar::LabelOfName(const CString& name) const {
@@ -224,16 +223,16 @@ void CParaCardBar::AddCurveSection(BOOL input, const std::vector<CString>& curve
   CString title;
   title.LoadString(input ? IDS_PARA_IN_CURVES : IDS_PARA_OUT_CURVES);
   auto* section = new CBCGPProp(title, input ? CParaPropList::kInCurveSection : CParaPropList::kOutCurveSection);
-  const CStringArray& names = input ? m_pCard->m_InNames : m_pCard->m_OutNames;
+  const CStringArray& names = m_pCard->Curves(input).names;
   for (INT_PTR i = 0; i < names.GetSize(); ++i) section->AddSubItem(MakeCurveProp(input, static_cast<int>(i), curves));
   m_PropList.AddProperty(section, FALSE, FALSE);
 }
 
 CBCGPProp* CParaCardBar::MakeCurveProp(BOOL input, int curve, const std::vector<CString>& options) {
-  const CParaCard& card = *m_pCard;
-  const CString name = ItemAt(input ? card.m_InNames : card.m_OutNames, curve);
-  const CString redirection = ItemAt(input ? card.m_InRedirs : card.m_OutRedirs, curve);
-  const CString description = ItemAt(input ? card.m_InDescs : card.m_OutDescs, curve);
+  const CParaCard::CurveLists curves = m_pCard->Curves(input);
+  const CString name = ItemAt(curves.names, curve);
+  const CString redirection = ItemAt(curves.redirs, curve);
+  const CString description = ItemAt(curves.descs, curve);
   // An input reads an existing curve: a redirection to none of them shows empty.
   const bool known = !input || Contains(options, redirection);
   auto* prop = new CBCGPProp(CurveLabel(input, curve), CPropValue(known ? redirection : CString()),
@@ -294,7 +293,7 @@ void CParaCardBar::StoreEdit(CBCGPProp* prop) {
     const BOOL input = CParaPropList::KindOf(section) == CParaPropList::kInCurveSection;
     m_pCard->SetModified(TRUE);
     UpdateToolBar();
-    CStringArray& redirections = input ? m_pCard->m_InRedirs : m_pCard->m_OutRedirs;
+    CStringArray& redirections = m_pCard->Curves(input).redirs;
     const int curve = CParaPropList::CurveIndexOf(prop);
     if (curve >= 0 && curve < redirections.GetSize()) redirections[curve] = text;
     return;

@@ -351,10 +351,9 @@ void CParaPropList::OnAddPara() {
 }
 
 bool CParaPropList::CurveExists(BOOL input, const CString& name, const CString& alias, int except) const {
-  const CStringArray& names = input ? m_pCard->m_InNames : m_pCard->m_OutNames;
-  const CStringArray& aliases = input ? m_pCard->m_InAliases : m_pCard->m_OutAliases;
-  for (INT_PTR i = 0; i < names.GetSize(); ++i)
-    if (i != except && Clashes(name, alias, names[i], ItemAt(aliases, i))) return true;
+  const CParaCard::CurveLists curves = m_pCard->Curves(input);
+  for (INT_PTR i = 0; i < curves.names.GetSize(); ++i)
+    if (i != except && Clashes(name, alias, curves.names[i], ItemAt(curves.aliases, i))) return true;
   return false;
 }
 
@@ -373,13 +372,12 @@ void CParaPropList::AddCurve(CBCGPProp* section, CBCGPProp* before) {
     AfxMessageBox(IDS_CURVE_EXISTS, MB_ICONSTOP, dialog.m_strName);
     return;
   }
-  CParaCard& card = *m_pCard;
-  CStringArray& names = input ? card.m_InNames : card.m_OutNames;
-  const INT_PTR curve = names.GetSize();
-  SetAtGrowing(names, curve, dialog.m_strName);
-  SetAtGrowing(input ? card.m_InRedirs : card.m_OutRedirs, curve, dialog.m_strName);
-  SetAtGrowing(input ? card.m_InAliases : card.m_OutAliases, curve, dialog.m_strAlias);
-  SetAtGrowing(input ? card.m_InDescs : card.m_OutDescs, curve, dialog.m_strDesc);
+  const CParaCard::CurveLists curves = m_pCard->Curves(input);
+  const INT_PTR curve = curves.names.GetSize();
+  SetAtGrowing(curves.names, curve, dialog.m_strName);
+  SetAtGrowing(curves.redirs, curve, dialog.m_strName);
+  SetAtGrowing(curves.aliases, curve, dialog.m_strAlias);
+  SetAtGrowing(curves.descs, curve, dialog.m_strDesc);
   CParaCardBar* pane = Pane();
   const std::vector<CString> options = input ? pane->InputCurveOptions(false) : std::vector<CString>();
   PlaceNew(section, pane->MakeCurveProp(input, static_cast<int>(curve), options), before);
@@ -449,19 +447,15 @@ void CParaPropList::OnChangePara() {
 
 void CParaPropList::ChangeCurve(CBCGPProp* prop) {
   const BOOL input = KindOf(prop->GetParent()) == kInCurveSection;
-  CParaCard& card = *m_pCard;
-  CStringArray& names = input ? card.m_InNames : card.m_OutNames;
-  CStringArray& aliases = input ? card.m_InAliases : card.m_OutAliases;
-  CStringArray& descs = input ? card.m_InDescs : card.m_OutDescs;
-  CStringArray& redirections = input ? card.m_InRedirs : card.m_OutRedirs;
+  const CParaCard::CurveLists curves = m_pCard->Curves(input);
   int curve = CurveIndexOf(prop);
-  const bool found = curve >= 0 && curve < names.GetSize();
+  const bool found = curve >= 0 && curve < curves.names.GetSize();
   CResourceHandleScope resources(AfxGetModuleResourceHandle());
   CCurvePropertyDlg dialog;
   if (found) {
-    dialog.m_strName = names[curve];
-    dialog.m_strAlias = ItemAt(aliases, curve);
-    dialog.m_strDesc = ItemAt(descs, curve);
+    dialog.m_strName = curves.names[curve];
+    dialog.m_strAlias = ItemAt(curves.aliases, curve);
+    dialog.m_strDesc = ItemAt(curves.descs, curve);
   } else {
     dialog.m_strName = dialog.m_strAlias = prop->GetName();
   }
@@ -471,15 +465,15 @@ void CParaPropList::ChangeCurve(CBCGPProp* prop) {
     return;
   }
   if (!found) {
-    curve = static_cast<int>(names.GetSize());
-    SetAtGrowing(redirections, curve, dialog.m_strName);
+    curve = static_cast<int>(curves.names.GetSize());
+    SetAtGrowing(curves.redirs, curve, dialog.m_strName);
     SetCurveIndex(prop, curve);
   }
-  SetAtGrowing(names, curve, dialog.m_strName);
-  SetAtGrowing(aliases, curve, dialog.m_strAlias);
-  SetAtGrowing(descs, curve, dialog.m_strDesc);
+  SetAtGrowing(curves.names, curve, dialog.m_strName);
+  SetAtGrowing(curves.aliases, curve, dialog.m_strAlias);
+  SetAtGrowing(curves.descs, curve, dialog.m_strDesc);
   prop->SetName(Pane()->CurveLabel(input, curve));
-  prop->SetDescription(CParaCardBar::DescriptionText(dialog.m_strDesc, dialog.m_strName, ItemAt(redirections, curve)));
+  prop->SetDescription(CParaCardBar::DescriptionText(dialog.m_strDesc, dialog.m_strName, ItemAt(curves.redirs, curve)));
   DefinitionsChanged();
 }
 
@@ -569,11 +563,9 @@ void CParaPropList::OnRemovePara() {
 }
 
 void CParaPropList::RemoveCurve(BOOL input, int curve) {
-  CParaCard& card = *m_pCard;
-  CStringArray* const in[] = {&card.m_InNames, &card.m_InRedirs, &card.m_InAliases, &card.m_InDescs};
-  CStringArray* const out[] = {&card.m_OutNames, &card.m_OutRedirs, &card.m_OutAliases, &card.m_OutDescs};
-  if (curve < 0 || curve >= (input ? in : out)[0]->GetSize()) return;
-  for (CStringArray* list : input ? in : out) RemoveAtIfPresent(*list, curve);
+  const CParaCard::CurveLists curves = m_pCard->Curves(input);
+  if (curve < 0 || curve >= curves.names.GetSize()) return;
+  for (CStringArray* list : {&curves.names, &curves.redirs, &curves.aliases, &curves.descs}) RemoveAtIfPresent(*list, curve);
 }
 
 void CParaPropList::RemoveParameter(int para) {
