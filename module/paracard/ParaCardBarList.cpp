@@ -189,17 +189,13 @@ void CParaCardBar::FillPropList() {
   const CParaCard& card = *m_pCard;
   std::vector<CString> shown;
   auto addParameter = [&](CBCGPProp* section, const CString& member) {
+    // An undefined member shows by its own name, a float without default or description.
     const int para = card.FindParaName(member);
-    CString name = member, alias = member, type = "float", value, description;
-    if (para >= 0) {
-      name = card.m_ParaNames[para];
-      alias = ItemAt(card.m_ParaAliases, para).IsEmpty() ? name : ItemAt(card.m_ParaAliases, para);
-      if (!ItemAt(card.m_ParaTypes, para).IsEmpty()) type = card.m_ParaTypes[para];
-      value = ItemAt(card.m_ParaDefaults, para);
-      description = ItemAt(card.m_ParaDescs, para);
-    }
+    const CString name = para >= 0 ? card.m_ParaNames[para] : member;
+    const CString value = ItemAt(card.m_ParaDefaults, para);
     shown.push_back(name);
-    CreateParaProp(section, name, alias, type, value, DescriptionText(description, name, value));
+    CreateParaProp(section, name, ItemAt(card.m_ParaAliases, para), ParaType(para), value,
+                   DescriptionText(ItemAt(card.m_ParaDescs, para), name, value));
   };
   for (const auto& group : card.m_Groups) {
     auto* section = new CBCGPProp(group->m_strName, group->m_bGeneral ? CParaPropList::kGeneralSection
@@ -214,7 +210,7 @@ void CParaCardBar::FillPropList() {
     if (!Contains(shown, card.m_ParaNames[i])) addParameter(other, card.m_ParaNames[i]);
   if (other->GetSubItemsCount() > 0) m_PropList.AddProperty(other, FALSE, FALSE);
   else delete other;
-  AddCurveSection(TRUE, DataFileCurves(card.m_strWellPath, true));
+  AddCurveSection(TRUE, InputCurveOptions(true));
   AddCurveSection(FALSE, {});
   m_PropList.AdjustLayout();
 }
