@@ -28,7 +28,6 @@
 
 #include "HostTestSupport.h"
 #include "ProcessWindow.h"
-#include "hosts/common/ProgramFolders.h"
 #include "hosts/gui/host/ComboBoxPeer.h"
 #include "hosts/gui/host/CommandIds.h"
 #include "hosts/gui/host/DropDownTool.h"
@@ -39,7 +38,6 @@
 #include "hosts/gui/host/GuiWindowHost.h"
 #include "hosts/gui/host/WindowPeer.h"
 #include "hosts/gui/host/ScreenCapture.h"
-#include "hosts/gui/host/WindowCanvas.h"
 #include "module/curves/CurveEditDlg.h"
 #include "module/curves/CurveFillPage.h"
 #include "module/curves/CurveIds.h"
@@ -55,7 +53,6 @@
 #include "module/shell/view/CorvaneView.h"
 #include "module/shell/view/ViewIds.h"
 #include "platform/core/MessageBox.h"
-#include "platform/core/ResourceRegistry.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/MDIChildWnd.h"
@@ -65,7 +62,6 @@
 #include "platform/ui/PopupMenuHost.h"
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/WindowDC.h"
-#include "suite/datalib/fixture/DemoWell.h"
 #include "suite/drawres/LinePen.h"
 #include "suite/plotbase/DraxelView.h"
 #include "tests/support/TestTempDir.h"
@@ -221,47 +217,9 @@ class MenuWatcher : public wxTimer {
   std::optional<wxRect> m_placed;
 };
 
-class DesktopEditingTest : public ::testing::Test {
+class DesktopEditingTest : public DemoHostTest {
  protected:
-  void SetUp() override {
-    if (!XvfbInstalled()) GTEST_SKIP() << "Xvfb is not installed";
-    ASSERT_TRUE(DisplayReady()) << "Xvfb or the toolkit did not start";
-    setenv("XDG_CONFIG_HOME", temp.Folder("config").c_str(), 1);
-    CProgramFolders::Find();
-    demo = temp.File("demo.vok");
-    ASSERT_TRUE(WriteDemoWell(demo));
-    host = std::make_unique<CGuiHost>();
-    app = std::make_unique<CHostApplication>();
-    ASSERT_TRUE(app->InitInstance());
-    Pump();
-  }
-
-  void TearDown() override {
-    if (!app) return;
-    if (auto* doc = Document()) doc->SetModifiedFlag(FALSE);
-    app.reset();
-    Pump(50);
-    host.reset();
-    ResourceRegistry::Instance().Reset();
-  }
-
-  CCorvaneView* OpenDemo() {
-    app->OpenFileForUser(demo);
-    auto* main = dynamic_cast<CFrameWnd*>(app->m_pMainWnd);
-    CCorvaneView* view = nullptr;
-    PumpUntil([&] {
-      view = main ? dynamic_cast<CCorvaneView*>(main->GetActiveView()) : nullptr;
-      auto* canvas = view ? dynamic_cast<CWindowCanvas*>(host->Windows().FindPeer(view)) : nullptr;
-      return canvas && canvas->IsShownOnScreen() && canvas->BackBuffer();
-    });
-    return view;
-  }
-
-  CCorvaneDoc* Document() const {
-    auto* main = app ? dynamic_cast<CFrameWnd*>(app->m_pMainWnd) : nullptr;
-    CView* view = main ? main->GetActiveView() : nullptr;
-    return view ? dynamic_cast<CCorvaneDoc*>(view->GetDocument()) : nullptr;
-  }
+  DesktopEditingTest() : DemoHostTest("corvane-desktop-edit") {}
 
   std::vector<CTrackObj*> Tracks() const {
     std::vector<CTrackObj*> tracks;
@@ -318,11 +276,6 @@ class DesktopEditingTest : public ::testing::Test {
     frame->ProcessWindowEvent(event);
     Pump(50);
   }
-
-  TestTempDir temp{"corvane-desktop-edit"};
-  std::string demo;
-  std::unique_ptr<CGuiHost> host;
-  std::unique_ptr<CHostApplication> app;
 };
 
 TEST_F(DesktopEditingTest, DraggingTheMiddleTracksEdgeSizesItAloneAndTheKeysUndoAndRedoIt) {

@@ -14,13 +14,18 @@
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
+#include <wx/frame.h>
 #include <wx/init.h>
 
+#include "hosts/common/ProgramFolders.h"
 #include "hosts/gui/host/GuiDialogRunner.h"
 #include "hosts/gui/host/GuiHost.h"
 #include "hosts/gui/host/GuiWindowHost.h"
 #include "hosts/gui/host/HostApplication.h"
+#include "hosts/gui/host/WindowCanvas.h"
 #include "hosts/gui/host/WindowPeer.h"
+#include "module/shell/document/CorvaneDoc.h"
+#include "module/shell/view/CorvaneView.h"
 #include "platform/core/ResourceRegistry.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DC.h"
@@ -35,6 +40,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuResource.h"
 #include "platform/ui/StatusBar.h"
+#include "suite/datalib/fixture/DemoWell.h"
 
 namespace hosttest {
 
@@ -336,6 +342,59 @@ wxWindow* HostTest::WidgetOf(CWnd* wnd) const {
 std::string HostTest::ScreenshotPath(const std::string& name) {
   return std::string(CORVANE_SCREENSHOT_DIR) + "/" + name;
 }
+
+void DemoHostTest::SetUp() {
+  if (!XvfbInstalled()) GTEST_SKIP() << "Xvfb is not installed";
+  ASSERT_TRUE(DisplayReady()) << "Xvfb or the toolkit did not start";
+  setenv("XDG_CONFIG_HOME", temp.Folder("config").c_str(), 1);
+  CProgramFolders::Find();
+  demo = temp.File("demo.vok");
+  ASSERT_TRUE(WriteDemoWell(demo));
+  host = std::make_unique<CGuiHost>();
+  app = std::make_unique<CHostApplication>();
+  ASSERT_TRUE(app->InitInstance());
+  Pump();
+}
+
+void DemoHostTest::TearDown() {
+  if (!app) return;
+  if (auto* doc = Document()) doc->SetModifiedFlag(FALSE);
+  app.reset();
+  Pump(50);
+  host.reset();
+  ResourceRegistry::Instance().Reset();
+}
+
+CCorvaneView* DemoHostTest::OpenDemo() {
+  app->OpenFileForUser(demo);
+  PumpUntil([this] { return PlotShown(); });
+  return ActiveView();
+}
+
+bool DemoHostTest::PlotShown() const {
+  auto* canvas = dynamic_cast<CWindowCanvas*>(PeerOf(ActiveView()));
+  return canvas && canvas->IsShownOnScreen() && canvas->BackBuffer();
+}
+
+CCorvaneView* DemoHostTest::ActiveView() const {
+  auto* main = app ? dynamic_cast<CFrameWnd*>(app->m_pMainWnd) : nullptr;
+  return main ? dynamic_cast<CCorvaneView*>(main->GetActiveView()) : nullptr;
+}
+
+CCorvaneDoc* DemoHostTest::Document() const {
+  auto* main = app ? dynamic_cast<CFrameWnd*>(app->m_pMainWnd) : nullptr;
+  CView* view = main ? main->GetActiveView() : nullptr;
+  return view ? dynamic_cast<CCorvaneDoc*>(view->GetDocument()) : nullptr;
+}
+
+CWindowPeer* DemoHostTest::PeerOf(CWnd* wnd) const { return wnd ? host->Windows().FindPeer(wnd) : nullptr; }
+
+wxWindow* DemoHostTest::WidgetOf(CWnd* wnd) const {
+  CWindowPeer* peer = PeerOf(wnd);
+  return peer ? peer->Widget() : nullptr;
+}
+
+wxFrame* DemoHostTest::MainFrame() const { return dynamic_cast<wxFrame*>(WidgetOf(app->m_pMainWnd)); }
 
 double DifferingShare(const wxImage& a, const wxImage& b, int tolerance) {
   if (!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize()) return 1.0;

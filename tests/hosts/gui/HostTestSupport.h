@@ -16,11 +16,15 @@
 #include "hosts/gui/host/HostApplication.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/ScrollView.h"
+#include "tests/support/TestTempDir.h"
 
+class CCorvaneDoc;
+class CCorvaneView;
 class CMDIFrameWnd;
 class CMultiDocTemplate;
 class CWindowPeer;
 class CWnd;
+class wxFrame;
 class wxWindow;
 
 namespace hosttest {
@@ -98,6 +102,31 @@ class HostTest : public ::testing::Test {
   std::unique_ptr<CGuiHost> m_host;
   std::unique_ptr<CHostApplication> m_app;
   CMultiDocTemplate* m_template = nullptr;
+};
+
+// The module's own host application, as the desktop program runs it, with
+// the demo well written to a temporary folder and settings of its own.
+class DemoHostTest : public ::testing::Test {
+ protected:
+  // folder names the temporary folder.
+  explicit DemoHostTest(const std::string& folder) : temp(folder) {}
+  void SetUp() override;
+  void TearDown() override;
+
+  // Opens the demo well as the user does and waits until its plot shows.
+  CCorvaneView* OpenDemo();
+  // Whether the active plot's window shows, with the picture it paints.
+  bool PlotShown() const;
+  CCorvaneView* ActiveView() const;
+  CCorvaneDoc* Document() const;
+  CWindowPeer* PeerOf(CWnd* wnd) const;
+  wxWindow* WidgetOf(CWnd* wnd) const;
+  wxFrame* MainFrame() const;
+
+  TestTempDir temp;
+  std::string demo;
+  std::unique_ptr<CGuiHost> host;
+  std::unique_ptr<CHostApplication> app;
 };
 
 // Share of pixels whose channels differ by more than tolerance.
