@@ -232,7 +232,7 @@ class DesktopEditingTest : public DemoHostTest {
     return tracks;
   }
 
-  wxWindow* Canvas(CView* view) const { return host->Windows().FindPeer(view)->Widget(); }
+  wxWindow* Canvas(CView* view) const { return WidgetOf(view); }
 
   // A mouse event on the view's window at the client pixel of a plot point.
   void Mouse(CCorvaneView* view, wxEventType type, const CPoint& plot, bool left) {
@@ -268,7 +268,7 @@ class DesktopEditingTest : public DemoHostTest {
 
   // A key with Control, as the frame's key hook receives it.
   void ControlKey(int code) {
-    wxWindow* frame = host->Windows().FindPeer(app->m_pMainWnd)->Widget();
+    wxWindow* frame = MainFrame();
     wxKeyEvent event(wxEVT_CHAR_HOOK);
     event.m_keyCode = code;
     event.m_controlDown = true;
@@ -456,10 +456,6 @@ TEST_F(DesktopEditingTest, TheCurveSheetsOwnDrawnControlsShowTheirLookAndTakeInp
   menus.Clear();
   menus.QueueChoice(ID_OBJECT_PROPERTIES);
   bool looked = false;
-  auto widget = [this](CWnd* wnd) -> wxWindow* {
-    CWindowPeer* peer = wnd ? host->Windows().FindPeer(wnd) : nullptr;
-    return peer ? peer->Widget() : nullptr;
-  };
   auto shown = [](wxWindow* window) {
     SheetWatcher::PaintedAnew(window);
     SyncDisplay();
@@ -477,9 +473,9 @@ TEST_F(DesktopEditingTest, TheCurveSheetsOwnDrawnControlsShowTheirLookAndTakeInp
     }
     ASSERT_TRUE(page && fills);
     window->Tabs()->SetSelection(static_cast<size_t>(pageIndex));
-    wxWindow* colour = widget(&page->m_LineColorButton);
-    auto* styles = dynamic_cast<CComboBoxPeer*>(widget(&page->m_LineStyleBox));
-    wxWindow* preview = widget(page->GetDlgItem(static_cast<int>(IDC_CURVE_PREVIEW)));
+    wxWindow* colour = WidgetOf(&page->m_LineColorButton);
+    auto* styles = dynamic_cast<CComboBoxPeer*>(WidgetOf(&page->m_LineStyleBox));
+    wxWindow* preview = WidgetOf(page->GetDlgItem(static_cast<int>(IDC_CURVE_PREVIEW)));
     ASSERT_TRUE(colour && styles && preview);
     wxWindow* picker = styles->Picker();
     looked = true;
@@ -559,7 +555,7 @@ TEST_F(DesktopEditingTest, TheCurveSheetsOwnDrawnControlsShowTheirLookAndTakeInp
     for (int i = 0; i < model->GetPageCount(); ++i) {
       if (model->GetPage(i) == fills) window->Tabs()->SetSelection(static_cast<size_t>(i));
     }
-    wxWindow* add = widget(&fills->m_AddButton);
+    wxWindow* add = WidgetOf(&fills->m_AddButton);
     ASSERT_NE(add, nullptr);
     EXPECT_GT(PixelsNear(shown(add), RGB(0, 0, 0)), 10) << "the arrow button shows no bitmap";
     const wxRect item(0, 0, 140, 20), swatch(4, 4, 56, 12);
@@ -606,7 +602,7 @@ TEST_F(DesktopEditingTest, AClickOnTheGridPreviewPicksTheLevelOfTheLineThere) {
     }
     ASSERT_NE(page, nullptr);
     CWnd* frameModel = page->GetDlgItem(static_cast<int>(IDC_GRID_PREVIEW));
-    CWindowPeer* peer = frameModel ? host->Windows().FindPeer(frameModel) : nullptr;
+    CWindowPeer* peer = PeerOf(frameModel);
     ASSERT_NE(peer, nullptr);
     wxWindow* preview = peer->Widget();
     SheetWatcher::PaintedAnew(preview);
@@ -657,9 +653,7 @@ TEST_F(DesktopEditingTest, TheCurveEditorsPreviewShowsOnItsFrame) {
     ModalLeftOpenEnder endIfLeftOpen;
     wxWindow* frame = nullptr;
     if (!PumpUntil([&] {
-          CWindowPeer* peer = dialog.m_PreviewFrame.GetSafeHwnd() ? host->Windows().FindPeer(&dialog.m_PreviewFrame)
-                                                                   : nullptr;
-          frame = peer ? peer->Widget() : nullptr;
+          frame = dialog.m_PreviewFrame.GetSafeHwnd() ? WidgetOf(&dialog.m_PreviewFrame) : nullptr;
           return runner->Running() && runner->Running()->IsShownOnScreen() && frame && frame->IsShownOnScreen();
         })) {
       ADD_FAILURE() << "the editor never showed";
@@ -680,7 +674,7 @@ TEST_F(DesktopEditingTest, ThePlotsMenusAreTheHostsMergedWithTheDocumentsAndShow
   CCorvaneView* view = OpenDemo();
   ASSERT_NE(view, nullptr);
   Pump();
-  auto* child = dynamic_cast<wxFrame*>(host->Windows().FindPeer(view->GetParentFrame())->Widget());
+  auto* child = dynamic_cast<wxFrame*>(WidgetOf(view->GetParentFrame()));
   ASSERT_NE(child, nullptr);
   wxMenuBar* bar = child->GetMenuBar();
   ASSERT_NE(bar, nullptr);
@@ -749,7 +743,7 @@ TEST_F(DesktopEditingTest, ThePlotLeavesTheMenuKeysToTheMenusAndItsPageKeysScrol
 // File > Open, chosen on the main frame's menu bar, asks for a file among
 // the plots and the well data files (both at once first) and opens the chosen one.
 TEST_F(DesktopEditingTest, FileOpenOnTheMenuAsksForAPlotOrWellDataFileAndOpensIt) {
-  auto* frame = dynamic_cast<wxFrame*>(host->Windows().FindPeer(app->m_pMainWnd)->Widget());
+  auto* frame = MainFrame();
   ASSERT_NE(frame, nullptr);
   ASSERT_TRUE(PumpUntil([frame] { return frame->GetMenuBar() && frame->GetMenuBar()->FindItem(ToolkitIdOf(ID_FILE_OPEN)); }));
   CScriptedFileDialog files;
@@ -782,8 +776,8 @@ TEST_F(DesktopEditingTest, FileOpenOnTheMenuAsksForAPlotOrWellDataFileAndOpensIt
 TEST_F(DesktopEditingTest, PrintPreviewOpensCentredOnTheMainWindow) {
   CCorvaneView* view = OpenDemo();
   ASSERT_NE(view, nullptr);
-  wxWindow* main = host->Windows().FindPeer(app->m_pMainWnd)->Widget();
-  auto* child = dynamic_cast<wxFrame*>(host->Windows().FindPeer(view->GetParentFrame())->Widget());
+  wxWindow* main = MainFrame();
+  auto* child = dynamic_cast<wxFrame*>(WidgetOf(view->GetParentFrame()));
   ASSERT_NE(child, nullptr);
   PreviewWatcher watcher(main);
   wxCommandEvent preview(wxEVT_MENU, ToolkitIdOf(ID_FILE_PRINT_PREVIEW));
@@ -801,7 +795,7 @@ TEST_F(DesktopEditingTest, PrintPreviewOpensCentredOnTheMainWindow) {
 // to show the whole text a gesture puts in it.
 TEST_F(DesktopEditingTest, TheStatusBarShowsMenuPromptsAndWholeGestureTexts) {
   ASSERT_NE(OpenDemo(), nullptr);
-  auto* frame = dynamic_cast<wxFrame*>(host->Windows().FindPeer(app->m_pMainWnd)->Widget());
+  auto* frame = MainFrame();
   auto* main = dynamic_cast<CFrameWnd*>(app->m_pMainWnd);
   ASSERT_TRUE(frame && main && main->GetMessageBar());
   CStatusBar* bar = main->GetMessageBar();
@@ -829,7 +823,7 @@ TEST_F(DesktopEditingTest, TheStatusBarShowsMenuPromptsAndWholeGestureTexts) {
 
 TEST_F(DesktopEditingTest, EveryToolbarButtonHasAPictureATipAndAPrompt) {
   ASSERT_NE(OpenDemo(), nullptr);
-  auto* frame = dynamic_cast<wxFrame*>(host->Windows().FindPeer(app->m_pMainWnd)->Widget());
+  auto* frame = MainFrame();
   ASSERT_NE(frame, nullptr);
   wxToolBar* strip = frame->GetToolBar();
   ASSERT_NE(strip, nullptr);
@@ -891,7 +885,7 @@ TEST_F(DesktopEditingTest, AGroupButtonsArrowOpensItsMenuUnderItAndItsItemsAndPi
   const CPoint title = tracks[1]->GetTitleRect().CenterPoint();
   LeftClick(view, title);
   ASSERT_EQ(view->GetLastSelected(), tracks[1]);
-  auto* frame = dynamic_cast<wxFrame*>(host->Windows().FindPeer(app->m_pMainWnd)->Widget());
+  auto* frame = MainFrame();
   ASSERT_NE(frame, nullptr);
   wxToolBar* strip = frame->GetToolBar();
   ASSERT_NE(strip, nullptr);
