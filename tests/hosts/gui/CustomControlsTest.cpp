@@ -104,17 +104,7 @@ class CustomControlsTest : public HostTest {
 
   // Runs a dialog or sheet (run), hands its open window to the script, then ends it.
   void Run(const std::function<void()>& run, const std::function<void()>& script) {
-    bool scripted = false;
-    wxTheApp->CallAfter([&] {
-      CGuiDialogRunner* runner = CGuiDialogRunner::Instance();
-      if (PumpUntil([runner] { return runner->Running() && runner->Running()->IsShownOnScreen(); })) {
-        scripted = true;
-        script();
-      }
-      EndModalLeftOpen();
-    });
-    run();
-    EXPECT_TRUE(scripted) << "the dialog never showed";
+    EXPECT_TRUE(RunScripted(run, script)) << "the dialog never showed";
   }
 
   // The control's canvas once it has painted, else nullptr.

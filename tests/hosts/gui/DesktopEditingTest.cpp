@@ -648,25 +648,20 @@ TEST_F(DesktopEditingTest, TheCurveEditorsPreviewShowsOnItsFrame) {
   dialog.m_CurveName = "GR";
   dialog.m_pDocument = Document();
   bool looked = false;
-  wxTheApp->CallAfter([&] {
-    CGuiDialogRunner* runner = CGuiDialogRunner::Instance();
-    ModalLeftOpenEnder endIfLeftOpen;
-    wxWindow* frame = nullptr;
-    if (!PumpUntil([&] {
-          frame = dialog.m_PreviewFrame.GetSafeHwnd() ? WidgetOf(&dialog.m_PreviewFrame) : nullptr;
-          return runner->Running() && runner->Running()->IsShownOnScreen() && frame && frame->IsShownOnScreen();
-        })) {
-      ADD_FAILURE() << "the editor never showed";
-      return;
-    }
+  wxWindow* frame = nullptr;
+  const auto frameShown = [&] {
+    frame = dialog.m_PreviewFrame.GetSafeHwnd() ? WidgetOf(&dialog.m_PreviewFrame) : nullptr;
+    return frame && frame->IsShownOnScreen();
+  };
+  const auto script = [&] {
     looked = true;
     SheetWatcher::PaintedAnew(frame);
     SyncDisplay();
-    CaptureWindow(runner->Running(), false)
+    CaptureWindow(CGuiDialogRunner::Instance()->Running(), false)
         .SaveFile(std::string(CORVANE_SCREENSHOT_DIR) + "/hosts-curve-editor.png", wxBITMAP_TYPE_PNG);
     EXPECT_GT(PixelsNear(CaptureWindow(frame), RGB(255, 0, 0)), 30) << "the preview shows nothing in red";
-  });
-  dialog.DoModal();
+  };
+  if (!RunScripted([&] { dialog.DoModal(); }, script, frameShown)) ADD_FAILURE() << "the editor never showed";
   EXPECT_TRUE(looked);
 }
 

@@ -275,6 +275,26 @@ void EndModalLeftOpen() {
   if (open && open->IsModal()) open->EndModal(wxID_CANCEL);
 }
 
+bool RunScripted(const std::function<void()>& run, const std::function<void()>& script,
+                 const std::function<bool()>& ready) {
+  bool scripted = false;
+  // A dialog that ends without running its loop leaves the call queued: it then does nothing.
+  auto queued = std::make_shared<bool>(true);
+  wxTheApp->CallAfter([&, queued] {
+    if (!*queued) return;
+    *queued = false;
+    ModalLeftOpenEnder endIfLeftOpen;
+    CGuiDialogRunner* runner = CGuiDialogRunner::Instance();
+    if (!PumpUntil([&] { return runner->Running() && runner->Running()->IsShownOnScreen() && (!ready || ready()); }))
+      return;
+    scripted = true;
+    script();
+  });
+  run();
+  *queued = false;
+  return scripted;
+}
+
 namespace {
 // The status bar of the main frame: messages, then its own pane.
 const UINT kIndicators[] = {ID_SEPARATOR};

@@ -53,6 +53,13 @@ struct ModalLeftOpenEnder {
   ~ModalLeftOpenEnder() { EndModalLeftOpen(); }
 };
 
+// Runs a modal dialog (run) and, once the dialog runner shows it on the
+// screen and ready (when given) holds, hands it to the script; a dialog the
+// script leaves open, or one that never got ready, is ended. Whether the
+// script ran.
+bool RunScripted(const std::function<void()>& run, const std::function<void()>& script,
+                 const std::function<bool()>& ready = nullptr);
+
 // The scene both the screen and the PNG backend paint.
 void DrawScene(CDC* pDC);
 

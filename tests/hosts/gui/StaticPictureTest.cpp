@@ -1,6 +1,5 @@
 // A picture static (SS_BITMAP) shows its bitmap's pixels on the screen,
 // centred and unscaled, and follows a bitmap set at run time.
-#include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/image.h>
 
@@ -70,17 +69,11 @@ class StaticPictureTest : public HostTest {
  protected:
   // Runs the dialog, hands the open dialog to the script, then closes it.
   void Run(CDialog& dialog, const std::function<void()>& script) {
-    bool scripted = false;
-    wxTheApp->CallAfter([&] {
-      CGuiDialogRunner* runner = CGuiDialogRunner::Instance();
-      if (PumpUntil([runner] { return runner->Running() && runner->Running()->IsShownOnScreen(); })) {
-        Pump(100);
-        scripted = true;
-        script();
-      }
-      EndModalLeftOpen();
-    });
-    dialog.DoModal();
+    const bool scripted = RunScripted([&] { dialog.DoModal(); },
+                                      [&] {
+                                        Pump(100);
+                                        script();
+                                      });
     EXPECT_TRUE(scripted) << "the dialog never showed";
   }
 
