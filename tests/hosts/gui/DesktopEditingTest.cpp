@@ -310,19 +310,13 @@ TEST_F(DesktopEditingTest, DraggingTheMiddleTracksEdgeSizesItAloneAndTheKeysUndo
       std::string(CORVANE_SCREENSHOT_DIR) + "/hosts-desktop-main-frame.png", wxBITMAP_TYPE_PNG);
 }
 
-// The items of a shown menu and its popups.
-std::vector<MenuItemInfo> AllItems(const ShownMenu& shown) {
-  std::vector<MenuItemInfo> items = shown.items;
-  for (const auto& popup : shown.popups) items.insert(items.end(), popup.begin(), popup.end());
-  return items;
-}
-
+// The command's item in a shown menu, on its top level or in a popup.
 const MenuItemInfo* FindIn(const ShownMenu& shown, UINT command) {
+  for (const MenuItemInfo& item : shown.items)
+    if (item.id == command && !item.popup) return &item;
   for (const auto& popup : shown.popups)
     for (const MenuItemInfo& item : popup)
       if (item.id == command && !item.popup) return &item;
-  for (const MenuItemInfo& item : shown.items)
-    if (item.id == command && !item.popup) return &item;
   return nullptr;
 }
 
@@ -330,8 +324,7 @@ const MenuItemInfo* FindIn(const ShownMenu& shown, UINT command) {
 constexpr UINT ID_CANCEL_PARENT = 42522;
 
 bool EnabledIn(const ShownMenu& shown, UINT command) {
-  for (const MenuItemInfo& item : AllItems(shown))
-    if (item.id == command && !item.popup) return (item.flags & (MF_GRAYED | MF_DISABLED)) == 0;
+  if (const MenuItemInfo* item = FindIn(shown, command)) return (item->flags & (MF_GRAYED | MF_DISABLED)) == 0;
   ADD_FAILURE() << "no item " << command;
   return false;
 }
