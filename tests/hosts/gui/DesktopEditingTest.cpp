@@ -421,14 +421,6 @@ DarkRow DarkestRow(const wxImage& image, const wxRect& area) {
   return best;
 }
 
-template <class T>
-T* ChildOfKind(CWnd* parent) {
-  for (CWnd* child : parent->Children()) {
-    if (auto* found = dynamic_cast<T*>(child)) return found;
-  }
-  return nullptr;
-}
-
 // The curve's sheet on the screen: its colour buttons show their colours, the
 // line-style list a line sample, the preview the curve as its page draws it,
 // the fill page's arrows their bitmaps and its pattern list the patterns; a
