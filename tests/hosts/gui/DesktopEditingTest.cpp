@@ -84,7 +84,12 @@ class SheetWatcher : public wxTimer {
       : m_name(std::move(name)), m_deadline(wxGetLocalTimeMillis() + 30000), m_look(std::move(look)) {
     Start(20);
   }
-  const std::vector<std::string>& Pages() const { return m_pages; }
+  // Waits until the sheet has shown and no dialog runs any more; whether it showed.
+  bool ShownAndClosed() const {
+    const bool shown = PumpUntil([this] { return !m_pages.empty(); });
+    PumpUntil([] { return CGuiDialogRunner::Instance()->Running() == nullptr; });
+    return shown;
+  }
 
   // Asks the window to paint and waits until it has, and the toolkit has
   // finished that frame (its loop came back once more), so the display shows it.
@@ -373,8 +378,7 @@ TEST_F(DesktopEditingTest, AContextMenuServesTheObjectUnderTheMouseAndItsPropert
       EXPECT_NE(cancelParent->flags & (MF_GRAYED | MF_DISABLED), 0u);
     }
     // The chosen command reaches the object through the host's queue and opens its sheet.
-    EXPECT_TRUE(PumpUntil([&] { return !sheet.Pages().empty(); })) << "no property sheet showed";
-    PumpUntil([] { return CGuiDialogRunner::Instance()->Running() == nullptr; });
+    EXPECT_TRUE(sheet.ShownAndClosed()) << "no property sheet showed";
     EXPECT_EQ(CGuiDialogRunner::Instance()->Running(), nullptr);
   }
   // Among its siblings the curve can go at least one way.
@@ -559,8 +563,7 @@ TEST_F(DesktopEditingTest, TheCurveSheetsOwnDrawnControlsShowTheirLookAndTakeInp
     EXPECT_GT(PixelsNear(patterned, RGB(255, 255, 255), swatch), 10);
   });
   RightClick(view, curve->GetHeadRect().CenterPoint());
-  EXPECT_TRUE(PumpUntil([&] { return !sheet.Pages().empty(); })) << "no property sheet showed";
-  PumpUntil([] { return CGuiDialogRunner::Instance()->Running() == nullptr; });
+  EXPECT_TRUE(sheet.ShownAndClosed()) << "no property sheet showed";
   EXPECT_TRUE(looked);
   AfxSetPopupMenuHost(screenMenus);
 }
@@ -619,8 +622,7 @@ TEST_F(DesktopEditingTest, AClickOnTheGridPreviewPicksTheLevelOfTheLineThere) {
     EXPECT_EQ(items->GetCurSel(), level);
   });
   RightClick(view, tracks[1]->GetTitleRect().CenterPoint());
-  EXPECT_TRUE(PumpUntil([&] { return !sheet.Pages().empty(); })) << "no property sheet showed";
-  PumpUntil([] { return CGuiDialogRunner::Instance()->Running() == nullptr; });
+  EXPECT_TRUE(sheet.ShownAndClosed()) << "no property sheet showed";
   EXPECT_TRUE(looked);
   AfxSetPopupMenuHost(screenMenus);
 }
@@ -897,8 +899,7 @@ TEST_F(DesktopEditingTest, AGroupButtonsArrowOpensItsMenuUnderItAndItsItemsAndPi
     MenuWatcher menu(c.arrow ? "hosts-object-toolbar-dropdown.png" : "", strip->GetScreenRect());
     SheetWatcher sheet("");
     user.MouseClick();
-    EXPECT_TRUE(PumpUntil([&] { return !sheet.Pages().empty(); })) << "the curve's sheet did not open";
-    PumpUntil([] { return CGuiDialogRunner::Instance()->Running() == nullptr; });
+    EXPECT_TRUE(sheet.ShownAndClosed()) << "the curve's sheet did not open";
     EXPECT_EQ(menu.Placed().has_value(), c.arrow);
     if (c.arrow && menu.Placed()) {
       const wxPoint under = button->MenuPlace();
