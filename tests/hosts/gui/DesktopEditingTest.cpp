@@ -222,6 +222,14 @@ class MenuWatcher : public wxTimer {
   std::optional<wxRect> m_placed;
 };
 
+// The scripted popup menus stand in for the screen's while it lives.
+struct ScriptedMenusInPlace {
+  ScriptedMenusInPlace() { AfxSetPopupMenuHost(&menus); }
+  ~ScriptedMenusInPlace() { AfxSetPopupMenuHost(screen); }
+  IPopupMenuHost* const screen = &AfxPopupMenuHost();
+  CScriptedPopupMenu& menus = AfxScriptedPopupMenu();
+};
+
 class DesktopEditingTest : public DemoHostTest {
  protected:
   DesktopEditingTest() : DemoHostTest("corvane-desktop-edit") {}
@@ -354,9 +362,8 @@ TEST_F(DesktopEditingTest, AContextMenuServesTheObjectUnderTheMouseAndItsPropert
   } cases[] = {{"curve", curve, curve->GetHeadRect().CenterPoint()},
                {"track", tracks[1], tracks[1]->GetTitleRect().CenterPoint()},
                {"well", well, CPoint(well->GetRect().CenterPoint().x, well->GetRect().top + 8)}};
-  IPopupMenuHost* screenMenus = &AfxPopupMenuHost();
-  CScriptedPopupMenu& menus = AfxScriptedPopupMenu();
-  AfxSetPopupMenuHost(&menus);
+  ScriptedMenusInPlace scripted;
+  CScriptedPopupMenu& menus = scripted.menus;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     menus.Clear();
@@ -386,7 +393,6 @@ TEST_F(DesktopEditingTest, AContextMenuServesTheObjectUnderTheMouseAndItsPropert
   RightClick(view, cases[0].at);
   ASSERT_EQ(menus.Shown().size(), 1u);
   EXPECT_TRUE(EnabledIn(menus.Shown()[0], ID_OBJECT_TO_FRONT) || EnabledIn(menus.Shown()[0], ID_OBJECT_TO_BACK));
-  AfxSetPopupMenuHost(screenMenus);
 }
 
 // Pixels of an image near a colour, in an area (the whole image when empty).
@@ -439,9 +445,8 @@ TEST_F(DesktopEditingTest, TheCurveSheetsOwnDrawnControlsShowTheirLookAndTakeInp
   POSITION pos = tracks[0]->GetObjList().GetHeadPosition();
   while (pos && !curve) curve = dynamic_cast<CCurveObj*>(tracks[0]->GetObjList().GetNextObj(pos));
   ASSERT_NE(curve, nullptr);
-  IPopupMenuHost* screenMenus = &AfxPopupMenuHost();
-  CScriptedPopupMenu& menus = AfxScriptedPopupMenu();
-  AfxSetPopupMenuHost(&menus);
+  ScriptedMenusInPlace scripted;
+  CScriptedPopupMenu& menus = scripted.menus;
   menus.Clear();
   menus.QueueChoice(ID_OBJECT_PROPERTIES);
   bool looked = false;
@@ -565,7 +570,6 @@ TEST_F(DesktopEditingTest, TheCurveSheetsOwnDrawnControlsShowTheirLookAndTakeInp
   RightClick(view, curve->GetHeadRect().CenterPoint());
   EXPECT_TRUE(sheet.ShownAndClosed()) << "no property sheet showed";
   EXPECT_TRUE(looked);
-  AfxSetPopupMenuHost(screenMenus);
 }
 
 // The track's grid page: its preview shows the grid, and a click on one of
@@ -575,9 +579,8 @@ TEST_F(DesktopEditingTest, AClickOnTheGridPreviewPicksTheLevelOfTheLineThere) {
   ASSERT_NE(view, nullptr);
   auto tracks = Tracks();
   ASSERT_GE(tracks.size(), 2u);
-  IPopupMenuHost* screenMenus = &AfxPopupMenuHost();
-  CScriptedPopupMenu& menus = AfxScriptedPopupMenu();
-  AfxSetPopupMenuHost(&menus);
+  ScriptedMenusInPlace scripted;
+  CScriptedPopupMenu& menus = scripted.menus;
   menus.Clear();
   menus.QueueChoice(ID_OBJECT_PROPERTIES);
   bool looked = false;
@@ -624,7 +627,6 @@ TEST_F(DesktopEditingTest, AClickOnTheGridPreviewPicksTheLevelOfTheLineThere) {
   RightClick(view, tracks[1]->GetTitleRect().CenterPoint());
   EXPECT_TRUE(sheet.ShownAndClosed()) << "no property sheet showed";
   EXPECT_TRUE(looked);
-  AfxSetPopupMenuHost(screenMenus);
 }
 
 // The curve editor draws its preview on its frame with a window context,
