@@ -245,6 +245,13 @@ class DesktopEditingTest : public DemoHostTest {
     return tracks;
   }
 
+  static CCurveObj* FirstCurveOf(CTrackObj* track) {
+    CCurveObj* curve = nullptr;
+    POSITION pos = track->GetObjList().GetHeadPosition();
+    while (pos && !curve) curve = dynamic_cast<CCurveObj*>(track->GetObjList().GetNextObj(pos));
+    return curve;
+  }
+
   wxWindow* Canvas(CView* view) const { return WidgetOf(view); }
 
   // A mouse event on the view's window at the client pixel of a plot point.
@@ -350,9 +357,7 @@ TEST_F(DesktopEditingTest, AContextMenuServesTheObjectUnderTheMouseAndItsPropert
   ASSERT_NE(view, nullptr);
   auto tracks = Tracks();
   ASSERT_EQ(tracks.size(), 3u);
-  CCurveObj* curve = nullptr;
-  POSITION pos = tracks[0]->GetObjList().GetHeadPosition();
-  while (pos && !curve) curve = dynamic_cast<CCurveObj*>(tracks[0]->GetObjList().GetNextObj(pos));
+  CCurveObj* curve = FirstCurveOf(tracks[0]);
   ASSERT_NE(curve, nullptr);
   CWellObj* well = Document()->Wells()[0];
   const struct {
@@ -441,9 +446,7 @@ TEST_F(DesktopEditingTest, TheCurveSheetsOwnDrawnControlsShowTheirLookAndTakeInp
   ASSERT_NE(view, nullptr);
   auto tracks = Tracks();
   ASSERT_FALSE(tracks.empty());
-  CCurveObj* curve = nullptr;
-  POSITION pos = tracks[0]->GetObjList().GetHeadPosition();
-  while (pos && !curve) curve = dynamic_cast<CCurveObj*>(tracks[0]->GetObjList().GetNextObj(pos));
+  CCurveObj* curve = FirstCurveOf(tracks[0]);
   ASSERT_NE(curve, nullptr);
   ScriptedMenusInPlace scripted;
   CScriptedPopupMenu& menus = scripted.menus;
