@@ -400,6 +400,18 @@ TEST_F(DesktopEditingTest, AContextMenuServesTheObjectUnderTheMouseAndItsPropert
   EXPECT_TRUE(EnabledIn(menus.Shown()[0], ID_OBJECT_TO_FRONT) || EnabledIn(menus.Shown()[0], ID_OBJECT_TO_BACK));
 }
 
+// A left click at a client point of a widget: the press and the release, as the toolkit hands them on.
+void ClickAt(wxWindow* window, const wxPoint& at) {
+  for (const auto type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+    wxMouseEvent press(type);
+    press.m_x = at.x;
+    press.m_y = at.y;
+    press.m_leftDown = type == wxEVT_LEFT_DOWN;
+    press.SetEventObject(window);
+    window->ProcessWindowEvent(press);
+  }
+}
+
 // Pixels of an image near a colour, in an area (the whole image when empty).
 int PixelsNear(const wxImage& image, COLORREF colour, wxRect area = wxRect()) {
   if (area.IsEmpty()) area = wxRect(0, 0, image.GetWidth(), image.GetHeight());
@@ -497,14 +509,7 @@ TEST_F(DesktopEditingTest, TheCurveSheetsOwnDrawnControlsShowTheirLookAndTakeInp
     // page and shows on the button and in the preview.
     const size_t menusBefore = menus.Shown().size();
     menus.QueueChoice(6);  // red, the sixth colour
-    for (const auto type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
-      wxMouseEvent press(type);
-      press.m_x = face.x / 2;
-      press.m_y = face.y / 2;
-      press.m_leftDown = type == wxEVT_LEFT_DOWN;
-      press.SetEventObject(colour);
-      colour->ProcessWindowEvent(press);
-    }
+    ClickAt(colour, wxPoint(face.x / 2, face.y / 2));
     ASSERT_EQ(menus.Shown().size(), menusBefore + 1) << "no palette opened";
     EXPECT_EQ(page->m_LineColor, RGB(255, 0, 0));
     EXPECT_GT(PixelsNear(shown(colour), RGB(255, 0, 0)), face.x * face.y / 8);
@@ -614,14 +619,7 @@ TEST_F(DesktopEditingTest, AClickOnTheGridPreviewPicksTheLevelOfTheLineThere) {
     }
     ASSERT_GE(level, 0) << "no line of another level in the preview";
     looked = true;
-    for (const auto type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
-      wxMouseEvent press(type);
-      press.m_x = target.x - frame.left;
-      press.m_y = target.y - frame.top;
-      press.m_leftDown = type == wxEVT_LEFT_DOWN;
-      press.SetEventObject(preview);
-      preview->ProcessWindowEvent(press);
-    }
+    ClickAt(preview, wxPoint(target.x - frame.left, target.y - frame.top));
     EXPECT_EQ(page->m_nItem, level);
     auto* items = dynamic_cast<CComboBox*>(page->GetDlgItem(static_cast<int>(IDC_GRID_ITEM)));
     ASSERT_NE(items, nullptr);
