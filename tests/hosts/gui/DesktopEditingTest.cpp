@@ -400,6 +400,13 @@ TEST_F(DesktopEditingTest, AContextMenuServesTheObjectUnderTheMouseAndItsPropert
   EXPECT_TRUE(EnabledIn(menus.Shown()[0], ID_OBJECT_TO_FRONT) || EnabledIn(menus.Shown()[0], ID_OBJECT_TO_BACK));
 }
 
+// What the screen shows of a window's client area once it has painted anew.
+wxImage ShownAnew(wxWindow* window) {
+  SheetWatcher::PaintedAnew(window);
+  SyncDisplay();
+  return CaptureWindow(window);
+}
+
 // A left click at a client point of a widget: the press and the release, as the toolkit hands them on.
 void ClickAt(wxWindow* window, const wxPoint& at) {
   for (const auto type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
@@ -465,11 +472,6 @@ TEST_F(DesktopEditingTest, TheCurveSheetsOwnDrawnControlsShowTheirLookAndTakeInp
   menus.Clear();
   menus.QueueChoice(ID_OBJECT_PROPERTIES);
   bool looked = false;
-  auto shown = [](wxWindow* window) {
-    SheetWatcher::PaintedAnew(window);
-    SyncDisplay();
-    return CaptureWindow(window);
-  };
   SheetWatcher sheet("curve", [&](CSheetWindow* window) {
     auto* model = dynamic_cast<CPropertySheet*>(window->Model());
     ASSERT_NE(model, nullptr);
@@ -493,16 +495,16 @@ TEST_F(DesktopEditingTest, TheCurveSheetsOwnDrawnControlsShowTheirLookAndTakeInp
     const COLORREF lineColour = page->m_LineColorButton.GetColour();
     ASSERT_EQ(lineColour, page->m_LineColor);
     ASSERT_NE(lineColour, RGB(255, 0, 0));
-    wxImage image = shown(colour);
+    wxImage image = ShownAnew(colour);
     const wxSize face = colour->GetClientSize();
     EXPECT_GT(PixelsNear(image, lineColour, wxRect(face.x / 4, face.y / 4, face.x / 2, face.y / 2)), face.x * face.y / 8)
         << "the colour button shows no swatch of its colour";
-    image = shown(picker);
+    image = ShownAnew(picker);
     const wxRect sample(0, 0, picker->GetClientSize().x / 3, picker->GetClientSize().y);
     const DarkRow solid = DarkestRow(image, sample);
     EXPECT_GT(solid.dark, sample.width / 2) << "the line-style field shows no line sample";
     EXPECT_LE(solid.changes, 2);
-    image = shown(preview);
+    image = ShownAnew(preview);
     EXPECT_GT(PixelsNear(image, lineColour), 30) << "the preview shows no curve in the line's colour";
 
     // A click on the colour button opens its palette; the pick reaches the
@@ -512,8 +514,8 @@ TEST_F(DesktopEditingTest, TheCurveSheetsOwnDrawnControlsShowTheirLookAndTakeInp
     ClickAt(colour, wxPoint(face.x / 2, face.y / 2));
     ASSERT_EQ(menus.Shown().size(), menusBefore + 1) << "no palette opened";
     EXPECT_EQ(page->m_LineColor, RGB(255, 0, 0));
-    EXPECT_GT(PixelsNear(shown(colour), RGB(255, 0, 0)), face.x * face.y / 8);
-    EXPECT_GT(PixelsNear(shown(preview), RGB(255, 0, 0)), 30) << "the preview did not follow the pick";
+    EXPECT_GT(PixelsNear(ShownAnew(colour), RGB(255, 0, 0)), face.x * face.y / 8);
+    EXPECT_GT(PixelsNear(ShownAnew(preview), RGB(255, 0, 0)), 30) << "the preview did not follow the pick";
 
     // A choice in the line-style list reaches the page; the field shows a dashed sample.
     auto* list = dynamic_cast<wxItemContainer*>(picker);
@@ -525,7 +527,7 @@ TEST_F(DesktopEditingTest, TheCurveSheetsOwnDrawnControlsShowTheirLookAndTakeInp
     picker->ProcessWindowEvent(chosen);
     EXPECT_EQ(page->m_LineStyleBox.GetCurSel(), LINE_STYLE_DASH);
     EXPECT_EQ(page->m_LineStyle, LINE_STYLE_DASH);
-    const DarkRow dashed = DarkestRow(shown(picker), sample);
+    const DarkRow dashed = DarkestRow(ShownAnew(picker), sample);
     EXPECT_GT(dashed.changes, 3) << "the field does not show the dashes";
     // The open list draws every style's sample beside its name.
     auto* drop = dynamic_cast<wxComboCtrl*>(picker);
@@ -559,7 +561,7 @@ TEST_F(DesktopEditingTest, TheCurveSheetsOwnDrawnControlsShowTheirLookAndTakeInp
     }
     wxWindow* add = WidgetOf(&fills->m_AddButton);
     ASSERT_NE(add, nullptr);
-    EXPECT_GT(PixelsNear(shown(add), RGB(0, 0, 0)), 10) << "the arrow button shows no bitmap";
+    EXPECT_GT(PixelsNear(ShownAnew(add), RGB(0, 0, 0)), 10) << "the arrow button shows no bitmap";
     const wxRect item(0, 0, 140, 20), swatch(4, 4, 56, 12);
     auto itemImage = [&](int index) {
       wxBitmap bitmap(item.width, item.height);
@@ -604,9 +606,7 @@ TEST_F(DesktopEditingTest, AClickOnTheGridPreviewPicksTheLevelOfTheLineThere) {
     CWindowPeer* peer = PeerOf(frameModel);
     ASSERT_NE(peer, nullptr);
     wxWindow* preview = peer->Widget();
-    SheetWatcher::PaintedAnew(preview);
-    SyncDisplay();
-    EXPECT_GT(PixelsNear(CaptureWindow(preview), RGB(0, 0, 0)), 200) << "the preview shows no grid";
+    EXPECT_GT(PixelsNear(ShownAnew(preview), RGB(0, 0, 0)), 200) << "the preview shows no grid";
     // A point on a line of another level than the one shown.
     const CRect frame = frameModel->GetPlacement();
     CPoint target(-1, -1);
