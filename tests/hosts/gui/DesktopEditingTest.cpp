@@ -280,6 +280,16 @@ class DesktopEditingTest : public DemoHostTest {
     Mouse(view, wxEVT_LEFT_UP, plot, false);
   }
 
+  // Opens the demo and selects its middle track (of three) with a click on its title.
+  void OpenDemoWithTheMiddleTrackSelected(CCorvaneView*& view, std::vector<CTrackObj*>& tracks) {
+    view = OpenDemo();
+    ASSERT_NE(view, nullptr);
+    tracks = Tracks();
+    ASSERT_EQ(tracks.size(), 3u);
+    LeftClick(view, tracks[1]->GetTitleRect().CenterPoint());
+    ASSERT_EQ(view->GetLastSelected(), tracks[1]);
+  }
+
   // A right click on the view's window: press and release, as the mouse gives them.
   void RightClick(CCorvaneView* view, const CPoint& plot) {
     Mouse(view, wxEVT_RIGHT_DOWN, plot, false);
@@ -299,17 +309,13 @@ class DesktopEditingTest : public DemoHostTest {
 };
 
 TEST_F(DesktopEditingTest, DraggingTheMiddleTracksEdgeSizesItAloneAndTheKeysUndoAndRedoIt) {
-  CCorvaneView* view = OpenDemo();
-  ASSERT_NE(view, nullptr);
-  auto tracks = Tracks();
-  ASSERT_EQ(tracks.size(), 3u);
-  const CPoint title = tracks[1]->GetTitleRect().CenterPoint();
-  LeftClick(view, title);
-  ASSERT_EQ(view->GetLastSelected(), tracks[1]);
+  CCorvaneView* view = nullptr;
+  std::vector<CTrackObj*> tracks;
+  ASSERT_NO_FATAL_FAILURE(OpenDemoWithTheMiddleTrackSelected(view, tracks));
   std::vector<CRect> before;
   for (CTrackObj* t : tracks) before.push_back(t->GetRect());
   // The edge it shares with its right neighbour.
-  const CPoint edge(before[1].right - 1, title.y);
+  const CPoint edge(before[1].right - 1, tracks[1]->GetTitleRect().CenterPoint().y);
   Drag(view, edge, CPoint(edge.x + 60, edge.y));
   tracks = Tracks();
   EXPECT_EQ(view->GetLastSelected(), tracks[1]);
@@ -863,13 +869,9 @@ TEST_F(DesktopEditingTest, AFileThatCannotBeOpenedIsNamedWithTheReason) {
 // its built-in item adds that object to the selected track (its property
 // sheet opens); a click on the picture adds the group's object at once.
 TEST_F(DesktopEditingTest, AGroupButtonsArrowOpensItsMenuUnderItAndItsItemsAndPictureReachTheView) {
-  CCorvaneView* view = OpenDemo();
-  ASSERT_NE(view, nullptr);
-  auto tracks = Tracks();
-  ASSERT_EQ(tracks.size(), 3u);
-  const CPoint title = tracks[1]->GetTitleRect().CenterPoint();
-  LeftClick(view, title);
-  ASSERT_EQ(view->GetLastSelected(), tracks[1]);
+  CCorvaneView* view = nullptr;
+  std::vector<CTrackObj*> tracks;
+  ASSERT_NO_FATAL_FAILURE(OpenDemoWithTheMiddleTrackSelected(view, tracks));
   auto* frame = MainFrame();
   ASSERT_NE(frame, nullptr);
   wxToolBar* strip = frame->GetToolBar();
