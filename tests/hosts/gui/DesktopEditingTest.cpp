@@ -298,12 +298,7 @@ class DesktopEditingTest : public DemoHostTest {
 
   // A key with Control, as the frame's key hook receives it.
   void ControlKey(int code) {
-    wxWindow* frame = MainFrame();
-    wxKeyEvent event(wxEVT_CHAR_HOOK);
-    event.m_keyCode = code;
-    event.m_controlDown = true;
-    event.SetEventObject(frame);
-    frame->ProcessWindowEvent(event);
+    KeyHook(MainFrame(), code, true);
     Pump(50);
   }
 };

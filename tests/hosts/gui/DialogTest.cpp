@@ -223,10 +223,7 @@ TEST_F(DialogTest, EscapeCancelsAndLeavesTheMembers) {
   CDepthDialog dialog;
   const INT_PTR result = RunWithScript([&] { return dialog.DoModal(); }, [&](wxDialog& window) {
     Type(Widget<wxTextCtrl>(dialog, IDC_DEPTH), "5");
-    wxKeyEvent escape(wxEVT_CHAR_HOOK);
-    escape.m_keyCode = WXK_ESCAPE;
-    escape.SetEventObject(&window);
-    window.ProcessWindowEvent(escape);
+    KeyHook(&window, WXK_ESCAPE);
   });
   EXPECT_EQ(result, IDCANCEL);
   EXPECT_DOUBLE_EQ(dialog.m_depth, 100.0);

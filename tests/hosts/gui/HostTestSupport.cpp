@@ -269,6 +269,14 @@ bool PumpUntil(const std::function<bool()>& condition, int milliseconds) {
   return true;
 }
 
+void KeyHook(wxWindow* window, int code, bool control) {
+  wxKeyEvent event(wxEVT_CHAR_HOOK);
+  event.m_keyCode = code;
+  event.m_controlDown = control;
+  event.SetEventObject(window);
+  window->ProcessWindowEvent(event);
+}
+
 void EndModalLeftOpen() {
   CGuiDialogRunner* runner = CGuiDialogRunner::Instance();
   wxDialog* open = runner ? runner->Running() : nullptr;

@@ -46,6 +46,9 @@ void Pump(int milliseconds = 150);
 // returns as soon as the condition holds.
 bool PumpUntil(const std::function<bool()>& condition, int milliseconds = 15000);
 
+// A key as the toolkit first gives it to a window, before its children (its key hook).
+void KeyHook(wxWindow* window, int code, bool control = false);
+
 // Ends the modal dialog still running, so that a failed test fails instead of hanging.
 void EndModalLeftOpen();
 // The same when the scope ends, whichever way the script leaves it.

@@ -113,11 +113,7 @@ class ParaPaneTest : public DemoHostTest {
 
   // A key as the toolkit first gives it to the focused widget.
   static void Key(wxWindow* widget, int code, bool control) {
-    wxKeyEvent event(wxEVT_CHAR_HOOK);
-    event.m_keyCode = code;
-    event.m_controlDown = control;
-    event.SetEventObject(widget);
-    widget->ProcessWindowEvent(event);
+    KeyHook(widget, code, control);
     Pump(30);
   }
 
