@@ -296,6 +296,18 @@ class DesktopEditingTest : public DemoHostTest {
     Mouse(view, wxEVT_RIGHT_UP, plot, false);
   }
 
+  // Opens the sheet of the object at the plot point as the user does, with
+  // the property item of its context menu, and hands it to look (its pages
+  // kept as screenshots named so).
+  void LookInSheetAt(CCorvaneView* view, const CPoint& at, const std::string& name, SheetWatcher::Look look) {
+    ScriptedMenusInPlace scripted;
+    scripted.menus.Clear();
+    scripted.menus.QueueChoice(ID_OBJECT_PROPERTIES);
+    SheetWatcher sheet(name, std::move(look));
+    RightClick(view, at);
+    EXPECT_TRUE(sheet.ShownAndClosed()) << "no property sheet showed";
+  }
+
   // A key with Control, as the frame's key hook receives it.
   void ControlKey(int code) {
     KeyHook(MainFrame(), code, true);
@@ -468,12 +480,9 @@ TEST_F(DesktopEditingTest, TheCurveSheetsOwnDrawnControlsShowTheirLookAndTakeInp
   ASSERT_FALSE(tracks.empty());
   CCurveObj* curve = FirstCurveOf(tracks[0]);
   ASSERT_NE(curve, nullptr);
-  ScriptedMenusInPlace scripted;
-  CScriptedPopupMenu& menus = scripted.menus;
-  menus.Clear();
-  menus.QueueChoice(ID_OBJECT_PROPERTIES);
+  CScriptedPopupMenu& menus = AfxScriptedPopupMenu();
   bool looked = false;
-  SheetWatcher sheet("curve", [&](CSheetWindow* window) {
+  LookInSheetAt(view, curve->GetHeadRect().CenterPoint(), "curve", [&](CSheetWindow* window) {
     auto* model = dynamic_cast<CPropertySheet*>(window->Model());
     ASSERT_NE(model, nullptr);
     CCurvePage* page = nullptr;
@@ -578,8 +587,6 @@ TEST_F(DesktopEditingTest, TheCurveSheetsOwnDrawnControlsShowTheirLookAndTakeInp
     EXPECT_GT(PixelsNear(patterned, RGB(0, 0, 0), swatch), 10) << "the pattern list shows no pattern";
     EXPECT_GT(PixelsNear(patterned, RGB(255, 255, 255), swatch), 10);
   });
-  RightClick(view, curve->GetHeadRect().CenterPoint());
-  EXPECT_TRUE(sheet.ShownAndClosed()) << "no property sheet showed";
   EXPECT_TRUE(looked);
 }
 
@@ -590,12 +597,8 @@ TEST_F(DesktopEditingTest, AClickOnTheGridPreviewPicksTheLevelOfTheLineThere) {
   ASSERT_NE(view, nullptr);
   auto tracks = Tracks();
   ASSERT_GE(tracks.size(), 2u);
-  ScriptedMenusInPlace scripted;
-  CScriptedPopupMenu& menus = scripted.menus;
-  menus.Clear();
-  menus.QueueChoice(ID_OBJECT_PROPERTIES);
   bool looked = false;
-  SheetWatcher sheet("track", [&](CSheetWindow* window) {
+  LookInSheetAt(view, tracks[1]->GetTitleRect().CenterPoint(), "track", [&](CSheetWindow* window) {
     auto* model = dynamic_cast<CPropertySheet*>(window->Model());
     ASSERT_NE(model, nullptr);
     CGridPage* page = nullptr;
@@ -626,8 +629,6 @@ TEST_F(DesktopEditingTest, AClickOnTheGridPreviewPicksTheLevelOfTheLineThere) {
     ASSERT_NE(items, nullptr);
     EXPECT_EQ(items->GetCurSel(), level);
   });
-  RightClick(view, tracks[1]->GetTitleRect().CenterPoint());
-  EXPECT_TRUE(sheet.ShownAndClosed()) << "no property sheet showed";
   EXPECT_TRUE(looked);
 }
 
