@@ -3,8 +3,8 @@
 // accelerators undoing and redoing it once each; the merged menus with their
 // keys and the processing items; every toolbar button with its picture and
 // tip; a file that cannot be opened named with the reason.
-#include <algorithm>
-#include <cstdlib>
+#include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -434,17 +434,8 @@ void ClickAt(wxWindow* window, const wxPoint& at) {
 
 // Pixels of an image near a colour, in an area (the whole image when empty).
 int PixelsNear(const wxImage& image, COLORREF colour, wxRect area = wxRect()) {
-  if (area.IsEmpty()) area = wxRect(0, 0, image.GetWidth(), image.GetHeight());
-  area.Intersect(wxRect(0, 0, image.GetWidth(), image.GetHeight()));
-  int count = 0;
-  for (int y = area.y; y < area.GetBottom() + 1; ++y) {
-    for (int x = area.x; x < area.GetRight() + 1; ++x) {
-      if (std::abs(image.GetRed(x, y) - GetRValue(colour)) < 40 && std::abs(image.GetGreen(x, y) - GetGValue(colour)) < 40 &&
-          std::abs(image.GetBlue(x, y) - GetBValue(colour)) < 40)
-        ++count;
-    }
-  }
-  return count;
+  if (area.IsEmpty()) area = wxRect(image.GetSize());
+  return CountPixels(image, area, [colour](std::uint32_t pixel) { return NearColour(pixel, colour, 39); });
 }
 
 // The row of the area with most dark pixels, and how often dark and light alternate along it.
@@ -458,7 +449,7 @@ DarkRow DarkestRow(const wxImage& image, const wxRect& area) {
     DarkRow row;
     bool wasDark = false;
     for (int x = area.x; x <= area.GetRight() && x < image.GetWidth(); ++x) {
-      const bool dark = image.GetRed(x, y) < 100 && image.GetGreen(x, y) < 100 && image.GetBlue(x, y) < 100;
+      const bool dark = DarkerThan(PixelAt(image, x, y), 100);
       row.dark += dark;
       if (x > area.x && dark != wasDark) ++row.changes;
       wasDark = dark;
@@ -555,10 +546,7 @@ TEST_F(DesktopEditingTest, TheCurveSheetsOwnDrawnControlsShowTheirLookAndTakeInp
       listed.SaveFile(std::string(CORVANE_SCREENSHOT_DIR) + "/hosts-line-style-list.png", wxBITMAP_TYPE_PNG);
       int rowsWithLines = 0;
       for (int y = 0; y < listed.GetHeight(); ++y) {
-        int dark = 0;
-        for (int x = 0; x < std::min(listed.GetWidth(), 60); ++x) {
-          dark += listed.GetRed(x, y) < 100 && listed.GetGreen(x, y) < 100 && listed.GetBlue(x, y) < 100;
-        }
+        const int dark = CountPixels(listed, wxRect(0, y, 60, 1), [](std::uint32_t c) { return DarkerThan(c, 100); });
         rowsWithLines += dark >= 8;
       }
       EXPECT_GE(rowsWithLines, CLinePen::GetStyleCount() - 3) << "the open list shows too few line samples";

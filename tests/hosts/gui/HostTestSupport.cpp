@@ -424,6 +424,30 @@ wxWindow* DemoHostTest::WidgetOf(CWnd* wnd) const {
 
 wxFrame* DemoHostTest::MainFrame() const { return dynamic_cast<wxFrame*>(WidgetOf(app->m_pMainWnd)); }
 
+std::uint32_t PixelAt(const wxImage& image, int x, int y) {
+  return static_cast<std::uint32_t>(image.GetRed(x, y)) << 16 | static_cast<std::uint32_t>(image.GetGreen(x, y)) << 8 |
+         image.GetBlue(x, y);
+}
+
+int CountPixels(const wxImage& image, const wxRect& area, const std::function<bool(std::uint32_t)>& test) {
+  int n = 0;
+  const wxRect inside = area.Intersect(wxRect(image.GetSize()));
+  for (int y = inside.y; y < inside.GetBottom() + 1; ++y)
+    for (int x = inside.x; x < inside.GetRight() + 1; ++x) n += test(PixelAt(image, x, y));
+  return n;
+}
+
+bool NearColour(std::uint32_t pixel, COLORREF colour, int tolerance) {
+  return std::abs(static_cast<int>((pixel >> 16) & 0xFF) - GetRValue(colour)) <= tolerance &&
+         std::abs(static_cast<int>((pixel >> 8) & 0xFF) - GetGValue(colour)) <= tolerance &&
+         std::abs(static_cast<int>(pixel & 0xFF) - GetBValue(colour)) <= tolerance;
+}
+
+bool DarkerThan(std::uint32_t pixel, int level) {
+  return static_cast<int>((pixel >> 16) & 0xFF) < level && static_cast<int>((pixel >> 8) & 0xFF) < level &&
+         static_cast<int>(pixel & 0xFF) < level;
+}
+
 double DifferingShare(const wxImage& a, const wxImage& b, int tolerance) {
   if (!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize()) return 1.0;
   const unsigned char* pa = a.GetData();

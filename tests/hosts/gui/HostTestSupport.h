@@ -5,6 +5,7 @@
 // a fixed scene.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -138,6 +139,15 @@ class DemoHostTest : public ::testing::Test {
   std::unique_ptr<CGuiHost> host;
   std::unique_ptr<CHostApplication> app;
 };
+
+// A pixel's colour as 0xRRGGBB.
+std::uint32_t PixelAt(const wxImage& image, int x, int y);
+// Pixels of a picture inside a rectangle that pass a test.
+int CountPixels(const wxImage& image, const wxRect& area, const std::function<bool(std::uint32_t)>& test);
+// Whether each channel of a pixel lies within tolerance of the colour's.
+bool NearColour(std::uint32_t pixel, COLORREF colour, int tolerance);
+// Whether each channel of a pixel is below the level.
+bool DarkerThan(std::uint32_t pixel, int level);
 
 // Share of pixels whose channels differ by more than tolerance.
 double DifferingShare(const wxImage& a, const wxImage& b, int tolerance);

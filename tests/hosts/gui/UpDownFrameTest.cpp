@@ -1,5 +1,7 @@
 // The data-table page's up-down frame on the screen: its two buttons sit
 // in the frame and show their arrows, and a press moves the selected item.
+#include <cstdint>
+
 #include <wx/button.h>
 #include <wx/dialog.h>
 
@@ -15,13 +17,7 @@ namespace hosttest {
 namespace {
 
 int DarkPixels(const wxImage& image) {
-  int dark = 0;
-  for (int y = 0; y < image.GetHeight(); ++y) {
-    for (int x = 0; x < image.GetWidth(); ++x) {
-      dark += image.GetRed(x, y) < 80 && image.GetGreen(x, y) < 80 && image.GetBlue(x, y) < 80;
-    }
-  }
-  return dark;
+  return CountPixels(image, wxRect(image.GetSize()), [](std::uint32_t c) { return DarkerThan(c, 80); });
 }
 
 class UpDownFrameTest : public HostTest {};
