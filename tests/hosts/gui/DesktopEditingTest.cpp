@@ -4,7 +4,6 @@
 // keys and the processing items; every toolbar button with its picture and
 // tip; a file that cannot be opened named with the reason.
 #include <cstdint>
-#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -828,10 +827,10 @@ TEST_F(DesktopEditingTest, EveryToolbarButtonHasAPictureATipAndAPrompt) {
 
 TEST_F(DesktopEditingTest, AFileThatCannotBeOpenedIsNamedWithTheReason) {
   CScriptedMessageBox boxes;
+  temp.Write("notes.txt", "x");
+  temp.Write("broken.cvf", "not a plot");
   const std::string text = temp.File("notes.txt");
-  { std::FILE* f = std::fopen(text.c_str(), "w"); std::fputs("x", f); std::fclose(f); }
   const std::string damaged = temp.File("broken.cvf");
-  { std::FILE* f = std::fopen(damaged.c_str(), "w"); std::fputs("not a plot", f); std::fclose(f); }
   const struct {
     std::string path;
     const char* reason;
