@@ -68,6 +68,16 @@
 namespace hosttest {
 namespace {
 
+// Looks every 20 ms, from the toolkit's timer, for what a test waits on, for 30 s at the most.
+class Watcher : public wxTimer {
+ protected:
+  Watcher() { Start(20); }
+  bool TimeIsUp() const { return wxGetLocalTimeMillis() >= m_deadline; }
+
+ private:
+  const wxLongLong m_deadline = wxGetLocalTimeMillis() + 30000;
+};
+
 // Once a property sheet runs (inside its own modal loop), shows every page
 // and keeps it as a screenshot named after the object (without a name it
 // looks at the first page only), then cancels it.
@@ -75,14 +85,12 @@ namespace {
 // toolkit's queued calls wait for the idle time to end; a timer looks
 // instead, until the sheet shows or the time is up (then any dialog still
 // running is ended, so that the test fails instead of hanging).
-class SheetWatcher : public wxTimer {
+class SheetWatcher : public Watcher {
  public:
   // look, when given, works in the sheet once every page was kept, before it is cancelled.
   using Look = std::function<void(CSheetWindow* sheet)>;
   explicit SheetWatcher(std::string name, Look look = nullptr)
-      : m_name(std::move(name)), m_deadline(wxGetLocalTimeMillis() + 30000), m_look(std::move(look)) {
-    Start(20);
-  }
+      : m_name(std::move(name)), m_look(std::move(look)) {}
   // Waits until the sheet has shown and no dialog runs any more; whether it showed.
   bool ShownAndClosed() const {
     const bool shown = PumpUntil([this] { return !m_pages.empty(); });
@@ -110,7 +118,7 @@ class SheetWatcher : public wxTimer {
     CGuiDialogRunner* runner = CGuiDialogRunner::Instance();
     auto* sheet = runner ? dynamic_cast<CSheetWindow*>(runner->Running()) : nullptr;
     if (!sheet || !sheet->IsShownOnScreen()) {
-      if (wxGetLocalTimeMillis() < m_deadline) return;
+      if (!TimeIsUp()) return;
       Stop();
       if (wxDialog* stuck = runner ? runner->Running() : nullptr) {
         ADD_FAILURE() << "a dialog that is not the sheet: " << stuck->GetTitle();
@@ -140,16 +148,15 @@ class SheetWatcher : public wxTimer {
 
  private:
   std::string m_name;
-  wxLongLong m_deadline;
   Look m_look;
   std::vector<std::string> m_pages;
 };
 
 // Once the print preview runs its modal loop, keeps it as a screenshot
 // (with the frame it sits on) and closes it; a timer looks, as for sheets.
-class PreviewWatcher : public wxTimer {
+class PreviewWatcher : public Watcher {
  public:
-  explicit PreviewWatcher(wxWindow* frame) : m_frame(frame), m_deadline(wxGetLocalTimeMillis() + 30000) { Start(20); }
+  explicit PreviewWatcher(wxWindow* frame) : m_frame(frame) {}
   bool Seen() const { return m_seen; }
   wxRect Placed() const { return m_placed; }
 
@@ -158,7 +165,7 @@ class PreviewWatcher : public wxTimer {
     for (wxWindow* top : wxTopLevelWindows)
       if (auto* found = dynamic_cast<CPrintPreviewDialog*>(top); found && found->IsModal()) preview = found;
     if (!preview || !preview->IsShownOnScreen()) {
-      if (wxGetLocalTimeMillis() >= m_deadline) Stop();
+      if (TimeIsUp()) Stop();
       return;
     }
     Stop();
@@ -172,7 +179,6 @@ class PreviewWatcher : public wxTimer {
 
  private:
   wxWindow* m_frame;
-  wxLongLong m_deadline;
   bool m_seen = false;
   wxRect m_placed;
 };
@@ -181,18 +187,16 @@ class PreviewWatcher : public wxTimer {
 // screenshot of the area given with the menu, then chooses its first item
 // with the keys, as a user does. A timer looks, as for sheets; a menu still
 // open at the deadline is closed, so that the test fails instead of hanging.
-class MenuWatcher : public wxTimer {
+class MenuWatcher : public Watcher {
  public:
   explicit MenuWatcher(std::string screenshot, wxRect around)
-      : m_screenshot(std::move(screenshot)), m_around(around), m_deadline(wxGetLocalTimeMillis() + 30000) {
-    Start(20);
-  }
+      : m_screenshot(std::move(screenshot)), m_around(around) {}
   std::optional<wxRect> Placed() const { return m_placed; }
 
   void Notify() override {
     const std::optional<wxRect> menu = ShownPopupMenu();
     // (The simulator runs the toolkit's queued calls as it starts: made only to type.)
-    if (wxGetLocalTimeMillis() >= m_deadline) {
+    if (TimeIsUp()) {
       Stop();
       if (menu) wxUIActionSimulator().Char(WXK_ESCAPE);
       return;
@@ -217,7 +221,6 @@ class MenuWatcher : public wxTimer {
  private:
   std::string m_screenshot;
   wxRect m_around;
-  wxLongLong m_deadline;
   std::optional<wxRect> m_placed;
 };
 
