@@ -2,7 +2,8 @@
 // Runs the GUI host under a private Xvfb display that the test process
 // starts itself (tests skip when Xvfb is not installed), with one wx
 // application for the process and a small document type whose view paints
-// a fixed scene.
+// a fixed scene, or the module's own host on the demo well; with what the
+// tests share to script dialogs and read screenshots.
 #include <gtest/gtest.h>
 
 #include <cstdint>
