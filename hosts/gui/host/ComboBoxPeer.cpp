@@ -57,7 +57,6 @@ CComboBoxPeer::CComboBoxPeer(wxWindow* parent, CComboBox* combo)
       combo->ChooseItem(event.GetSelection());
     });
     m_drawn = list;
-    m_drawnItems = list;
     sizer->Add(list, 0, wxEXPAND);
   } else if (combo->IsDropDownList()) {
     m_choice = new wxChoice(this, wxID_ANY, wxDefaultPosition, ClosedSize(combo), ComboItems(combo));
@@ -108,7 +107,7 @@ void CComboBoxPeer::SyncContent() {
   ReportFieldHeight();  // the model's font may have changed it
   auto* combo = static_cast<CComboBox*>(Model());
   if (m_drawn) {
-    SyncList(*m_drawnItems);
+    SyncList(*m_drawn);
     return;
   }
   if (m_choice) {

@@ -10,6 +10,7 @@ class CComboBox;
 class wxChoice;
 class wxItemContainer;
 class wxComboBox;
+class wxOwnerDrawnComboBox;
 
 class CComboBoxPeer : public wxPanel, public CControlPeer {
  public:
@@ -28,8 +29,7 @@ class CComboBoxPeer : public wxPanel, public CControlPeer {
 
   wxChoice* m_choice = nullptr;
   wxComboBox* m_combo = nullptr;
-  wxWindow* m_drawn = nullptr;  // the owner-drawn list
-  wxItemContainer* m_drawnItems = nullptr;
+  wxOwnerDrawnComboBox* m_drawn = nullptr;  // the owner-drawn list
 };
 
 // The model's items as the toolkit lists them.

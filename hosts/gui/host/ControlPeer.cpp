@@ -36,14 +36,13 @@ wxSize ModelSize(const CWnd* model) {
   return wxSize(std::max<int>(1, model->GetPlacement().Width()), std::max<int>(1, model->GetPlacement().Height()));
 }
 
-void CControlPeer::SyncPlacement() {
-  wxWindow* widget = Widget();
-  const wxRect wanted(ModelPosition(Model()), ModelSize(Model()));
+void PlaceAtModel(wxWindow* widget, const CWnd* model) {
+  const wxRect wanted(ModelPosition(model), ModelSize(model));
   if (widget->GetRect() != wanted) widget->SetSize(wanted);
 }
 
 void CControlPeer::SyncFromModel() {
-  SyncPlacement();
+  PlaceAtModel(Widget(), Model());
   CWindowPeer::SyncFromModel();
   if (!InUserAction()) SyncContent();
 }

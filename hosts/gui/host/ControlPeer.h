@@ -42,10 +42,11 @@ class CControlPeer : public CWindowPeer {
   };
 
  private:
-  void SyncPlacement();
   int m_userAction = 0;
 };
 
 // The model's rectangle as the toolkit places it.
 wxPoint ModelPosition(const CWnd* model);
 wxSize ModelSize(const CWnd* model);
+// Moves the widget to the model's rectangle, when it is elsewhere.
+void PlaceAtModel(wxWindow* widget, const CWnd* model);

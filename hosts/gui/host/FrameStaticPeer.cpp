@@ -129,8 +129,7 @@ void CFrameStaticPeer::OnMouseEvent(wxMouseEvent& event) {
   CWnd* dialog = model ? model->GetParent() : nullptr;
   if (!dialog || !dialog->m_hWnd) return;
   const CRect placement = model->GetPlacement();
-  const LPARAM point = MAKELPARAM(static_cast<WORD>(static_cast<short>(event.GetX() + placement.left)),
-                                  static_cast<WORD>(static_cast<short>(event.GetY() + placement.top)));
+  const LPARAM point = PointParam(event.GetX() + placement.left, event.GetY() + placement.top);
   const wxEventType type = event.GetEventType();
   if (type == wxEVT_MOTION) {
     // The dialog may set a cursor of its own over what it shows there; else the arrow.

@@ -105,16 +105,12 @@ void CGuiCursorHost::SetCursorPos(int x, int y) {
     y = std::clamp<int>(y, m_clip.top, std::max<int>(m_clip.top, m_clip.bottom - 1));
   }
   if (!m_pointer || !m_pointer->Model()->m_hWnd) return;
-  CPoint client(x, y);
-  m_pointer->Model()->ScreenToClient(&client);
+  const wxPoint client = WidgetClientPoint(*m_pointer, CPoint(x, y));
   m_pointer->Widget()->WarpPointer(client.x, client.y);
 }
 
 CPoint CGuiCursorHost::GetCursorPos() {
   const wxPoint real = wxGetMousePosition();
   if (!m_pointer || !m_pointer->Model()->m_hWnd) return CPoint(real.x, real.y);
-  const wxPoint client = m_pointer->Widget()->ScreenToClient(real);
-  CPoint point(client.x, client.y);
-  m_pointer->Model()->ClientToScreen(&point);
-  return point;
+  return ModelScreenPoint(*m_pointer, real);
 }

@@ -27,12 +27,7 @@ CWindowPeer* ShownPeer(CWnd* owner) {
 
 CPoint PopupPointOnScreen(CWnd* owner, const wxPoint& toolkitScreen) {
   CWindowPeer* peer = ShownPeer(owner);
-  if (!peer) return CPoint(toolkitScreen.x, toolkitScreen.y);
-  // The inverse of Track's: the model's client point is the widget's.
-  const wxPoint client = peer->Widget()->ScreenToClient(toolkitScreen);
-  CPoint point(client.x, client.y);
-  peer->Model()->ClientToScreen(&point);
-  return point;
+  return peer ? ModelScreenPoint(*peer, toolkitScreen) : CPoint(toolkitScreen.x, toolkitScreen.y);
 }
 
 UINT CGuiPopupMenu::Track(const CMenu& menu, UINT, CPoint screenPoint, CWnd* owner) {
@@ -44,11 +39,7 @@ UINT CGuiPopupMenu::Track(const CMenu& menu, UINT, CPoint screenPoint, CWnd* own
   std::unique_ptr<wxMenu> popup(builder.BuildMenu(menu));
   // Framework screen points are placed by the model; the widget of the same window takes client points.
   wxPoint at = wxDefaultPosition;
-  if (peer && (screenPoint.x != -1 || screenPoint.y != -1)) {
-    CPoint client = screenPoint;
-    peer->Model()->ScreenToClient(&client);
-    at = wxPoint(client.x, client.y);
-  }
+  if (peer && (screenPoint.x != -1 || screenPoint.y != -1)) at = WidgetClientPoint(*peer, screenPoint);
   const int chosen = widget->GetPopupMenuSelectionFromUser(*popup, at);
   return chosen == wxID_NONE ? 0 : CommandOfToolkitId(chosen);
 }

@@ -46,6 +46,10 @@ UINT MouseFlagsOf(const wxMouseState& state) {
   return flags;
 }
 
+LPARAM PointParam(int x, int y) {
+  return MAKELPARAM(static_cast<WORD>(static_cast<short>(x)), static_cast<WORD>(static_cast<short>(y)));
+}
+
 void RecordModifierKeys(const wxKeyboardState& state) {
   AfxSetKeyState(VK_SHIFT, state.ShiftDown());
   AfxSetKeyState(VK_CONTROL, state.ControlDown());

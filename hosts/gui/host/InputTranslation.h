@@ -10,5 +10,7 @@ class wxMouseState;
 UINT VirtualKeyOf(const wxKeyEvent& event);
 // MK_ flags of the buttons and modifiers down.
 UINT MouseFlagsOf(const wxMouseState& state);
+// A point as a mouse message carries it: x and y as signed 16-bit halves.
+LPARAM PointParam(int x, int y);
 // Tells the key state (GetKeyState) which modifiers are down.
 void RecordModifierKeys(const wxKeyboardState& state);

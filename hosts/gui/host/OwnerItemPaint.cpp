@@ -1,7 +1,5 @@
 #include "hosts/gui/host/OwnerItemPaint.h"
 
-#include <algorithm>
-
 #include <cairo.h>
 
 #include <wx/dc.h>
@@ -46,11 +44,10 @@ wxBitmap BitmapOfImage(const CImageDC& image) {
 }
 
 wxBitmap BitmapOfIcon(const MaskedImage* icon) {
-  if (!icon) return wxBitmap();
-  const BitmapPixels& px = icon->pixels;
-  const size_t cells = static_cast<size_t>(std::max(0, px.width)) * static_cast<size_t>(std::max(0, px.height));
-  if (cells == 0 || px.pixels.size() < cells || icon->opaque.size() < cells) return wxBitmap();
-  wxImage image = ImageOfPixelRows(px.pixels.data(), px.width, px.height, px.width);
+  wxImage image = icon ? ImageOfPixels(icon->pixels) : wxImage();
+  if (!image.IsOk()) return wxBitmap();
+  const size_t cells = static_cast<size_t>(image.GetWidth()) * static_cast<size_t>(image.GetHeight());
+  if (icon->opaque.size() < cells) return wxBitmap();
   image.SetAlpha();
   unsigned char* alpha = image.GetAlpha();
   for (size_t i = 0; i < cells; ++i) alpha[i] = icon->opaque[i] ? 255 : 0;

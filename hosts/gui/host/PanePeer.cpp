@@ -69,18 +69,14 @@ CPanePeer::CPanePeer(wxFrame* frame, CBCGPDockingControlBar* pane)
     : wxPanel(frame, wxID_ANY, wxDefaultPosition, ModelSize(pane), wxTAB_TRAVERSAL | wxCLIP_CHILDREN),
       CWindowPeer(pane),
       m_frame(frame),
-      m_manager(DockManagerOf(frame)),
-      m_name(wxString::Format("pane%u", static_cast<unsigned>(pane->GetDlgCtrlID()))) {
+      m_manager(DockManagerOf(frame)) {
   Bind(wxEVT_SIZE, &CPanePeer::OnSizeEvent, this);
   m_manager->Bind(wxEVT_AUI_PANE_CLOSE, &CPanePeer::OnPaneClose, this);
   wxAuiPaneInfo info;
-  info.Name(m_name).Caption(ModelText(pane)).Right().Layer(1).BestSize(ModelSize(pane)).MinSize(160, 160);
+  info.Name(wxString::Format("pane%u", static_cast<unsigned>(pane->GetDlgCtrlID())));
+  info.Caption(ModelText(pane)).Right().Layer(1).BestSize(ModelSize(pane)).MinSize(160, 160);
   info.Dockable(true).Floatable(true).CloseButton(true).Hide();
-  if (pane->IsFloating()) {
-    const wxRect place = FloatRectOnScreen();
-    info.Float().FloatingPosition(place.GetPosition()).FloatingSize(place.GetSize());
-    m_floatRect = pane->GetFloatRect();
-  }
+  if (pane->IsFloating()) FloatAsModel(info);
   m_manager->AddPane(this, info);
   m_manager->Update();
 }
@@ -95,6 +91,12 @@ wxRect CPanePeer::FloatRectOnScreen() const {
   if (CWnd* frame = Pane()->GetParent()) frame->ScreenToClient(&rect);
   const wxPoint origin = m_frame ? m_frame->ClientToScreen(wxPoint(0, 0)) : wxPoint(0, 0);
   return wxRect(origin.x + rect.left, origin.y + rect.top, std::max(160, rect.Width()), std::max(160, rect.Height()));
+}
+
+void CPanePeer::FloatAsModel(wxAuiPaneInfo& info) {
+  const wxRect place = FloatRectOnScreen();
+  info.Float().FloatingPosition(place.GetPosition()).FloatingSize(place.GetSize());
+  m_floatRect = Pane()->GetFloatRect();
 }
 
 bool CPanePeer::IsFloatingNow() const {
@@ -123,15 +125,12 @@ void CPanePeer::SyncFromModel() {
   }
   // The model floated the pane somewhere new (a first float, a float from code).
   if (Pane()->IsFloating() && Pane()->GetFloatRect() != m_floatRect) {
-    const wxRect place = FloatRectOnScreen();
-    info.Float().FloatingPosition(place.GetPosition()).FloatingSize(place.GetSize());
-    m_floatRect = Pane()->GetFloatRect();
+    FloatAsModel(info);
     changed = true;
   }
   const bool visible = (Model()->GetStyle() & WS_VISIBLE) != 0;
-  if (visible != m_shown || info.IsShown() != visible) {
+  if (info.IsShown() != visible) {
     info.Show(visible);
-    m_shown = visible;
     changed = true;
   }
   if (changed) m_manager->Update();
@@ -141,8 +140,7 @@ void CPanePeer::SyncFromModel() {
 void CPanePeer::PlaceToolStrip() {
   CWnd* bar = CWnd::FromHandle(m_toolBar);
   if (!m_strip || !bar) return;
-  const wxRect wanted(ModelPosition(bar), ModelSize(bar));
-  if (m_strip->GetRect() != wanted) m_strip->SetSize(wanted);
+  PlaceAtModel(m_strip.get(), bar);
 }
 
 void CPanePeer::OnSizeEvent(wxSizeEvent& event) {
@@ -181,7 +179,6 @@ void CPanePeer::OnPaneClose(wxAuiManagerEvent& event) {
     return;
   }
   event.Skip();  // the manager hides it
-  m_shown = false;
   if (!Model()) return;
   if (auto* frame = dynamic_cast<CFrameWnd*>(Model()->GetParent())) {
     frame->ShowControlBar(Pane(), FALSE, FALSE);
@@ -228,11 +225,7 @@ void CPanePeer::HookEditKeys(wxTextCtrl* widget, CEdit* model) {
     widget->GetSelection(&from, &to);
     const wxString before = widget->GetValue();
     edit->SetSel(ByteAt(before, from), ByteAt(before, to), TRUE);
-    MSG msg;
-    msg.hwnd = handle;
-    msg.message = WM_KEYDOWN;
-    msg.wParam = vk;
-    msg.lParam = MAKELPARAM(1, 0);
+    MSG msg{handle, WM_KEYDOWN, vk, MAKELPARAM(1, 0)};
     if (!CWnd::WalkPreTranslateTree(Model()->m_hWnd, &msg)) {
       event.Skip();
       return;

@@ -17,6 +17,7 @@ class CBCGPDockingControlBar;
 class CEdit;
 class wxAuiManager;
 class wxAuiManagerEvent;
+class wxAuiPaneInfo;
 class wxFrame;
 class wxTextCtrl;
 class wxToolBar;
@@ -45,6 +46,8 @@ class CPanePeer : public wxPanel, public CWindowPeer {
   void OnPaneClose(wxAuiManagerEvent& event);
   // Where the model floats the pane, on the toolkit's screen.
   wxRect FloatRectOnScreen() const;
+  // The pane's info floats it there; the float rectangle is the one applied.
+  void FloatAsModel(wxAuiPaneInfo& info);
   // The model learns whether the pane floats (and where) or is docked.
   void ReportPlacement();
   void PlaceToolStrip();
@@ -52,8 +55,6 @@ class CPanePeer : public wxPanel, public CWindowPeer {
 
   wxWeakRef<wxFrame> m_frame;
   wxAuiManager* m_manager;  // the frame's, which outlives the panel
-  wxString m_name;
-  bool m_shown = false;
   CRect m_floatRect;  // the model's float rectangle last applied or reported
   wxWeakRef<wxToolBar> m_strip;
   HWND m_toolBar = nullptr;

@@ -1,12 +1,14 @@
 #include "hosts/gui/host/PropGridPeer.h"
 
 #include <functional>
+#include <utility>
 
 #include <wx/propgrid/advprops.h>
 #include <wx/propgrid/props.h>
 
 #include "hosts/gui/host/ControlPeer.h"
 #include "hosts/gui/host/GuiWindowHost.h"
+#include "hosts/gui/host/InputTranslation.h"
 #include "platform/ui/BCGPColorProp.h"
 #include "platform/ui/BCGPPropList.h"
 #include "platform/ui/WinApp.h"
@@ -19,11 +21,8 @@ CString FromWx(const wxString& text) { return CString(text.utf8_string().c_str()
 bool IsColour(const CBCGPProp* prop) { return dynamic_cast<const CBCGPColorProp*>(prop) != nullptr; }
 bool IsFlag(const CBCGPProp* prop) { return prop->GetValue().GetKind() == CPropValue::Kind::Bool; }
 
-wxColour ColourOf(COLORREF color) { return wxColour(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
-
-COLORREF ColorRefOf(const wxColour& colour) {
-  return static_cast<COLORREF>(colour.Red() | (colour.Green() << 8) | (colour.Blue() << 16));
-}
+wxColour ColourOf(COLORREF color) { return wxColour(GetRValue(color), GetGValue(color), GetBValue(color)); }
+COLORREF ColorRefOf(const wxColour& colour) { return RGB(colour.Red(), colour.Green(), colour.Blue()); }
 
 void ForEachItem(const CBCGPProp* prop, const std::function<void(const CBCGPProp*)>& visit) {
   visit(prop);
@@ -75,7 +74,7 @@ CPropGridPeer::CPropGridPeer(wxWindow* parent, CBCGPPropList* list)
   Bind(wxEVT_PG_SELECTED, &CPropGridPeer::OnSelected, this);
   Bind(wxEVT_PG_RIGHT_CLICK, &CPropGridPeer::OnRightClick, this);
   Bind(wxEVT_SIZE, &CPropGridPeer::OnSizeEvent, this);
-  Rebuild();
+  Rebuild(Structure());
 }
 
 CBCGPPropList* CPropGridPeer::List() const { return static_cast<CBCGPPropList*>(Model()); }
@@ -97,8 +96,8 @@ std::string CPropGridPeer::Structure() const {
   return text;
 }
 
-void CPropGridPeer::Rebuild() {
-  m_structure = Structure();
+void CPropGridPeer::Rebuild(std::string structure) {
+  m_structure = std::move(structure);
   Freeze();
   // The shown page is emptied (no editor left open on a row that goes); the manager keeps its page.
   GetGrid()->ClearSelection(false);
@@ -190,13 +189,12 @@ void CPropGridPeer::PlaceRows() {
 
 void CPropGridPeer::SyncFromModel() {
   if (!Model() || m_syncing) return;
-  const wxRect wanted(ModelPosition(Model()), ModelSize(Model()));
-  if (GetRect() != wanted) SetSize(wanted);
+  PlaceAtModel(this, Model());
   CWindowPeer::SyncFromModel();
   SyncDescriptionArea();
   if (m_syncPending) return;
   m_syncing = true;
-  if (Structure() != m_structure) Rebuild(); else SyncValues();
+  if (std::string structure = Structure(); structure != m_structure) Rebuild(std::move(structure)); else SyncValues();
   SyncSelection();
   m_syncing = false;
 }
@@ -248,7 +246,7 @@ void CPropGridPeer::OnRightClick(wxPropertyGridEvent& event) {
   // The point is the row's middle, in the framework's screen points, so the model's hit test finds the row.
   CPoint point = prop->GetRect().CenterPoint();
   Model()->ClientToScreen(&point);
-  Model()->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Model()->m_hWnd), MAKELPARAM(point.x, point.y));
+  Model()->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Model()->m_hWnd), PointParam(point.x, point.y));
   SyncLater();
 }
 
@@ -266,8 +264,9 @@ void CPropGridPeer::OnSizeEvent(wxSizeEvent& event) {
       GetGrid()->SelectProperty(selected);
     });
   }
+  if (!Model()) return;
+  // The model keeps its place and learns the size (nothing when it has it already).
   const wxSize size = GetSize();
-  const CRect placed = Model() ? Model()->GetPlacement() : CRect();
-  if (Model() && (placed.Width() != size.x || placed.Height() != size.y))
-    ReportGeometry(CRect(placed.left, placed.top, placed.left + size.x, placed.top + size.y));
+  const CRect placed = Model()->GetPlacement();
+  ReportGeometry(CRect(placed.left, placed.top, placed.left + size.x, placed.top + size.y));
 }

@@ -34,7 +34,8 @@ class CPropGridPeer : public wxPropertyGridManager, public CWindowPeer {
   CBCGPPropList* List() const;
   // The items, their kinds and options as one text: a change means new rows.
   std::string Structure() const;
-  void Rebuild();
+  // Rows anew for the items as the structure (just taken) describes them.
+  void Rebuild(std::string structure);
   void SyncValues();
   void SyncSelection();
   void SyncDescriptionArea();

@@ -6,6 +6,7 @@
 #include <wx/dcclient.h>
 #include <wx/graphics.h>
 
+#include "hosts/gui/host/ControlPeer.h"
 #include "hosts/gui/host/GuiCursorHost.h"
 #include "hosts/gui/host/InputTranslation.h"
 #include "platform/gdi/Font.h"
@@ -33,10 +34,6 @@ AFX_PMSG FrameworkPaintHandler() {
 bool PaintsThroughOnDraw(const CView* view) {
   const AFX_MSGMAP_ENTRY* entry = view->FindMessageEntry(WM_PAINT);
   return entry && entry->pfn == FrameworkPaintHandler();
-}
-
-LPARAM PointParam(int x, int y) {
-  return MAKELPARAM(static_cast<WORD>(static_cast<short>(x)), static_cast<WORD>(static_cast<short>(y)));
 }
 
 int ToDevice(int logical, bool anisotropic) {
@@ -99,12 +96,7 @@ void CWindowCanvas::SyncFromModel() {
   if (!Model()) return;
   CWindowPeer::SyncFromModel();
   // A view fills its frame; any other window sits where its model puts it.
-  if (!View()) {
-    const CRect& placement = Model()->GetPlacement();
-    const wxRect wanted(placement.left, placement.top, std::max<int>(1, placement.Width()),
-                        std::max<int>(1, placement.Height()));
-    if (GetRect() != wanted) SetSize(wanted);
-  }
+  if (!View()) PlaceAtModel(this, Model());
   SyncScrollBars();
 }
 

@@ -67,6 +67,18 @@ wxString ModelText(const CWnd* wnd) {
   return wxString::FromUTF8(text.str());
 }
 
+CPoint ModelScreenPoint(CWindowPeer& peer, const wxPoint& toolkitScreen) {
+  const wxPoint client = peer.Widget()->ScreenToClient(toolkitScreen);
+  CPoint point(client.x, client.y);
+  peer.Model()->ClientToScreen(&point);
+  return point;
+}
+
+wxPoint WidgetClientPoint(CWindowPeer& peer, CPoint modelScreen) {
+  peer.Model()->ScreenToClient(&modelScreen);
+  return wxPoint(modelScreen.x, modelScreen.y);
+}
+
 void CWindowPeer::CloseTopLevel(wxCloseEvent& event) {
   CWnd* model = Model();
   if (!model) {

@@ -4,6 +4,7 @@
 // master of text, visibility and enabling; the toolkit is the master of
 // the geometry it lays out itself.
 
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
 #include "platform/core/Rect.h"
@@ -53,3 +54,9 @@ class CWindowPeer {
 
 // A window's text for the toolkit.
 wxString ModelText(const CWnd* wnd);
+
+// Screen points are the framework's, which places windows by its model: a
+// point converts through the peer's window, whose widget's client points
+// are its model's. Both need the model's window.
+CPoint ModelScreenPoint(CWindowPeer& peer, const wxPoint& toolkitScreen);
+wxPoint WidgetClientPoint(CWindowPeer& peer, CPoint modelScreen);
