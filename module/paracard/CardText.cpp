@@ -64,6 +64,8 @@ size_t CharacterLength(std::string_view text, size_t pos) {
   return length;
 }
 
+CString ItemAt(const CStringArray& list, INT_PTR i) { return i >= 0 && i < list.GetSize() ? list[i] : CString(); }
+
 void CItemLines::Add(const CString& name, const CString& value) {
   if (!m_line.empty()) {
     m_line += ',';

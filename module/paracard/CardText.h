@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/String.h"
+#include "platform/core/StringArray.h"
 
 namespace corvane::card {
 
@@ -23,6 +24,9 @@ bool ParseNumber(std::string_view text, double& value);
 // The bytes of the character at pos: the whole sequence of a well-formed
 // UTF-8 character, else 1.
 size_t CharacterLength(std::string_view text, size_t pos);
+// The i-th text of one of the card's parallel lists (aliases, types,
+// defaults, ...), empty where the list is shorter.
+CString ItemAt(const CStringArray& list, INT_PTR i);
 
 // Items written as name=value, joined by ',' into lines of about 40 bytes:
 // a line longer than 40 bytes once its ',' is added ends there.

@@ -79,6 +79,19 @@ class CParaCard {
   // The group that lists a name, nullptr when none does.
   ParaGroup* FindGroupOf(const char* name) const;
 
+  // The lists of one direction's curves (input TRUE, else output), one
+  // entry per curve in each.
+  struct CurveLists {
+    CStringArray& names;
+    CStringArray& redirs;
+    CStringArray& aliases;
+    CStringArray& descs;
+  };
+  CurveLists Curves(BOOL input) {
+    return input ? CurveLists{m_InNames, m_InRedirs, m_InAliases, m_InDescs}
+                 : CurveLists{m_OutNames, m_OutRedirs, m_OutAliases, m_OutDescs};
+  }
+
   // ---- reader
   void ReadCard();
   // The next line of the card text, as the line rules see it; FALSE at the

@@ -142,6 +142,8 @@ class CParaCardBar : public CBCGPDockingControlBar {
   BOOL HasZoneBar() const;
   // The editing keys of the editor; TRUE when the key was one of them.
   BOOL PerformEditorKey(UINT key);
+  // The type of parameter n; "float" for none or an empty type.
+  CString ParaType(int para) const;
   // Stores an edited property into the current layer (or a curve's redirection).
   void StoreEdit(CBCGPProp* prop);
   void AddCurveSection(BOOL input, const std::vector<CString>& curves);

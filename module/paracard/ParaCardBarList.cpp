@@ -15,14 +15,13 @@
 
 namespace {
 
+using corvane::card::ItemAt;
 using corvane::card::ParaKind;
 using corvane::card::SameName;
 
 constexpr char kIntChars[] = "1234567890";
 constexpr char kNumberChars[] = "1234567890.-";
 constexpr char kUnknownValue[] = "-9999";
-
-CString At(const CStringArray& list, INT_PTR i) { return i >= 0 && i < list.GetSize() ? list[i] : CString(); }
 
 // The first character of a text, a whole UTF-8 sequence.
 CString FirstCharacter(const CString& value) {
@@ -44,6 +43,16 @@ std::vector<CString> DataFileCurves(const CString& path, bool leadingEmpty) {
   return curves;
 }
 
+// What a stored value shows as in a property of a kind without options or colour.
+CPropValue PlainValue(ParaKind kind, const CString& value) {
+  switch (kind) {
+    case ParaKind::Int: return CPropValue(corvane::ParseLong(value.str()));
+    case ParaKind::Bool: return CPropValue(value != "0");
+    case ParaKind::Char: return CPropValue(FirstCharacter(value));
+    default: return CPropValue(value);
+  }
+}
+
 bool Contains(const std::vector<CString>& names, const CString& name) {
   return std::any_of(names.begin(), names.end(), [&](const CString& n) { return SameName(n, name); });
 }
@@ -54,7 +63,7 @@ bool Contains(const std::vector<CString>& names, const CString& name) {
 
 CString CParaCardBar::ParaLabel(int para) const {
   if (!m_pCard || para < 0 || para >= m_pCard->m_ParaNames.GetSize()) return CString();
-  const CString alias = At(m_pCard->m_ParaAliases, para);
+  const CString alias = ItemAt(m_pCard->m_ParaAliases, para);
   return m_bShowParaAlias && !alias.IsEmpty() ? alias : m_pCard->m_ParaNames[para];
 }
 
@@ -67,9 +76,8 @@ int CParaCardBar::FindParaByLabel(const CString& label) const {
 
 CString CParaCardBar::CurveLabel(BOOL input, int curve) const {
   if (!m_pCard) return CString();
-  const CStringArray& names = input ? m_pCard->m_InNames : m_pCard->m_OutNames;
-  const CStringArray& aliases = input ? m_pCard->m_InAliases : m_pCard->m_OutAliases;
-  return m_bShowParaAlias ? At(aliases, curve) : At(names, curve);
+  const CParaCard::CurveLists curves = m_pCard->Curves(input);
+  return ItemAt(m_bShowParaAlias ? curves.aliases : curves.names, curve);
 }
 
 CString CParaCardBar::LabelOfName(const CString& name) const {
@@ -78,9 +86,10 @@ CString CParaCardBar::LabelOfName(const CString& name) const {
   return para >= 0 ? ParaLabel(para) : name;
 }
 
-CString CParaCardBar::GetParaType(const CString& label) const {
-  const int para = FindParaByLabel(label);
-  const CString type = para >= 0 ? At(m_pCard->m_ParaTypes, para) : CString();
+CString CParaCardBar::GetParaType(const CString& label) const { return ParaType(FindParaByLabel(label)); }
+
+CString CParaCardBar::ParaType(int para) const {
+  const CString type = m_pCard && para >= 0 ? ItemAt(m_pCard->m_ParaTypes, para) : CString();
   return type.IsEmpty() ? CString("float") : type;
 }
 
@@ -101,20 +110,18 @@ CString CParaCardBar::DescriptionText(const CString& description, const CString&
 CBCGPProp* CParaCardBar::CreateParaProp(CBCGPProp* section, const CString& name, const CString& alias,
                                         const CString& type, const CString& value, const CString& description) {
   const CString label = m_bShowParaAlias && !alias.IsEmpty() ? alias : name;
+  const ParaKind kind = corvane::card::KindOf(type);
   CBCGPProp* prop = nullptr;
-  switch (corvane::card::KindOf(type)) {
+  switch (kind) {
     case ParaKind::Int:
-      prop = new CBCGPProp(label, CPropValue(corvane::ParseLong(value.str())), description, 0, nullptr, nullptr,
-                           kIntChars);
+      prop = new CBCGPProp(label, PlainValue(kind, value), description, 0, nullptr, nullptr, kIntChars);
       break;
     case ParaKind::Bool:
-      prop = new CBCGPProp(label, CPropValue(value != "0"), description);
-      break;
     case ParaKind::String:
-      prop = new CBCGPProp(label, CPropValue(value), description);
+      prop = new CBCGPProp(label, PlainValue(kind, value), description);
       break;
     case ParaKind::Char:
-      prop = new CBCGPProp(label, CPropValue(FirstCharacter(value)), description, 0, "a", "_");
+      prop = new CBCGPProp(label, PlainValue(kind, value), description, 0, "a", "_");
       break;
     case ParaKind::Color: {
       auto* color = new CBCGPColorProp(label, static_cast<COLORREF>(corvane::ParseLong(value.str())), nullptr,
@@ -128,7 +135,7 @@ CBCGPProp* CParaCardBar::CreateParaProp(CBCGPProp* section, const CString& name,
     case ParaKind::Enum: {
       const std::vector<CString> options = corvane::card::TypeOptions(type);
       CString shown = value;
-      if (corvane::card::KindOf(type) == ParaKind::EnumN) {
+      if (kind == ParaKind::EnumN) {
         const long position = corvane::ParseLong(value.str());
         if (position >= 1 && position <= static_cast<long>(options.size())) shown = options[static_cast<size_t>(position - 1)];
       } else {
@@ -141,7 +148,7 @@ CBCGPProp* CParaCardBar::CreateParaProp(CBCGPProp* section, const CString& name,
       break;
     }
     case ParaKind::Number:
-      prop = new CBCGPProp(label, CPropValue(value), description, 0, nullptr, nullptr, kNumberChars);
+      prop = new CBCGPProp(label, PlainValue(kind, value), description, 0, nullptr, nullptr, kNumberChars);
       break;
   }
   if (section) section->AddSubItem(prop);
@@ -150,16 +157,8 @@ CBCGPProp* CParaCardBar::CreateParaProp(CBCGPProp* section, const CString& name,
 
 void CParaCardBar::SetPropValue(CBCGPProp* prop, const CString& type, const CString& value) {
   if (!prop) return;
-  switch (corvane::card::KindOf(type)) {
-    case ParaKind::Int:
-      prop->SetValue(CPropValue(corvane::ParseLong(value.str())));
-      break;
-    case ParaKind::Bool:
-      prop->SetValue(CPropValue(value != "0"));
-      break;
-    case ParaKind::Char:
-      prop->SetValue(CPropValue(FirstCharacter(value)));
-      break;
+  const ParaKind kind = corvane::card::KindOf(type);
+  switch (kind) {
     case ParaKind::Color:
       if (auto* color = dynamic_cast<CBCGPColorProp*>(prop)) color->SetColor(static_cast<COLORREF>(corvane::ParseLong(value.str())));
       else prop->SetValue(CPropValue(value));
@@ -170,10 +169,13 @@ void CParaCardBar::SetPropValue(CBCGPProp* prop, const CString& type, const CStr
       if (position >= 1 && position <= prop->GetOptionCount()) prop->SetValue(CPropValue(prop->GetOption(position - 1)));
       break;
     }
+    case ParaKind::Int:
+    case ParaKind::Bool:
+    case ParaKind::Char:
     case ParaKind::Enum:
     case ParaKind::String:
     case ParaKind::Number:
-      prop->SetValue(CPropValue(value));
+      prop->SetValue(PlainValue(kind, value));
       break;
   }
 }
@@ -187,17 +189,13 @@ void CParaCardBar::FillPropList() {
   const CParaCard& card = *m_pCard;
   std::vector<CString> shown;
   auto addParameter = [&](CBCGPProp* section, const CString& member) {
+    // An undefined member shows by its own name, a float without default or description.
     const int para = card.FindParaName(member);
-    CString name = member, alias = member, type = "float", value, description;
-    if (para >= 0) {
-      name = card.m_ParaNames[para];
-      alias = At(card.m_ParaAliases, para).IsEmpty() ? name : At(card.m_ParaAliases, para);
-      if (!At(card.m_ParaTypes, para).IsEmpty()) type = card.m_ParaTypes[para];
-      value = At(card.m_ParaDefaults, para);
-      description = At(card.m_ParaDescs, para);
-    }
+    const CString name = para >= 0 ? card.m_ParaNames[para] : member;
+    const CString value = ItemAt(card.m_ParaDefaults, para);
     shown.push_back(name);
-    CreateParaProp(section, name, alias, type, value, DescriptionText(description, name, value));
+    CreateParaProp(section, name, ItemAt(card.m_ParaAliases, para), ParaType(para), value,
+                   DescriptionText(ItemAt(card.m_ParaDescs, para), name, value));
   };
   for (const auto& group : card.m_Groups) {
     auto* section = new CBCGPProp(group->m_strName, group->m_bGeneral ? CParaPropList::kGeneralSection
@@ -212,7 +210,7 @@ void CParaCardBar::FillPropList() {
     if (!Contains(shown, card.m_ParaNames[i])) addParameter(other, card.m_ParaNames[i]);
   if (other->GetSubItemsCount() > 0) m_PropList.AddProperty(other, FALSE, FALSE);
   else delete other;
-  AddCurveSection(TRUE, DataFileCurves(card.m_strWellPath, true));
+  AddCurveSection(TRUE, InputCurveOptions(true));
   AddCurveSection(FALSE, {});
   m_PropList.AdjustLayout();
 }
@@ -221,16 +219,16 @@ void CParaCardBar::AddCurveSection(BOOL input, const std::vector<CString>& curve
   CString title;
   title.LoadString(input ? IDS_PARA_IN_CURVES : IDS_PARA_OUT_CURVES);
   auto* section = new CBCGPProp(title, input ? CParaPropList::kInCurveSection : CParaPropList::kOutCurveSection);
-  const CStringArray& names = input ? m_pCard->m_InNames : m_pCard->m_OutNames;
+  const CStringArray& names = m_pCard->Curves(input).names;
   for (INT_PTR i = 0; i < names.GetSize(); ++i) section->AddSubItem(MakeCurveProp(input, static_cast<int>(i), curves));
   m_PropList.AddProperty(section, FALSE, FALSE);
 }
 
 CBCGPProp* CParaCardBar::MakeCurveProp(BOOL input, int curve, const std::vector<CString>& options) {
-  const CParaCard& card = *m_pCard;
-  const CString name = At(input ? card.m_InNames : card.m_OutNames, curve);
-  const CString redirection = At(input ? card.m_InRedirs : card.m_OutRedirs, curve);
-  const CString description = At(input ? card.m_InDescs : card.m_OutDescs, curve);
+  const CParaCard::CurveLists curves = m_pCard->Curves(input);
+  const CString name = ItemAt(curves.names, curve);
+  const CString redirection = ItemAt(curves.redirs, curve);
+  const CString description = ItemAt(curves.descs, curve);
   // An input reads an existing curve: a redirection to none of them shows empty.
   const bool known = !input || Contains(options, redirection);
   auto* prop = new CBCGPProp(CurveLabel(input, curve), CPropValue(known ? redirection : CString()),
@@ -256,17 +254,12 @@ void CParaCardBar::ShowLayer(int n) {
   if (!m_pCard) return;
   // A card read again (its text saved, a result's card written) brings groups of its own.
   if (HasZoneBar() && !m_PropList.MatchesCardGroups()) FillPropList();
-  std::vector<CBCGPProp*> props;
-  for (int s = 0; s < m_PropList.GetPropertyCount(); ++s) {
-    CBCGPProp* section = m_PropList.GetProperty(s);
-    if (CParaPropList::IsCurveSection(section)) continue;
-    for (int k = 0; k < section->GetSubItemsCount(); ++k) props.push_back(section->GetSubItem(k));
-  }
+  const std::vector<CBCGPProp*> props = m_PropList.ParameterProps();
   // The defaults first; the layers up to n then win in order.
   for (CBCGPProp* prop : props) {
     const int para = FindParaByLabel(prop->GetName());
     if (para < 0) SetPropValue(prop, "float", kUnknownValue);
-    else SetPropValue(prop, GetParaType(prop->GetName()), At(m_pCard->m_ParaDefaults, para));
+    else SetPropValue(prop, ParaType(para), ItemAt(m_pCard->m_ParaDefaults, para));
   }
   if (n >= m_pCard->GetLayerCount()) return;
   for (int i = 0; i <= n; ++i) {
@@ -296,15 +289,16 @@ void CParaCardBar::StoreEdit(CBCGPProp* prop) {
     const BOOL input = CParaPropList::KindOf(section) == CParaPropList::kInCurveSection;
     m_pCard->SetModified(TRUE);
     UpdateToolBar();
-    CStringArray& redirections = input ? m_pCard->m_InRedirs : m_pCard->m_OutRedirs;
+    CStringArray& redirections = m_pCard->Curves(input).redirs;
     const int curve = CParaPropList::CurveIndexOf(prop);
     if (curve >= 0 && curve < redirections.GetSize()) redirections[curve] = text;
     return;
   }
   const CString label = prop->GetName();
-  const CString value = corvane::card::StoredValue(GetParaType(label), text);
-  const int para = m_bShowParaAlias ? FindParaByLabel(label) : -1;
-  const CString name = para >= 0 ? m_pCard->m_ParaNames[para] : label;
+  const int para = FindParaByLabel(label);
+  const CString value = corvane::card::StoredValue(ParaType(para), text);
+  // With names shown the label is the name itself.
+  const CString name = m_bShowParaAlias && para >= 0 ? m_pCard->m_ParaNames[para] : label;
   m_pCard->SetModified(TRUE);
   UpdateToolBar();
   DEPTHZONE* layer = m_pCard->GetLayer(m_nLayer);

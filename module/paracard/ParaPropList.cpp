@@ -53,6 +53,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
+using corvane::card::ItemAt;
 using corvane::card::SameName;
 
 // The value column is this wide; the name column takes the rest.
@@ -60,8 +61,6 @@ constexpr int kValueColumnWidth = 100;
 constexpr int kDescriptionShare = 4;
 
 bool IsSection(const CBCGPProp* prop) { return prop && prop->IsGroup() && !prop->GetParent(); }
-
-CString At(const CStringArray& list, INT_PTR i) { return i >= 0 && i < list.GetSize() ? list[i] : CString(); }
 
 void SetAtGrowing(CStringArray& list, INT_PTR i, const CString& value) {
   while (list.GetSize() <= i) list.Add(CString());
@@ -109,6 +108,11 @@ CBCGPProp* CParaPropList::SelectedSection() const {
   return selected->IsGroup() ? selected : nullptr;
 }
 
+CBCGPProp* CParaPropList::SelectedGroupSection() const {
+  CBCGPProp* selected = GetCurSel();
+  return IsSection(selected) && IsGroupSection(selected) ? selected : nullptr;
+}
+
 CBCGPProp* CParaPropList::SelectedProperty() const {
   CBCGPProp* selected = GetCurSel();
   return selected && !selected->IsGroup() && IsSection(selected->GetParent()) ? selected : nullptr;
@@ -151,6 +155,16 @@ ParaGroup* CParaPropList::GroupOf(const CBCGPProp* section) const {
   return m_pCard->m_Groups[static_cast<size_t>(index)].get();
 }
 
+std::vector<CBCGPProp*> CParaPropList::ParameterProps() const {
+  std::vector<CBCGPProp*> props;
+  for (int s = 0; s < GetPropertyCount(); ++s) {
+    const CBCGPProp* section = GetProperty(s);
+    if (IsCurveSection(section)) continue;
+    for (int k = 0; k < section->GetSubItemsCount(); ++k) props.push_back(section->GetSubItem(k));
+  }
+  return props;
+}
+
 bool CParaPropList::MatchesCardGroups() const {
   if (!m_pCard) return true;
   size_t group = 0;
@@ -176,6 +190,16 @@ CParaCardBar* CParaPropList::Pane() const { return dynamic_cast<CParaCardBar*>(G
 void CParaPropList::DefinitionsChanged() {
   AdjustLayout();
   if (m_pCard) m_pCard->SetCfgModified(TRUE);
+}
+
+void CParaPropList::MoveMember(CBCGPProp* prop, CBCGPProp* to) {
+  CBCGPProp* from = prop->GetParent();
+  if (ParaGroup* group = GroupOf(from)) {
+    const int k = SubIndexOf(from, prop);
+    if (k >= 0 && k < group->m_Paras.GetSize()) group->m_Paras.RemoveAt(k);
+  }
+  from->RemoveSubItem(prop, FALSE);
+  to->AddSubItem(prop);
 }
 
 void CParaPropList::PlaceNew(CBCGPProp* section, CBCGPProp* prop, CBCGPProp* before) {
@@ -245,11 +269,11 @@ void CParaPropList::OnAddGroup() {
   DefinitionsChanged();
 }
 
-void CParaPropList::OnUpdateGroupCommand(CCmdUI* pCmdUI) { pCmdUI->Enable(IsGroupSection(GetCurSel()) && IsSection(GetCurSel())); }
+void CParaPropList::OnUpdateGroupCommand(CCmdUI* pCmdUI) { pCmdUI->Enable(SelectedGroupSection() != nullptr); }
 
 void CParaPropList::OnRenameGroup() {
-  CBCGPProp* section = GetCurSel();
-  if (!IsSection(section) || !IsGroupSection(section)) return;
+  CBCGPProp* section = SelectedGroupSection();
+  if (!section) return;
   CString title = section->GetName();
   if (!AskGroupTitle(title)) return;
   if (FindGroupTitled(title, section)) {
@@ -262,16 +286,12 @@ void CParaPropList::OnRenameGroup() {
 }
 
 void CParaPropList::OnDeleteGroup() {
-  CBCGPProp* section = GetCurSel();
-  if (!IsSection(section) || !IsGroupSection(section)) return;
+  CBCGPProp* section = SelectedGroupSection();
+  if (!section) return;
   if (AfxMessageBox(IDS_PARA_DELETE_GROUP, MB_YESNOCANCEL | MB_ICONQUESTION, section->GetName()) != IDYES) return;
   const int group = GroupIndexOf(section);
   CBCGPProp* other = OtherSection();
-  while (section->GetSubItemsCount() > 0) {
-    CBCGPProp* prop = section->GetSubItem(0);
-    section->RemoveSubItem(prop, FALSE);
-    other->AddSubItem(prop);
-  }
+  while (section->GetSubItemsCount() > 0) MoveMember(section->GetSubItem(0), other);
   SetCurSel(other);
   DeleteProperty(section);
   if (m_pCard && group >= 0 && group < static_cast<int>(m_pCard->m_Groups.size()))
@@ -279,38 +299,31 @@ void CParaPropList::OnDeleteGroup() {
   DefinitionsChanged();
 }
 
-void CParaPropList::OnUpdateGroupUp(CCmdUI* pCmdUI) {
-  const CBCGPProp* section = GetCurSel();
-  pCmdUI->Enable(IsSection(section) && IsGroupSection(section) && GetProperty(0) != section);
+CBCGPProp* CParaPropList::NeighbourGroup(int step) const {
+  const CBCGPProp* section = SelectedGroupSection();
+  const int at = section ? GroupIndexOf(section) : -1;
+  CBCGPProp* neighbour = at >= 0 ? GetProperty(at + step) : nullptr;
+  return IsGroupSection(neighbour) ? neighbour : nullptr;
 }
 
-void CParaPropList::OnUpdateGroupDown(CCmdUI* pCmdUI) {
-  const CBCGPProp* section = GetCurSel();
-  const int at = GroupIndexOf(section);
-  const bool groupAfter = IsSection(section) && at >= 0 && IsGroupSection(GetProperty(at + 1));
-  pCmdUI->Enable(groupAfter);
-}
-
-void CParaPropList::OnGroupUp() {
+void CParaPropList::MoveGroup(int step) {
   CBCGPProp* section = GetCurSel();
-  if (!IsSection(section) || !IsGroupSection(section)) return;
+  CBCGPProp* neighbour = NeighbourGroup(step);
+  if (!neighbour) return;
   const int at = GroupIndexOf(section);
-  CBCGPProp* previous = at > 0 ? GetProperty(at - 1) : nullptr;
-  if (!previous || !SwapProperties(section, previous)) return;
-  if (m_pCard && at < static_cast<int>(m_pCard->m_Groups.size()))
-    std::swap(m_pCard->m_Groups[static_cast<size_t>(at)], m_pCard->m_Groups[static_cast<size_t>(at - 1)]);
+  if (!SwapProperties(section, neighbour)) return;
+  if (m_pCard && std::max(at, at + step) < static_cast<int>(m_pCard->m_Groups.size()))
+    std::swap(m_pCard->m_Groups[static_cast<size_t>(at)], m_pCard->m_Groups[static_cast<size_t>(at + step)]);
   DefinitionsChanged();
 }
 
-void CParaPropList::OnGroupDown() {
-  CBCGPProp* section = GetCurSel();
-  const int at = GroupIndexOf(section);
-  CBCGPProp* next = at >= 0 ? GetProperty(at + 1) : nullptr;
-  if (!IsSection(section) || !IsGroupSection(next) || !SwapProperties(section, next)) return;
-  if (m_pCard && at + 1 < static_cast<int>(m_pCard->m_Groups.size()))
-    std::swap(m_pCard->m_Groups[static_cast<size_t>(at)], m_pCard->m_Groups[static_cast<size_t>(at + 1)]);
-  DefinitionsChanged();
-}
+void CParaPropList::OnUpdateGroupUp(CCmdUI* pCmdUI) { pCmdUI->Enable(NeighbourGroup(-1) != nullptr); }
+
+void CParaPropList::OnUpdateGroupDown(CCmdUI* pCmdUI) { pCmdUI->Enable(NeighbourGroup(+1) != nullptr); }
+
+void CParaPropList::OnGroupUp() { MoveGroup(-1); }
+
+void CParaPropList::OnGroupDown() { MoveGroup(+1); }
 
 // ---- parameters and curves: enabling -----------------------------------------------------
 
@@ -318,16 +331,9 @@ void CParaPropList::OnUpdateAddPara(CCmdUI* pCmdUI) { pCmdUI->Enable(m_pCard && 
 
 void CParaPropList::OnUpdateParaCommand(CCmdUI* pCmdUI) { pCmdUI->Enable(m_pCard && SelectedProperty() != nullptr); }
 
-void CParaPropList::OnUpdateParaUp(CCmdUI* pCmdUI) {
-  const CBCGPProp* prop = SelectedProperty();
-  pCmdUI->Enable(prop && prop->GetParent()->GetSubItem(0) != prop);
-}
+void CParaPropList::OnUpdateParaUp(CCmdUI* pCmdUI) { pCmdUI->Enable(NeighbourMember(-1) != nullptr); }
 
-void CParaPropList::OnUpdateParaDown(CCmdUI* pCmdUI) {
-  const CBCGPProp* prop = SelectedProperty();
-  const CBCGPProp* section = prop ? prop->GetParent() : nullptr;
-  pCmdUI->Enable(prop && section->GetSubItem(section->GetSubItemsCount() - 1) != prop);
-}
+void CParaPropList::OnUpdateParaDown(CCmdUI* pCmdUI) { pCmdUI->Enable(NeighbourMember(+1) != nullptr); }
 
 // ---- adding ------------------------------------------------------------------------------
 
@@ -345,16 +351,15 @@ void CParaPropList::OnAddPara() {
 }
 
 bool CParaPropList::CurveExists(BOOL input, const CString& name, const CString& alias, int except) const {
-  const CStringArray& names = input ? m_pCard->m_InNames : m_pCard->m_OutNames;
-  const CStringArray& aliases = input ? m_pCard->m_InAliases : m_pCard->m_OutAliases;
-  for (INT_PTR i = 0; i < names.GetSize(); ++i)
-    if (i != except && Clashes(name, alias, names[i], At(aliases, i))) return true;
+  const CParaCard::CurveLists curves = m_pCard->Curves(input);
+  for (INT_PTR i = 0; i < curves.names.GetSize(); ++i)
+    if (i != except && Clashes(name, alias, curves.names[i], ItemAt(curves.aliases, i))) return true;
   return false;
 }
 
 bool CParaPropList::ParaExists(const CString& name, const CString& alias, int except) const {
   for (INT_PTR i = 0; i < m_pCard->m_ParaNames.GetSize(); ++i)
-    if (i != except && Clashes(name, alias, m_pCard->m_ParaNames[i], At(m_pCard->m_ParaAliases, i))) return true;
+    if (i != except && Clashes(name, alias, m_pCard->m_ParaNames[i], ItemAt(m_pCard->m_ParaAliases, i))) return true;
   return false;
 }
 
@@ -367,13 +372,12 @@ void CParaPropList::AddCurve(CBCGPProp* section, CBCGPProp* before) {
     AfxMessageBox(IDS_CURVE_EXISTS, MB_ICONSTOP, dialog.m_strName);
     return;
   }
-  CParaCard& card = *m_pCard;
-  CStringArray& names = input ? card.m_InNames : card.m_OutNames;
-  const INT_PTR curve = names.GetSize();
-  SetAtGrowing(names, curve, dialog.m_strName);
-  SetAtGrowing(input ? card.m_InRedirs : card.m_OutRedirs, curve, dialog.m_strName);
-  SetAtGrowing(input ? card.m_InAliases : card.m_OutAliases, curve, dialog.m_strAlias);
-  SetAtGrowing(input ? card.m_InDescs : card.m_OutDescs, curve, dialog.m_strDesc);
+  const CParaCard::CurveLists curves = m_pCard->Curves(input);
+  const INT_PTR curve = curves.names.GetSize();
+  SetAtGrowing(curves.names, curve, dialog.m_strName);
+  SetAtGrowing(curves.redirs, curve, dialog.m_strName);
+  SetAtGrowing(curves.aliases, curve, dialog.m_strAlias);
+  SetAtGrowing(curves.descs, curve, dialog.m_strDesc);
   CParaCardBar* pane = Pane();
   const std::vector<CString> options = input ? pane->InputCurveOptions(false) : std::vector<CString>();
   PlaceNew(section, pane->MakeCurveProp(input, static_cast<int>(curve), options), before);
@@ -410,32 +414,22 @@ void CParaPropList::AddGroupMembers(CBCGPProp* section) {
   std::vector<CBCGPProp*> offered;
   CResourceHandleScope resources(AfxGetModuleResourceHandle());
   CAddParaDlg dialog;
-  for (int s = 0; s < GetPropertyCount(); ++s) {
-    CBCGPProp* other = GetProperty(s);
-    if (IsCurveSection(other) || other == section) continue;
-    for (int k = 0; k < other->GetSubItemsCount(); ++k) {
-      CBCGPProp* prop = other->GetSubItem(k);
-      bool shown = false;
-      for (int j = 0; j < section->GetSubItemsCount() && !shown; ++j)
-        shown = SameName(section->GetSubItem(j)->GetName(), prop->GetName());
-      if (shown) continue;
-      offered.push_back(prop);
-      dialog.m_Names.Add(prop->GetName());
-    }
+  for (CBCGPProp* prop : ParameterProps()) {
+    if (prop->GetParent() == section) continue;
+    bool shown = false;
+    for (int j = 0; j < section->GetSubItemsCount() && !shown; ++j)
+      shown = SameName(section->GetSubItem(j)->GetName(), prop->GetName());
+    if (shown) continue;
+    offered.push_back(prop);
+    dialog.m_Names.Add(prop->GetName());
   }
   if (dialog.DoModal() != IDOK) return;
   ParaGroup* target = GroupOf(section);
   for (int index : dialog.m_Selected) {
     if (index < 0 || index >= static_cast<int>(offered.size())) continue;
     CBCGPProp* prop = offered[static_cast<size_t>(index)];
-    CBCGPProp* from = prop->GetParent();
     const CString name = NameOf(prop);
-    if (ParaGroup* source = GroupOf(from)) {
-      const int k = SubIndexOf(from, prop);
-      if (k >= 0 && k < source->m_Paras.GetSize()) source->m_Paras.RemoveAt(k);
-    }
-    from->RemoveSubItem(prop, FALSE);
-    section->AddSubItem(prop);
+    MoveMember(prop, section);
     if (target) target->m_Paras.Add(name);
   }
   SetCurSel(section);
@@ -453,19 +447,15 @@ void CParaPropList::OnChangePara() {
 
 void CParaPropList::ChangeCurve(CBCGPProp* prop) {
   const BOOL input = KindOf(prop->GetParent()) == kInCurveSection;
-  CParaCard& card = *m_pCard;
-  CStringArray& names = input ? card.m_InNames : card.m_OutNames;
-  CStringArray& aliases = input ? card.m_InAliases : card.m_OutAliases;
-  CStringArray& descs = input ? card.m_InDescs : card.m_OutDescs;
-  CStringArray& redirections = input ? card.m_InRedirs : card.m_OutRedirs;
+  const CParaCard::CurveLists curves = m_pCard->Curves(input);
   int curve = CurveIndexOf(prop);
-  const bool found = curve >= 0 && curve < names.GetSize();
+  const bool found = curve >= 0 && curve < curves.names.GetSize();
   CResourceHandleScope resources(AfxGetModuleResourceHandle());
   CCurvePropertyDlg dialog;
   if (found) {
-    dialog.m_strName = names[curve];
-    dialog.m_strAlias = At(aliases, curve);
-    dialog.m_strDesc = At(descs, curve);
+    dialog.m_strName = curves.names[curve];
+    dialog.m_strAlias = ItemAt(curves.aliases, curve);
+    dialog.m_strDesc = ItemAt(curves.descs, curve);
   } else {
     dialog.m_strName = dialog.m_strAlias = prop->GetName();
   }
@@ -475,15 +465,15 @@ void CParaPropList::ChangeCurve(CBCGPProp* prop) {
     return;
   }
   if (!found) {
-    curve = static_cast<int>(names.GetSize());
-    SetAtGrowing(redirections, curve, dialog.m_strName);
+    curve = static_cast<int>(curves.names.GetSize());
+    SetAtGrowing(curves.redirs, curve, dialog.m_strName);
     SetCurveIndex(prop, curve);
   }
-  SetAtGrowing(names, curve, dialog.m_strName);
-  SetAtGrowing(aliases, curve, dialog.m_strAlias);
-  SetAtGrowing(descs, curve, dialog.m_strDesc);
+  SetAtGrowing(curves.names, curve, dialog.m_strName);
+  SetAtGrowing(curves.aliases, curve, dialog.m_strAlias);
+  SetAtGrowing(curves.descs, curve, dialog.m_strDesc);
   prop->SetName(Pane()->CurveLabel(input, curve));
-  prop->SetDescription(CParaCardBar::DescriptionText(dialog.m_strDesc, dialog.m_strName, At(redirections, curve)));
+  prop->SetDescription(CParaCardBar::DescriptionText(dialog.m_strDesc, dialog.m_strName, ItemAt(curves.redirs, curve)));
   DefinitionsChanged();
 }
 
@@ -496,10 +486,10 @@ void CParaPropList::ChangeParameter(CBCGPProp* prop) {
   CParaPropertyDlg dialog;
   if (para >= 0) {
     dialog.m_strName = card.m_ParaNames[para];
-    dialog.m_strAlias = At(card.m_ParaAliases, para);
-    dialog.m_strType = At(card.m_ParaTypes, para);
-    dialog.m_strDesc = At(card.m_ParaDescs, para);
-    dialog.m_strDefault = At(card.m_ParaDefaults, para);
+    dialog.m_strAlias = ItemAt(card.m_ParaAliases, para);
+    dialog.m_strType = ItemAt(card.m_ParaTypes, para);
+    dialog.m_strDesc = ItemAt(card.m_ParaDescs, para);
+    dialog.m_strDefault = ItemAt(card.m_ParaDefaults, para);
   } else {
     dialog.m_strName = dialog.m_strAlias = label;
     dialog.m_strType = "float";
@@ -512,13 +502,8 @@ void CParaPropList::ChangeParameter(CBCGPProp* prop) {
   }
   const CString oldName = para >= 0 ? card.m_ParaNames[para] : label;
   // Every property that stands for this parameter, in any section, takes the new definition.
-  std::vector<CBCGPProp*> shown;
-  for (int s = 0; s < GetPropertyCount(); ++s) {
-    CBCGPProp* section = GetProperty(s);
-    if (IsCurveSection(section)) continue;
-    for (int k = 0; k < section->GetSubItemsCount(); ++k)
-      if (SameName(section->GetSubItem(k)->GetName(), label)) shown.push_back(section->GetSubItem(k));
-  }
+  std::vector<CBCGPProp*> shown = ParameterProps();
+  std::erase_if(shown, [&](const CBCGPProp* other) { return !SameName(other->GetName(), label); });
   const INT_PTR at = para >= 0 ? para : card.m_ParaNames.GetSize();
   const CString value = corvane::card::StoredValue(dialog.m_strType, dialog.m_strDefault);
   SetAtGrowing(card.m_ParaNames, at, dialog.m_strName);
@@ -553,12 +538,7 @@ void CParaPropList::OnRemovePara() {
   const SectionKind kind = KindOf(section);
   if (IsGroupSection(section)) {
     // Out of the group, still defined.
-    if (ParaGroup* group = GroupOf(section)) {
-      const int k = SubIndexOf(section, prop);
-      if (k >= 0 && k < group->m_Paras.GetSize()) group->m_Paras.RemoveAt(k);
-    }
-    section->RemoveSubItem(prop, FALSE);
-    OtherSection()->AddSubItem(prop);
+    MoveMember(prop, OtherSection());
     SetCurSel(section);
     DefinitionsChanged();
     return;
@@ -576,22 +556,16 @@ void CParaPropList::OnRemovePara() {
   } else if (para >= 0) {
     RemoveParameter(para);
     // What still shows it elsewhere shows an undefined member now, by its name.
-    for (int s = 0; s < GetPropertyCount(); ++s) {
-      CBCGPProp* other = GetProperty(s);
-      if (IsCurveSection(other)) continue;
-      for (int k = 0; k < other->GetSubItemsCount(); ++k)
-        if (SameName(other->GetSubItem(k)->GetName(), label)) other->GetSubItem(k)->SetName(name);
-    }
+    for (CBCGPProp* other : ParameterProps())
+      if (SameName(other->GetName(), label)) other->SetName(name);
   }
   DefinitionsChanged();
 }
 
 void CParaPropList::RemoveCurve(BOOL input, int curve) {
-  CParaCard& card = *m_pCard;
-  CStringArray* const in[] = {&card.m_InNames, &card.m_InRedirs, &card.m_InAliases, &card.m_InDescs};
-  CStringArray* const out[] = {&card.m_OutNames, &card.m_OutRedirs, &card.m_OutAliases, &card.m_OutDescs};
-  if (curve < 0 || curve >= (input ? in : out)[0]->GetSize()) return;
-  for (CStringArray* list : input ? in : out) RemoveAtIfPresent(*list, curve);
+  const CParaCard::CurveLists curves = m_pCard->Curves(input);
+  if (curve < 0 || curve >= curves.names.GetSize()) return;
+  for (CStringArray* list : {&curves.names, &curves.redirs, &curves.aliases, &curves.descs}) RemoveAtIfPresent(*list, curve);
 }
 
 void CParaPropList::RemoveParameter(int para) {
@@ -603,33 +577,26 @@ void CParaPropList::RemoveParameter(int para) {
 
 // ---- moving within a section and saving --------------------------------------------------
 
-void CParaPropList::OnParaUp() {
+CBCGPProp* CParaPropList::NeighbourMember(int step) const {
+  const CBCGPProp* prop = SelectedProperty();
+  return prop ? prop->GetParent()->GetSubItem(SubIndexOf(prop->GetParent(), prop) + step) : nullptr;
+}
+
+void CParaPropList::MoveParameter(int step) {
   CBCGPProp* prop = SelectedProperty();
-  if (!prop) return;
+  CBCGPProp* neighbour = NeighbourMember(step);
+  if (!neighbour) return;
   CBCGPProp* section = prop->GetParent();
   const int k = SubIndexOf(section, prop);
-  if (k <= 0 || !section->SwapSubItems(prop, section->GetSubItem(k - 1))) return;
-  if (ParaGroup* group = GroupOf(section); group && k < group->m_Paras.GetSize()) {
-    const CString moved = group->m_Paras[k];
-    group->m_Paras[k] = group->m_Paras[k - 1];
-    group->m_Paras[k - 1] = moved;
-  }
+  if (!section->SwapSubItems(prop, neighbour)) return;
+  if (ParaGroup* group = GroupOf(section); group && std::max(k, k + step) < group->m_Paras.GetSize())
+    std::swap(group->m_Paras[k], group->m_Paras[k + step]);
   DefinitionsChanged();
 }
 
-void CParaPropList::OnParaDown() {
-  CBCGPProp* prop = SelectedProperty();
-  if (!prop) return;
-  CBCGPProp* section = prop->GetParent();
-  const int k = SubIndexOf(section, prop);
-  if (k < 0 || k + 1 >= section->GetSubItemsCount() || !section->SwapSubItems(prop, section->GetSubItem(k + 1))) return;
-  if (ParaGroup* group = GroupOf(section); group && k + 1 < group->m_Paras.GetSize()) {
-    const CString moved = group->m_Paras[k];
-    group->m_Paras[k] = group->m_Paras[k + 1];
-    group->m_Paras[k + 1] = moved;
-  }
-  DefinitionsChanged();
-}
+void CParaPropList::OnParaUp() { MoveParameter(-1); }
+
+void CParaPropList::OnParaDown() { MoveParameter(+1); }
 
 void CParaPropList::OnSaveConfig() {
   if (m_pCard) m_pCard->WriteConfig();

@@ -36,6 +36,8 @@ class CParaPropList : public CBCGPPropList {
   // The index of a curve property's curve in its direction's lists, -1 for none.
   static int CurveIndexOf(const CBCGPProp* prop);
   static void SetCurveIndex(CBCGPProp* prop, int curve) { prop->SetData(static_cast<DWORD_PTR>(curve + 1)); }
+  // The properties of every section but the curve sections, in list order.
+  std::vector<CBCGPProp*> ParameterProps() const;
   // Whether the group sections still stand for the card's groups (a card
   // read again has groups of its own).
   bool MatchesCardGroups() const;
@@ -69,6 +71,8 @@ class CParaPropList : public CBCGPPropList {
 
  private:
   CParaCardBar* Pane() const;
+  // The selected section when it lists a group, else nullptr.
+  CBCGPProp* SelectedGroupSection() const;
   // The selected property when it is no section, else nullptr.
   CBCGPProp* SelectedProperty() const;
   // Another section (the curve sections left out) already titled so, or nullptr.
@@ -94,8 +98,20 @@ class CParaPropList : public CBCGPPropList {
   bool CurveExists(BOOL input, const CString& name, const CString& alias, int except) const;
   // Whether another parameter than `except` has the name or alias.
   bool ParaExists(const CString& name, const CString& alias, int except) const;
+  // Moves a property to the end of another section, taking it out of the
+  // members of its own section's group.
+  void MoveMember(CBCGPProp* prop, CBCGPProp* to);
   // Places a new property before `before` (in the section), else at its end, and selects it.
   void PlaceNew(CBCGPProp* section, CBCGPProp* prop, CBCGPProp* before);
   void RemoveCurve(BOOL input, int curve);
   void RemoveParameter(int para);
+  // The neighbour (step -1 before, +1 after) of the selected group section
+  // among the group sections, or of the selected property in its section;
+  // nullptr when there is none to swap with.
+  CBCGPProp* NeighbourGroup(int step) const;
+  CBCGPProp* NeighbourMember(int step) const;
+  // Swaps the selection with that neighbour, and the card's groups or the
+  // group's members with them.
+  void MoveGroup(int step);
+  void MoveParameter(int step);
 };

@@ -10,8 +10,8 @@
 
 namespace {
 
-// Beyond this, held bytes go down and a larger write goes straight through:
-// its own call then costs little beside its bytes.
+// Beyond this, held bytes go down before the next write is held. SQLite
+// writes a page or less a call, far below it.
 constexpr std::size_t kMaxHeldBytes = 1 << 20;
 // The system VFS writes at most 0x1FFFF bytes a call (and nothing of a
 // multiple of 0x20000), so a run goes down in pieces of whole 4 KiB below that.
@@ -69,29 +69,35 @@ int PutDownLocked(HeldRun& run, File* caller) {
   return rc;
 }
 
+// The failed write of the file's held bytes that another call put down, once.
+int TakeDeferredError(File* file) {
+  if (!file) return SQLITE_OK;
+  const int deferred = file->deferredError;
+  file->deferredError = SQLITE_OK;
+  return deferred;
+}
+
+// Puts down the held run and hands the caller its own deferred failure; the
+// caller holds the mutex.
+int SettleLocked(HeldRun& run, File* caller) {
+  const int rc = PutDownLocked(run, caller);
+  return rc != SQLITE_OK ? rc : TakeDeferredError(caller);
+}
+
 // Every call but a write that extends the held run starts here.
 int PutDown(File* caller) {
   HeldRun& run = Held();
   std::lock_guard<std::mutex> lock(run.mutex);
-  const int rc = PutDownLocked(run, caller);
-  if (rc != SQLITE_OK) return rc;
-  if (caller && caller->deferredError != SQLITE_OK) {
-    const int deferred = caller->deferredError;
-    caller->deferredError = SQLITE_OK;
-    return deferred;
-  }
-  return SQLITE_OK;
+  return SettleLocked(run, caller);
 }
 
 // Reads need only the file's own held bytes: writes elsewhere keep their
 // order, and a read changes nothing another process could see.
 int PutDownOwn(File* caller) {
   HeldRun& run = Held();
-  {
-    std::lock_guard<std::mutex> lock(run.mutex);
-    if (run.file != caller && caller->deferredError == SQLITE_OK) return SQLITE_OK;
-  }
-  return PutDown(caller);
+  std::lock_guard<std::mutex> lock(run.mutex);
+  if (run.file != caller && caller->deferredError == SQLITE_OK) return SQLITE_OK;
+  return SettleLocked(run, caller);
 }
 
 int Close(sqlite3_file* file) {
@@ -108,21 +114,13 @@ int Read(sqlite3_file* file, void* out, int amount, sqlite3_int64 offset) {
 int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
   File* self = Of(file);
   HeldRun& run = Held();
-  std::unique_lock<std::mutex> lock(run.mutex);
-  if (self->deferredError != SQLITE_OK) {
-    const int deferred = self->deferredError;
-    self->deferredError = SQLITE_OK;
-    return deferred;
-  }
+  std::lock_guard<std::mutex> lock(run.mutex);
+  if (const int deferred = TakeDeferredError(self); deferred != SQLITE_OK) return deferred;
   const std::size_t bytes = static_cast<std::size_t>(amount);
   const bool extends = run.file == self && offset == run.offset + static_cast<sqlite3_int64>(run.bytes.size());
   if (!extends || run.bytes.size() + bytes > kMaxHeldBytes) {
     const int rc = PutDownLocked(run, self);
     if (rc != SQLITE_OK) return rc;
-  }
-  if (bytes >= kMaxHeldBytes) {
-    lock.unlock();
-    return self->real->pMethods->xWrite(self->real, data, amount, offset);
   }
   if (run.bytes.empty()) {
     run.file = self;

@@ -233,40 +233,36 @@ bool CVokSampleStore::WriteFrames(const VokChannelLayout& layout, std::int64_t f
     const std::size_t length = static_cast<std::size_t>(to - from) * frameBytes;
     const std::size_t samples = static_cast<std::size_t>(to - from) * frameSamples;
     const T* src = in + (from - first) * static_cast<std::int64_t>(frameSamples);
+    // The window's bytes in the stored type: the caller's own when they match.
+    auto encoded = [&]() -> const unsigned char* {
+      if (direct) return reinterpret_cast<const unsigned char*>(src);
+      bytes.resize(length);
+      Encode(layout.dataType, src, samples, bytes.data());
+      return bytes.data();
+    };
+    const std::int64_t key = CurrentKey(layout, b);
     if (to - from == fpb && newRows) {
       // A whole block is written anew to free pages, which need no journal
       // copy; only the row pointers change in place.
-      const unsigned char* data = reinterpret_cast<const unsigned char*>(src);
-      if (!direct) {
-        bytes.resize(length);
-        Encode(layout.dataType, src, samples, bytes.data());
-        data = bytes.data();
-      }
-      ok = StoreBlock(layout, b, data, superseded);
-    } else if (OpenBlob(layout, CurrentKey(layout, b), true)) {
+      ok = StoreBlock(layout, b, key, encoded(), superseded);
+    } else if (OpenBlob(layout, key, true)) {
       // Part of a block: in place, only the pages the window touches change.
-      const void* data = src;
-      if (!direct) {
-        bytes.resize(length);
-        Encode(layout.dataType, src, samples, bytes.data());
-        data = bytes.data();
-      }
-      ok = sqlite3_blob_write(m_blob, data, static_cast<int>(length), static_cast<int>(offset)) == SQLITE_OK;
+      ok = sqlite3_blob_write(m_blob, encoded(), static_cast<int>(length), static_cast<int>(offset)) == SQLITE_OK;
     } else {
-      ok = LoadBlock(layout, b, bytes);
+      ok = LoadBlock(layout, key, bytes);
       if (ok) Encode(layout.dataType, src, samples, bytes.data() + offset);
-      ok = ok && StoreBlock(layout, b, bytes.data(), superseded);
+      ok = ok && StoreBlock(layout, b, key, bytes.data(), superseded);
     }
   }
   CloseBlob();
   return ok && DropRows(superseded);
 }
 
-bool CVokSampleStore::LoadBlock(const VokChannelLayout& layout, std::int64_t block, std::vector<unsigned char>& bytes) {
+bool CVokSampleStore::LoadBlock(const VokChannelLayout& layout, std::int64_t key, std::vector<unsigned char>& bytes) {
   const std::size_t blockBytes = static_cast<std::size_t>(layout.BlockBytes());
   bytes.resize(blockBytes);
   auto row = m_db.Statement("SELECT data FROM vok_blocks WHERE key = ?");
-  row.Bind(1, CurrentKey(layout, block));
+  row.Bind(1, key);
   if (row.Step() && static_cast<std::size_t>(row.Bytes(0)) == blockBytes) {
     std::memcpy(bytes.data(), row.Blob(0), blockBytes);
     return true;
@@ -275,14 +271,13 @@ bool CVokSampleStore::LoadBlock(const VokChannelLayout& layout, std::int64_t blo
   return !row.Failed();
 }
 
-bool CVokSampleStore::StoreBlock(const VokChannelLayout& layout, std::int64_t block, const unsigned char* bytes,
-                                 std::vector<std::int64_t>& superseded) {
-  const std::int64_t old = CurrentKey(layout, block);
+bool CVokSampleStore::StoreBlock(const VokChannelLayout& layout, std::int64_t block, std::int64_t old,
+                                 const unsigned char* bytes, std::vector<std::int64_t>& superseded) {
   const std::int64_t key = old < 0 ? BlockKey(layout.id, block, 0) : (old ^ 1);
   // The row is made as zeros and filled through the blob handle: a bound
   // blob would be copied once more into the record before the pages.
-  auto insert = m_db.Statement("INSERT OR REPLACE INTO vok_blocks(key, data) VALUES(?, zeroblob(?))");
-  insert.Bind(1, key).Bind(2, std::int64_t{layout.BlockBytes()});
+  auto insert = m_db.Statement("INSERT OR REPLACE INTO vok_blocks(key, data) VALUES(?, ?)");
+  insert.Bind(1, key).BindZeroBlob(2, layout.BlockBytes());
   if (!insert.Run() || !OpenBlob(layout, key, true) ||
       sqlite3_blob_write(m_blob, bytes, layout.BlockBytes(), 0) != SQLITE_OK)
     return false;
@@ -338,7 +333,7 @@ bool CVokSampleStore::ShiftStoredFrames(const VokChannelLayout& layout, std::int
         const std::int64_t oldBlock = oldFrame / fpb;
         const std::int64_t offset = oldFrame % fpb;
         run = std::min(run, fpb - offset);
-        if (!LoadBlock(layout, oldBlock, source)) return false;
+        if (!LoadBlock(layout, CurrentKey(layout, oldBlock), source)) return false;
         std::memcpy(dst, source.data() + static_cast<std::size_t>(offset) * frameBytes,
                     static_cast<std::size_t>(run) * frameBytes);
       }
@@ -346,7 +341,8 @@ bool CVokSampleStore::ShiftStoredFrames(const VokChannelLayout& layout, std::int
     }
     std::vector<std::int64_t> superseded;
     // Dropped at once: the blocks still to compose read only rows below this one.
-    if (!StoreBlock(layout, *it, composed.data(), superseded) || !DropRows(superseded)) return false;
+    if (!StoreBlock(layout, *it, CurrentKey(layout, *it), composed.data(), superseded) || !DropRows(superseded))
+      return false;
   }
   for (std::int64_t b : oldBlocks) {
     if (newBlocks.count(b)) continue;

@@ -54,10 +54,13 @@ class CVokSampleStore {
   bool ReadFrames(const VokChannelLayout& layout, std::int64_t first, int count, T* out);
   template <typename T>
   bool WriteFrames(const VokChannelLayout& layout, std::int64_t first, int count, const T* in);
-  bool LoadBlock(const VokChannelLayout& layout, std::int64_t block, std::vector<unsigned char>& bytes);
-  // Stores a block under its other key; the replaced row's key goes to
-  // superseded, to be dropped by DropRows once every new block is in.
-  bool StoreBlock(const VokChannelLayout& layout, std::int64_t block, const unsigned char* bytes,
+  // Reads the block stored under key (see CurrentKey); a missing or damaged
+  // one reads as null samples.
+  bool LoadBlock(const VokChannelLayout& layout, std::int64_t key, std::vector<unsigned char>& bytes);
+  // Stores a block now under key old (negative: none) under its other key;
+  // the replaced row's key goes to superseded, to be dropped by DropRows once
+  // every new block is in.
+  bool StoreBlock(const VokChannelLayout& layout, std::int64_t block, std::int64_t old, const unsigned char* bytes,
                   std::vector<std::int64_t>& superseded);
   bool DropRows(const std::vector<std::int64_t>& keys);
   bool ShiftStoredFrames(const VokChannelLayout& layout, std::int64_t shift);

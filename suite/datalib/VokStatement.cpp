@@ -45,12 +45,6 @@ CVokStatement& CVokStatement::BindBlob(int index, const void* data, std::size_t 
   return *this;
 }
 
-CVokStatement& CVokStatement::BindStaticBlob(int index, const void* data, std::size_t bytes) {
-  if (m_stmt && sqlite3_bind_blob64(m_stmt, index, data ? data : "", bytes, SQLITE_STATIC) != SQLITE_OK)
-    m_failed = true;
-  return *this;
-}
-
 CVokStatement& CVokStatement::BindZeroBlob(int index, std::int64_t bytes) {
   if (m_stmt && sqlite3_bind_zeroblob64(m_stmt, index, static_cast<sqlite3_uint64>(bytes)) != SQLITE_OK)
     m_failed = true;

@@ -24,8 +24,6 @@ class CVokStatement {
   CVokStatement& Bind(int index, double value);
   CVokStatement& Bind(int index, std::string_view text);
   CVokStatement& BindBlob(int index, const void* data, std::size_t bytes);
-  // The bytes must stay valid until the statement has run; saves a copy.
-  CVokStatement& BindStaticBlob(int index, const void* data, std::size_t bytes);
   CVokStatement& BindZeroBlob(int index, std::int64_t bytes);
   // True while a row is available; false at the end or on error (see Failed).
   bool Step();

@@ -21,6 +21,13 @@ int TableSize(CVokDatabase& db, std::int64_t id, const char* query, std::int64_t
   return size < 0 || size > most ? 0 : static_cast<int>(size);
 }
 
+// The records of a table whose record length (above 0) is known: -1 without the row.
+int RecordCount(CVokDatabase& db, std::int64_t id, int length) {
+  auto row = db.Statement("SELECT length(records) FROM vok_tables WHERE id = ?");
+  row.Bind(1, id);
+  return row.Step() ? static_cast<int>(row.Int(0) / length) : -1;
+}
+
 }  // namespace
 
 bool CVokIO::ResolveTableLayout(std::int64_t id, const std::string& name, const std::string& kindName) {
@@ -82,20 +89,18 @@ int CVokIO::GetTableFieldCount(int handle) {
 int CVokIO::GetTableRecordCount(int handle) {
   const int length = GetTableRecordLength(handle);
   if (length <= 0) return length < 0 ? -1 : 0;
-  auto row = m_db.Statement("SELECT length(records) FROM vok_tables WHERE id = ?");
-  row.Bind(1, Find(handle, VOK_KIND_TABLE)->id);
-  return row.Step() ? static_cast<int>(row.Int(0) / length) : -1;
+  return RecordCount(m_db, Find(handle, VOK_KIND_TABLE)->id, length);
 }
 
 int CVokIO::ReadTableRecord(int handle, int first, int count, void* buffer) {
   const int length = GetTableRecordLength(handle);
-  const int records = GetTableRecordCount(handle);
-  if (length <= 0 || records < 0 || first < 0 || count <= 0 || !buffer || first >= records) return 0;
+  if (length <= 0) return 0;
+  const std::int64_t id = Find(handle, VOK_KIND_TABLE)->id;
+  const int records = RecordCount(m_db, id, length);
+  if (records < 0 || first < 0 || count <= 0 || !buffer || first >= records) return 0;
   const int n = count < records - first ? count : records - first;
   auto row = m_db.Statement("SELECT substr(records, ?, ?) FROM vok_tables WHERE id = ?");
-  row.Bind(1, std::int64_t{first} * length + 1)
-      .Bind(2, std::int64_t{n} * length)
-      .Bind(3, Find(handle, VOK_KIND_TABLE)->id);
+  row.Bind(1, std::int64_t{first} * length + 1).Bind(2, std::int64_t{n} * length).Bind(3, id);
   if (!row.Step() || row.Bytes(0) != n * length) return 0;
   std::memcpy(buffer, row.Blob(0), static_cast<std::size_t>(n) * static_cast<std::size_t>(length));
   return n;
@@ -103,10 +108,10 @@ int CVokIO::ReadTableRecord(int handle, int first, int count, void* buffer) {
 
 int CVokIO::WriteTableRecord(int handle, int first, int count, const void* buffer) {
   const int length = GetTableRecordLength(handle);
-  const int records = GetTableRecordCount(handle);
-  if (length <= 0 || records < 0 || first < 0 || first > records || count <= 0 || !buffer || !CanWrite())
-    return 0;
+  if (length <= 0) return 0;
   const std::int64_t id = Find(handle, VOK_KIND_TABLE)->id;
+  const int records = RecordCount(m_db, id, length);
+  if (records < 0 || first < 0 || first > records || count <= 0 || !buffer || !CanWrite()) return 0;
   const std::int64_t end = std::int64_t{first} + count;
   if (end * length > kMaxTableBytes) return 0;
   CVokDatabase::Transaction transaction(m_db);

@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -46,26 +45,6 @@
 namespace hosttest {
 namespace {
 
-std::uint32_t At(const wxImage& image, int x, int y) {
-  return static_cast<std::uint32_t>(image.GetRed(x, y)) << 16 | static_cast<std::uint32_t>(image.GetGreen(x, y)) << 8 |
-         image.GetBlue(x, y);
-}
-
-// Pixels of a picture inside a rectangle that satisfy a test.
-int Count(const wxImage& image, const wxRect& area, const std::function<bool(std::uint32_t)>& test) {
-  int n = 0;
-  const wxRect inside = area.Intersect(wxRect(image.GetSize()));
-  for (int y = inside.y; y < inside.GetBottom() + 1; ++y)
-    for (int x = inside.x; x < inside.GetRight() + 1; ++x) n += test(At(image, x, y));
-  return n;
-}
-
-bool Near(std::uint32_t c, COLORREF colour, int tolerance = 8) {
-  const int r = GetRValue(colour), g = GetGValue(colour), b = GetBValue(colour);
-  return std::abs(static_cast<int>((c >> 16) & 0xFF) - r) <= tolerance &&
-         std::abs(static_cast<int>((c >> 8) & 0xFF) - g) <= tolerance && std::abs(static_cast<int>(c & 0xFF) - b) <= tolerance;
-}
-
 // The box around the pixels of one colour inside an area; empty for none.
 wxRect BoxOf(const wxImage& image, const wxRect& area, COLORREF colour) {
   wxRect box;
@@ -73,7 +52,7 @@ wxRect BoxOf(const wxImage& image, const wxRect& area, COLORREF colour) {
   for (int y = inside.y; y <= inside.GetBottom(); ++y) {
     int run = 0, longest = 0, last = -1;
     for (int x = inside.x; x <= inside.GetRight(); ++x) {
-      run = Near(At(image, x, y), colour) ? run + 1 : 0;
+      run = NearColour(PixelAt(image, x, y), colour, 8) ? run + 1 : 0;
       if (run > longest) longest = run, last = x;
     }
     // A swatch's row: a run of the colour, not a stray pixel of a letter.
@@ -87,13 +66,13 @@ wxRect ChangedBox(const wxImage& before, const wxImage& after, const wxRect& lef
   wxRect box;
   for (int y = 0; y < std::min(before.GetHeight(), after.GetHeight()); ++y)
     for (int x = 0; x < std::min(before.GetWidth(), after.GetWidth()); ++x) {
-      if (leftOut.Contains(x, y) || At(before, x, y) == At(after, x, y)) continue;
+      if (leftOut.Contains(x, y) || PixelAt(before, x, y) == PixelAt(after, x, y)) continue;
       box = box.IsEmpty() ? wxRect(x, y, 1, 1) : box.Union(wxRect(x, y, 1, 1));
     }
   return box;
 }
 
-bool Dark(std::uint32_t c) { return ((c >> 16) & 0xFF) < 90 && ((c >> 8) & 0xFF) < 90 && (c & 0xFF) < 90; }
+bool Dark(std::uint32_t c) { return DarkerThan(c, 90); }
 
 class CustomControlsTest : public HostTest {
  protected:
@@ -104,17 +83,7 @@ class CustomControlsTest : public HostTest {
 
   // Runs a dialog or sheet (run), hands its open window to the script, then ends it.
   void Run(const std::function<void()>& run, const std::function<void()>& script) {
-    bool scripted = false;
-    wxTheApp->CallAfter([&] {
-      CGuiDialogRunner* runner = CGuiDialogRunner::Instance();
-      if (PumpUntil([runner] { return runner->Running() && runner->Running()->IsShownOnScreen(); })) {
-        scripted = true;
-        script();
-      }
-      EndModalLeftOpen();
-    });
-    run();
-    EXPECT_TRUE(scripted) << "the dialog never showed";
+    EXPECT_TRUE(RunScripted(run, script)) << "the dialog never showed";
   }
 
   // The control's canvas once it has painted, else nullptr.
@@ -185,13 +154,13 @@ TEST_F(CustomControlsTest, TheRoundSliderDrawsItsDialAndADragTurnsIt) {
         const int radius = slider.GetDialRadius();
         ASSERT_GT(radius, 10);
         const wxRect dial(centre.x - radius, centre.y - radius, 2 * radius, 2 * radius);
-        const std::uint32_t background = At(before, 0, 0);
-        EXPECT_GT(Count(before, dial, [&](std::uint32_t c) { return c != background; }), 12 * radius) << "the rings";
+        const std::uint32_t background = PixelAt(before, 0, 0);
+        EXPECT_GT(CountPixels(before, dial, [&](std::uint32_t c) { return c != background; }), 12 * radius) << "the rings";
         const CPoint knob = slider.KnobCenter();
         EXPECT_LT(knob.y, centre.y - radius / 2);
         const wxRect knobArea(knob.x - 6, knob.y - 6, 12, 12);
-        EXPECT_GT(Count(before, knobArea, [&](std::uint32_t c) { return c != background; }), 20) << "the knob";
-        EXPECT_GT(Count(before, wxRect(centre.x - 8, centre.y - 8, 16, 16), Dark), 5) << "the value";
+        EXPECT_GT(CountPixels(before, knobArea, [&](std::uint32_t c) { return c != background; }), 20) << "the knob";
+        EXPECT_GT(CountPixels(before, wxRect(centre.x - 8, centre.y - 8, 16, 16), Dark), 5) << "the value";
 
         const wxPoint from(centre.x, centre.y - radius), to(centre.x + radius, centre.y);
         ASSERT_TRUE(Drag(canvas, &slider, from, to));
@@ -240,10 +209,10 @@ TEST_F(CustomControlsTest, TheDepthSliderShowsItsNumbersAndItsEndsFollowTheMouse
         const int w = before.GetWidth(), h = before.GetHeight();
         // Numbers at both ends and between them, above the bar of the selection.
         const int line = h / 3;
-        EXPECT_GT(Count(before, wxRect(0, 0, w / 4, line + 4), Dark), 15) << "the start depth";
-        EXPECT_GT(Count(before, wxRect(w * 3 / 4, 0, w / 4, line + 4), Dark), 15) << "the end depth";
-        EXPECT_GT(Count(before, wxRect(w / 3, 0, w / 3, line + 4), Dark), 30) << "the selection";
-        EXPECT_GT(Count(before, wxRect(0, line, w, h - line), [](std::uint32_t c) { return c == 0x000080; }), w)
+        EXPECT_GT(CountPixels(before, wxRect(0, 0, w / 4, line + 4), Dark), 15) << "the start depth";
+        EXPECT_GT(CountPixels(before, wxRect(w * 3 / 4, 0, w / 4, line + 4), Dark), 15) << "the end depth";
+        EXPECT_GT(CountPixels(before, wxRect(w / 3, 0, w / 3, line + 4), Dark), 30) << "the selection";
+        EXPECT_GT(CountPixels(before, wxRect(0, line, w, h - line), [](std::uint32_t c) { return c == 0x000080; }), w)
             << "the bar";
 
         const int y = h * 2 / 3;
@@ -315,8 +284,8 @@ TEST_F(CustomControlsTest, TheTableEditorsGridDrawsAndEditsInPlaceFromTheKeyboar
         CRect cell;
         ASSERT_TRUE(grid.GetCellRect(3, kName, &cell));
         const wxRect area(cell.left, cell.top, cell.Width(), cell.Height());
-        EXPECT_GT(Count(before, area, Dark), 10) << "the cell's text";
-        EXPECT_GT(Count(before, wxRect(before.GetSize()), [](std::uint32_t c) { return c == 0xC0C0C0; }),
+        EXPECT_GT(CountPixels(before, area, Dark), 10) << "the cell's text";
+        EXPECT_GT(CountPixels(before, wxRect(before.GetSize()), [](std::uint32_t c) { return c == 0xC0C0C0; }),
                   before.GetWidth() * 3)
             << "grid lines";
 
@@ -502,12 +471,13 @@ TEST_F(CustomControlsTest, DISABLED_TheColourPaletteShowsEachSwatchOnItsRowAndAC
             lastBottom = box.GetBottom();
             const wxRect name(swatches.GetRight() + 2, box.y, std::max(0, popup.GetRight() - swatches.GetRight() - 2),
                               box.height);
-            EXPECT_GT(Count(open, name, Dark), 8) << palette[i].name << " has no name beside its swatch";
+            EXPECT_GT(CountPixels(open, name, Dark), 8) << palette[i].name << " has no name beside its swatch";
           }
           EXPECT_GE(found, count - 4);
           // The current colour's swatch carries a light tick, the others none.
           const auto ticked = [&](int i) {
-            return Count(open, boxes[static_cast<size_t>(i)], [](std::uint32_t c) { return Near(c, RGB(255, 255, 255), 40); });
+            return CountPixels(open, boxes[static_cast<size_t>(i)],
+                               [](std::uint32_t c) { return NearColour(c, RGB(255, 255, 255), 40); });
           };
           EXPECT_GT(ticked(9), 6) << "the current colour is not marked";
           EXPECT_EQ(palette[9].color, current);
@@ -549,10 +519,9 @@ TEST_F(CustomControlsTest, DISABLED_TheColourPaletteShowsEachSwatchOnItsRowAndAC
         EXPECT_EQ(button->GetColour(), wanted) << "the click on the blue row picked another colour";
         ASSERT_TRUE(PumpUntil([&] {
           const wxImage faceShot = Shot(face);
-          shownColour = Count(faceShot, wxRect(faceShot.GetSize()), [&](std::uint32_t c) { return Near(c, wanted); }) >
-                                faceShot.GetWidth() * faceShot.GetHeight() / 8
-                            ? wanted
-                            : 0;
+          const int near =
+              CountPixels(faceShot, wxRect(faceShot.GetSize()), [&](std::uint32_t c) { return NearColour(c, wanted, 8); });
+          shownColour = near > faceShot.GetWidth() * faceShot.GetHeight() / 8 ? wanted : 0;
           return shownColour == wanted;
         })) << "the button does not show the picked colour";
       });

@@ -3,8 +3,7 @@
 // accelerators undoing and redoing it once each; the merged menus with their
 // keys and the processing items; every toolbar button with its picture and
 // tip; a file that cannot be opened named with the reason.
-#include <algorithm>
-#include <cstdlib>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,7 +27,6 @@
 
 #include "HostTestSupport.h"
 #include "ProcessWindow.h"
-#include "hosts/common/ProgramFolders.h"
 #include "hosts/gui/host/ComboBoxPeer.h"
 #include "hosts/gui/host/CommandIds.h"
 #include "hosts/gui/host/DropDownTool.h"
@@ -39,7 +37,6 @@
 #include "hosts/gui/host/GuiWindowHost.h"
 #include "hosts/gui/host/WindowPeer.h"
 #include "hosts/gui/host/ScreenCapture.h"
-#include "hosts/gui/host/WindowCanvas.h"
 #include "module/curves/CurveEditDlg.h"
 #include "module/curves/CurveFillPage.h"
 #include "module/curves/CurveIds.h"
@@ -55,7 +52,6 @@
 #include "module/shell/view/CorvaneView.h"
 #include "module/shell/view/ViewIds.h"
 #include "platform/core/MessageBox.h"
-#include "platform/core/ResourceRegistry.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/MDIChildWnd.h"
@@ -65,13 +61,22 @@
 #include "platform/ui/PopupMenuHost.h"
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/WindowDC.h"
-#include "suite/datalib/fixture/DemoWell.h"
 #include "suite/drawres/LinePen.h"
 #include "suite/plotbase/DraxelView.h"
 #include "tests/support/TestTempDir.h"
 
 namespace hosttest {
 namespace {
+
+// Looks every 20 ms, from the toolkit's timer, for what a test waits on, for 30 s at the most.
+class Watcher : public wxTimer {
+ protected:
+  Watcher() { Start(20); }
+  bool TimeIsUp() const { return wxGetLocalTimeMillis() >= m_deadline; }
+
+ private:
+  const wxLongLong m_deadline = wxGetLocalTimeMillis() + 30000;
+};
 
 // Once a property sheet runs (inside its own modal loop), shows every page
 // and keeps it as a screenshot named after the object (without a name it
@@ -80,15 +85,18 @@ namespace {
 // toolkit's queued calls wait for the idle time to end; a timer looks
 // instead, until the sheet shows or the time is up (then any dialog still
 // running is ended, so that the test fails instead of hanging).
-class SheetWatcher : public wxTimer {
+class SheetWatcher : public Watcher {
  public:
   // look, when given, works in the sheet once every page was kept, before it is cancelled.
   using Look = std::function<void(CSheetWindow* sheet)>;
   explicit SheetWatcher(std::string name, Look look = nullptr)
-      : m_name(std::move(name)), m_deadline(wxGetLocalTimeMillis() + 30000), m_look(std::move(look)) {
-    Start(20);
+      : m_name(std::move(name)), m_look(std::move(look)) {}
+  // Waits until the sheet has shown and no dialog runs any more; whether it showed.
+  bool ShownAndClosed() const {
+    const bool shown = PumpUntil([this] { return !m_pages.empty(); });
+    PumpUntil([] { return CGuiDialogRunner::Instance()->Running() == nullptr; });
+    return shown;
   }
-  const std::vector<std::string>& Pages() const { return m_pages; }
 
   // Asks the window to paint and waits until it has, and the toolkit has
   // finished that frame (its loop came back once more), so the display shows it.
@@ -110,7 +118,7 @@ class SheetWatcher : public wxTimer {
     CGuiDialogRunner* runner = CGuiDialogRunner::Instance();
     auto* sheet = runner ? dynamic_cast<CSheetWindow*>(runner->Running()) : nullptr;
     if (!sheet || !sheet->IsShownOnScreen()) {
-      if (wxGetLocalTimeMillis() < m_deadline) return;
+      if (!TimeIsUp()) return;
       Stop();
       if (wxDialog* stuck = runner ? runner->Running() : nullptr) {
         ADD_FAILURE() << "a dialog that is not the sheet: " << stuck->GetTitle();
@@ -140,16 +148,15 @@ class SheetWatcher : public wxTimer {
 
  private:
   std::string m_name;
-  wxLongLong m_deadline;
   Look m_look;
   std::vector<std::string> m_pages;
 };
 
 // Once the print preview runs its modal loop, keeps it as a screenshot
 // (with the frame it sits on) and closes it; a timer looks, as for sheets.
-class PreviewWatcher : public wxTimer {
+class PreviewWatcher : public Watcher {
  public:
-  explicit PreviewWatcher(wxWindow* frame) : m_frame(frame), m_deadline(wxGetLocalTimeMillis() + 30000) { Start(20); }
+  explicit PreviewWatcher(wxWindow* frame) : m_frame(frame) {}
   bool Seen() const { return m_seen; }
   wxRect Placed() const { return m_placed; }
 
@@ -158,7 +165,7 @@ class PreviewWatcher : public wxTimer {
     for (wxWindow* top : wxTopLevelWindows)
       if (auto* found = dynamic_cast<CPrintPreviewDialog*>(top); found && found->IsModal()) preview = found;
     if (!preview || !preview->IsShownOnScreen()) {
-      if (wxGetLocalTimeMillis() >= m_deadline) Stop();
+      if (TimeIsUp()) Stop();
       return;
     }
     Stop();
@@ -172,7 +179,6 @@ class PreviewWatcher : public wxTimer {
 
  private:
   wxWindow* m_frame;
-  wxLongLong m_deadline;
   bool m_seen = false;
   wxRect m_placed;
 };
@@ -181,18 +187,16 @@ class PreviewWatcher : public wxTimer {
 // screenshot of the area given with the menu, then chooses its first item
 // with the keys, as a user does. A timer looks, as for sheets; a menu still
 // open at the deadline is closed, so that the test fails instead of hanging.
-class MenuWatcher : public wxTimer {
+class MenuWatcher : public Watcher {
  public:
   explicit MenuWatcher(std::string screenshot, wxRect around)
-      : m_screenshot(std::move(screenshot)), m_around(around), m_deadline(wxGetLocalTimeMillis() + 30000) {
-    Start(20);
-  }
+      : m_screenshot(std::move(screenshot)), m_around(around) {}
   std::optional<wxRect> Placed() const { return m_placed; }
 
   void Notify() override {
     const std::optional<wxRect> menu = ShownPopupMenu();
     // (The simulator runs the toolkit's queued calls as it starts: made only to type.)
-    if (wxGetLocalTimeMillis() >= m_deadline) {
+    if (TimeIsUp()) {
       Stop();
       if (menu) wxUIActionSimulator().Char(WXK_ESCAPE);
       return;
@@ -217,51 +221,20 @@ class MenuWatcher : public wxTimer {
  private:
   std::string m_screenshot;
   wxRect m_around;
-  wxLongLong m_deadline;
   std::optional<wxRect> m_placed;
 };
 
-class DesktopEditingTest : public ::testing::Test {
+// The scripted popup menus stand in for the screen's while it lives.
+struct ScriptedMenusInPlace {
+  ScriptedMenusInPlace() { AfxSetPopupMenuHost(&menus); }
+  ~ScriptedMenusInPlace() { AfxSetPopupMenuHost(screen); }
+  IPopupMenuHost* const screen = &AfxPopupMenuHost();
+  CScriptedPopupMenu& menus = AfxScriptedPopupMenu();
+};
+
+class DesktopEditingTest : public DemoHostTest {
  protected:
-  void SetUp() override {
-    if (!XvfbInstalled()) GTEST_SKIP() << "Xvfb is not installed";
-    ASSERT_TRUE(DisplayReady()) << "Xvfb or the toolkit did not start";
-    setenv("XDG_CONFIG_HOME", temp.Folder("config").c_str(), 1);
-    CProgramFolders::Find();
-    demo = temp.File("demo.vok");
-    ASSERT_TRUE(WriteDemoWell(demo));
-    host = std::make_unique<CGuiHost>();
-    app = std::make_unique<CHostApplication>();
-    ASSERT_TRUE(app->InitInstance());
-    Pump();
-  }
-
-  void TearDown() override {
-    if (!app) return;
-    if (auto* doc = Document()) doc->SetModifiedFlag(FALSE);
-    app.reset();
-    Pump(50);
-    host.reset();
-    ResourceRegistry::Instance().Reset();
-  }
-
-  CCorvaneView* OpenDemo() {
-    app->OpenFileForUser(demo);
-    auto* main = dynamic_cast<CFrameWnd*>(app->m_pMainWnd);
-    CCorvaneView* view = nullptr;
-    PumpUntil([&] {
-      view = main ? dynamic_cast<CCorvaneView*>(main->GetActiveView()) : nullptr;
-      auto* canvas = view ? dynamic_cast<CWindowCanvas*>(host->Windows().FindPeer(view)) : nullptr;
-      return canvas && canvas->IsShownOnScreen() && canvas->BackBuffer();
-    });
-    return view;
-  }
-
-  CCorvaneDoc* Document() const {
-    auto* main = app ? dynamic_cast<CFrameWnd*>(app->m_pMainWnd) : nullptr;
-    CView* view = main ? main->GetActiveView() : nullptr;
-    return view ? dynamic_cast<CCorvaneDoc*>(view->GetDocument()) : nullptr;
-  }
+  DesktopEditingTest() : DemoHostTest("corvane-desktop-edit") {}
 
   std::vector<CTrackObj*> Tracks() const {
     std::vector<CTrackObj*> tracks;
@@ -274,7 +247,14 @@ class DesktopEditingTest : public ::testing::Test {
     return tracks;
   }
 
-  wxWindow* Canvas(CView* view) const { return host->Windows().FindPeer(view)->Widget(); }
+  static CCurveObj* FirstCurveOf(CTrackObj* track) {
+    CCurveObj* curve = nullptr;
+    POSITION pos = track->GetObjList().GetHeadPosition();
+    while (pos && !curve) curve = dynamic_cast<CCurveObj*>(track->GetObjList().GetNextObj(pos));
+    return curve;
+  }
+
+  wxWindow* Canvas(CView* view) const { return WidgetOf(view); }
 
   // A mouse event on the view's window at the client pixel of a plot point.
   void Mouse(CCorvaneView* view, wxEventType type, const CPoint& plot, bool left) {
@@ -302,41 +282,49 @@ class DesktopEditingTest : public ::testing::Test {
     Mouse(view, wxEVT_LEFT_UP, plot, false);
   }
 
+  // Opens the demo and selects its middle track (of three) with a click on its title.
+  void OpenDemoWithTheMiddleTrackSelected(CCorvaneView*& view, std::vector<CTrackObj*>& tracks) {
+    view = OpenDemo();
+    ASSERT_NE(view, nullptr);
+    tracks = Tracks();
+    ASSERT_EQ(tracks.size(), 3u);
+    LeftClick(view, tracks[1]->GetTitleRect().CenterPoint());
+    ASSERT_EQ(view->GetLastSelected(), tracks[1]);
+  }
+
   // A right click on the view's window: press and release, as the mouse gives them.
   void RightClick(CCorvaneView* view, const CPoint& plot) {
     Mouse(view, wxEVT_RIGHT_DOWN, plot, false);
     Mouse(view, wxEVT_RIGHT_UP, plot, false);
   }
 
-  // A key with Control, as the frame's key hook receives it.
-  void ControlKey(int code) {
-    wxWindow* frame = host->Windows().FindPeer(app->m_pMainWnd)->Widget();
-    wxKeyEvent event(wxEVT_CHAR_HOOK);
-    event.m_keyCode = code;
-    event.m_controlDown = true;
-    event.SetEventObject(frame);
-    frame->ProcessWindowEvent(event);
-    Pump(50);
+  // Opens the sheet of the object at the plot point as the user does, with
+  // the property item of its context menu, and hands it to look (its pages
+  // kept as screenshots named so).
+  void LookInSheetAt(CCorvaneView* view, const CPoint& at, const std::string& name, SheetWatcher::Look look) {
+    ScriptedMenusInPlace scripted;
+    scripted.menus.Clear();
+    scripted.menus.QueueChoice(ID_OBJECT_PROPERTIES);
+    SheetWatcher sheet(name, std::move(look));
+    RightClick(view, at);
+    EXPECT_TRUE(sheet.ShownAndClosed()) << "no property sheet showed";
   }
 
-  TestTempDir temp{"corvane-desktop-edit"};
-  std::string demo;
-  std::unique_ptr<CGuiHost> host;
-  std::unique_ptr<CHostApplication> app;
+  // A key with Control, as the frame's key hook receives it.
+  void ControlKey(int code) {
+    KeyHook(MainFrame(), code, true);
+    Pump(50);
+  }
 };
 
 TEST_F(DesktopEditingTest, DraggingTheMiddleTracksEdgeSizesItAloneAndTheKeysUndoAndRedoIt) {
-  CCorvaneView* view = OpenDemo();
-  ASSERT_NE(view, nullptr);
-  auto tracks = Tracks();
-  ASSERT_EQ(tracks.size(), 3u);
-  const CPoint title = tracks[1]->GetTitleRect().CenterPoint();
-  LeftClick(view, title);
-  ASSERT_EQ(view->GetLastSelected(), tracks[1]);
+  CCorvaneView* view = nullptr;
+  std::vector<CTrackObj*> tracks;
+  ASSERT_NO_FATAL_FAILURE(OpenDemoWithTheMiddleTrackSelected(view, tracks));
   std::vector<CRect> before;
   for (CTrackObj* t : tracks) before.push_back(t->GetRect());
   // The edge it shares with its right neighbour.
-  const CPoint edge(before[1].right - 1, title.y);
+  const CPoint edge(before[1].right - 1, tracks[1]->GetTitleRect().CenterPoint().y);
   Drag(view, edge, CPoint(edge.x + 60, edge.y));
   tracks = Tracks();
   EXPECT_EQ(view->GetLastSelected(), tracks[1]);
@@ -357,19 +345,13 @@ TEST_F(DesktopEditingTest, DraggingTheMiddleTracksEdgeSizesItAloneAndTheKeysUndo
       std::string(CORVANE_SCREENSHOT_DIR) + "/hosts-desktop-main-frame.png", wxBITMAP_TYPE_PNG);
 }
 
-// The items of a shown menu and its popups.
-std::vector<MenuItemInfo> AllItems(const ShownMenu& shown) {
-  std::vector<MenuItemInfo> items = shown.items;
-  for (const auto& popup : shown.popups) items.insert(items.end(), popup.begin(), popup.end());
-  return items;
-}
-
+// The command's item in a shown menu, on its top level or in a popup.
 const MenuItemInfo* FindIn(const ShownMenu& shown, UINT command) {
+  for (const MenuItemInfo& item : shown.items)
+    if (item.id == command && !item.popup) return &item;
   for (const auto& popup : shown.popups)
     for (const MenuItemInfo& item : popup)
       if (item.id == command && !item.popup) return &item;
-  for (const MenuItemInfo& item : shown.items)
-    if (item.id == command && !item.popup) return &item;
   return nullptr;
 }
 
@@ -377,8 +359,7 @@ const MenuItemInfo* FindIn(const ShownMenu& shown, UINT command) {
 constexpr UINT ID_CANCEL_PARENT = 42522;
 
 bool EnabledIn(const ShownMenu& shown, UINT command) {
-  for (const MenuItemInfo& item : AllItems(shown))
-    if (item.id == command && !item.popup) return (item.flags & (MF_GRAYED | MF_DISABLED)) == 0;
+  if (const MenuItemInfo* item = FindIn(shown, command)) return (item->flags & (MF_GRAYED | MF_DISABLED)) == 0;
   ADD_FAILURE() << "no item " << command;
   return false;
 }
@@ -391,9 +372,7 @@ TEST_F(DesktopEditingTest, AContextMenuServesTheObjectUnderTheMouseAndItsPropert
   ASSERT_NE(view, nullptr);
   auto tracks = Tracks();
   ASSERT_EQ(tracks.size(), 3u);
-  CCurveObj* curve = nullptr;
-  POSITION pos = tracks[0]->GetObjList().GetHeadPosition();
-  while (pos && !curve) curve = dynamic_cast<CCurveObj*>(tracks[0]->GetObjList().GetNextObj(pos));
+  CCurveObj* curve = FirstCurveOf(tracks[0]);
   ASSERT_NE(curve, nullptr);
   CWellObj* well = Document()->Wells()[0];
   const struct {
@@ -403,9 +382,8 @@ TEST_F(DesktopEditingTest, AContextMenuServesTheObjectUnderTheMouseAndItsPropert
   } cases[] = {{"curve", curve, curve->GetHeadRect().CenterPoint()},
                {"track", tracks[1], tracks[1]->GetTitleRect().CenterPoint()},
                {"well", well, CPoint(well->GetRect().CenterPoint().x, well->GetRect().top + 8)}};
-  IPopupMenuHost* screenMenus = &AfxPopupMenuHost();
-  CScriptedPopupMenu& menus = AfxScriptedPopupMenu();
-  AfxSetPopupMenuHost(&menus);
+  ScriptedMenusInPlace scripted;
+  CScriptedPopupMenu& menus = scripted.menus;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     menus.Clear();
@@ -427,8 +405,7 @@ TEST_F(DesktopEditingTest, AContextMenuServesTheObjectUnderTheMouseAndItsPropert
       EXPECT_NE(cancelParent->flags & (MF_GRAYED | MF_DISABLED), 0u);
     }
     // The chosen command reaches the object through the host's queue and opens its sheet.
-    EXPECT_TRUE(PumpUntil([&] { return !sheet.Pages().empty(); })) << "no property sheet showed";
-    PumpUntil([] { return CGuiDialogRunner::Instance()->Running() == nullptr; });
+    EXPECT_TRUE(sheet.ShownAndClosed()) << "no property sheet showed";
     EXPECT_EQ(CGuiDialogRunner::Instance()->Running(), nullptr);
   }
   // Among its siblings the curve can go at least one way.
@@ -436,22 +413,31 @@ TEST_F(DesktopEditingTest, AContextMenuServesTheObjectUnderTheMouseAndItsPropert
   RightClick(view, cases[0].at);
   ASSERT_EQ(menus.Shown().size(), 1u);
   EXPECT_TRUE(EnabledIn(menus.Shown()[0], ID_OBJECT_TO_FRONT) || EnabledIn(menus.Shown()[0], ID_OBJECT_TO_BACK));
-  AfxSetPopupMenuHost(screenMenus);
+}
+
+// What the screen shows of a window's client area once it has painted anew.
+wxImage ShownAnew(wxWindow* window) {
+  SheetWatcher::PaintedAnew(window);
+  SyncDisplay();
+  return CaptureWindow(window);
+}
+
+// A left click at a client point of a widget: the press and the release, as the toolkit hands them on.
+void ClickAt(wxWindow* window, const wxPoint& at) {
+  for (const auto type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+    wxMouseEvent press(type);
+    press.m_x = at.x;
+    press.m_y = at.y;
+    press.m_leftDown = type == wxEVT_LEFT_DOWN;
+    press.SetEventObject(window);
+    window->ProcessWindowEvent(press);
+  }
 }
 
 // Pixels of an image near a colour, in an area (the whole image when empty).
 int PixelsNear(const wxImage& image, COLORREF colour, wxRect area = wxRect()) {
-  if (area.IsEmpty()) area = wxRect(0, 0, image.GetWidth(), image.GetHeight());
-  area.Intersect(wxRect(0, 0, image.GetWidth(), image.GetHeight()));
-  int count = 0;
-  for (int y = area.y; y < area.GetBottom() + 1; ++y) {
-    for (int x = area.x; x < area.GetRight() + 1; ++x) {
-      if (std::abs(image.GetRed(x, y) - GetRValue(colour)) < 40 && std::abs(image.GetGreen(x, y) - GetGValue(colour)) < 40 &&
-          std::abs(image.GetBlue(x, y) - GetBValue(colour)) < 40)
-        ++count;
-    }
-  }
-  return count;
+  if (area.IsEmpty()) area = wxRect(image.GetSize());
+  return CountPixels(image, area, [colour](std::uint32_t pixel) { return NearColour(pixel, colour, 39); });
 }
 
 // The row of the area with most dark pixels, and how often dark and light alternate along it.
@@ -465,7 +451,7 @@ DarkRow DarkestRow(const wxImage& image, const wxRect& area) {
     DarkRow row;
     bool wasDark = false;
     for (int x = area.x; x <= area.GetRight() && x < image.GetWidth(); ++x) {
-      const bool dark = image.GetRed(x, y) < 100 && image.GetGreen(x, y) < 100 && image.GetBlue(x, y) < 100;
+      const bool dark = DarkerThan(PixelAt(image, x, y), 100);
       row.dark += dark;
       if (x > area.x && dark != wasDark) ++row.changes;
       wasDark = dark;
@@ -473,14 +459,6 @@ DarkRow DarkestRow(const wxImage& image, const wxRect& area) {
     if (row.dark > best.dark) best = row;
   }
   return best;
-}
-
-template <class T>
-T* ChildOfKind(CWnd* parent) {
-  for (CWnd* child : parent->Children()) {
-    if (auto* found = dynamic_cast<T*>(child)) return found;
-  }
-  return nullptr;
 }
 
 // The curve's sheet on the screen: its colour buttons show their colours, the
@@ -493,26 +471,11 @@ TEST_F(DesktopEditingTest, TheCurveSheetsOwnDrawnControlsShowTheirLookAndTakeInp
   ASSERT_NE(view, nullptr);
   auto tracks = Tracks();
   ASSERT_FALSE(tracks.empty());
-  CCurveObj* curve = nullptr;
-  POSITION pos = tracks[0]->GetObjList().GetHeadPosition();
-  while (pos && !curve) curve = dynamic_cast<CCurveObj*>(tracks[0]->GetObjList().GetNextObj(pos));
+  CCurveObj* curve = FirstCurveOf(tracks[0]);
   ASSERT_NE(curve, nullptr);
-  IPopupMenuHost* screenMenus = &AfxPopupMenuHost();
   CScriptedPopupMenu& menus = AfxScriptedPopupMenu();
-  AfxSetPopupMenuHost(&menus);
-  menus.Clear();
-  menus.QueueChoice(ID_OBJECT_PROPERTIES);
   bool looked = false;
-  auto widget = [this](CWnd* wnd) -> wxWindow* {
-    CWindowPeer* peer = wnd ? host->Windows().FindPeer(wnd) : nullptr;
-    return peer ? peer->Widget() : nullptr;
-  };
-  auto shown = [](wxWindow* window) {
-    SheetWatcher::PaintedAnew(window);
-    SyncDisplay();
-    return CaptureWindow(window);
-  };
-  SheetWatcher sheet("curve", [&](CSheetWindow* window) {
+  LookInSheetAt(view, curve->GetHeadRect().CenterPoint(), "curve", [&](CSheetWindow* window) {
     auto* model = dynamic_cast<CPropertySheet*>(window->Model());
     ASSERT_NE(model, nullptr);
     CCurvePage* page = nullptr;
@@ -524,9 +487,9 @@ TEST_F(DesktopEditingTest, TheCurveSheetsOwnDrawnControlsShowTheirLookAndTakeInp
     }
     ASSERT_TRUE(page && fills);
     window->Tabs()->SetSelection(static_cast<size_t>(pageIndex));
-    wxWindow* colour = widget(&page->m_LineColorButton);
-    auto* styles = dynamic_cast<CComboBoxPeer*>(widget(&page->m_LineStyleBox));
-    wxWindow* preview = widget(page->GetDlgItem(static_cast<int>(IDC_CURVE_PREVIEW)));
+    wxWindow* colour = WidgetOf(&page->m_LineColorButton);
+    auto* styles = dynamic_cast<CComboBoxPeer*>(WidgetOf(&page->m_LineStyleBox));
+    wxWindow* preview = WidgetOf(page->GetDlgItem(static_cast<int>(IDC_CURVE_PREVIEW)));
     ASSERT_TRUE(colour && styles && preview);
     wxWindow* picker = styles->Picker();
     looked = true;
@@ -535,34 +498,27 @@ TEST_F(DesktopEditingTest, TheCurveSheetsOwnDrawnControlsShowTheirLookAndTakeInp
     const COLORREF lineColour = page->m_LineColorButton.GetColour();
     ASSERT_EQ(lineColour, page->m_LineColor);
     ASSERT_NE(lineColour, RGB(255, 0, 0));
-    wxImage image = shown(colour);
+    wxImage image = ShownAnew(colour);
     const wxSize face = colour->GetClientSize();
     EXPECT_GT(PixelsNear(image, lineColour, wxRect(face.x / 4, face.y / 4, face.x / 2, face.y / 2)), face.x * face.y / 8)
         << "the colour button shows no swatch of its colour";
-    image = shown(picker);
+    image = ShownAnew(picker);
     const wxRect sample(0, 0, picker->GetClientSize().x / 3, picker->GetClientSize().y);
     const DarkRow solid = DarkestRow(image, sample);
     EXPECT_GT(solid.dark, sample.width / 2) << "the line-style field shows no line sample";
     EXPECT_LE(solid.changes, 2);
-    image = shown(preview);
+    image = ShownAnew(preview);
     EXPECT_GT(PixelsNear(image, lineColour), 30) << "the preview shows no curve in the line's colour";
 
     // A click on the colour button opens its palette; the pick reaches the
     // page and shows on the button and in the preview.
     const size_t menusBefore = menus.Shown().size();
     menus.QueueChoice(6);  // red, the sixth colour
-    for (const auto type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
-      wxMouseEvent press(type);
-      press.m_x = face.x / 2;
-      press.m_y = face.y / 2;
-      press.m_leftDown = type == wxEVT_LEFT_DOWN;
-      press.SetEventObject(colour);
-      colour->ProcessWindowEvent(press);
-    }
+    ClickAt(colour, wxPoint(face.x / 2, face.y / 2));
     ASSERT_EQ(menus.Shown().size(), menusBefore + 1) << "no palette opened";
     EXPECT_EQ(page->m_LineColor, RGB(255, 0, 0));
-    EXPECT_GT(PixelsNear(shown(colour), RGB(255, 0, 0)), face.x * face.y / 8);
-    EXPECT_GT(PixelsNear(shown(preview), RGB(255, 0, 0)), 30) << "the preview did not follow the pick";
+    EXPECT_GT(PixelsNear(ShownAnew(colour), RGB(255, 0, 0)), face.x * face.y / 8);
+    EXPECT_GT(PixelsNear(ShownAnew(preview), RGB(255, 0, 0)), 30) << "the preview did not follow the pick";
 
     // A choice in the line-style list reaches the page; the field shows a dashed sample.
     auto* list = dynamic_cast<wxItemContainer*>(picker);
@@ -574,7 +530,7 @@ TEST_F(DesktopEditingTest, TheCurveSheetsOwnDrawnControlsShowTheirLookAndTakeInp
     picker->ProcessWindowEvent(chosen);
     EXPECT_EQ(page->m_LineStyleBox.GetCurSel(), LINE_STYLE_DASH);
     EXPECT_EQ(page->m_LineStyle, LINE_STYLE_DASH);
-    const DarkRow dashed = DarkestRow(shown(picker), sample);
+    const DarkRow dashed = DarkestRow(ShownAnew(picker), sample);
     EXPECT_GT(dashed.changes, 3) << "the field does not show the dashes";
     // The open list draws every style's sample beside its name.
     auto* drop = dynamic_cast<wxComboCtrl*>(picker);
@@ -592,10 +548,7 @@ TEST_F(DesktopEditingTest, TheCurveSheetsOwnDrawnControlsShowTheirLookAndTakeInp
       listed.SaveFile(std::string(CORVANE_SCREENSHOT_DIR) + "/hosts-line-style-list.png", wxBITMAP_TYPE_PNG);
       int rowsWithLines = 0;
       for (int y = 0; y < listed.GetHeight(); ++y) {
-        int dark = 0;
-        for (int x = 0; x < std::min(listed.GetWidth(), 60); ++x) {
-          dark += listed.GetRed(x, y) < 100 && listed.GetGreen(x, y) < 100 && listed.GetBlue(x, y) < 100;
-        }
+        const int dark = CountPixels(listed, wxRect(0, y, 60, 1), [](std::uint32_t c) { return DarkerThan(c, 100); });
         rowsWithLines += dark >= 8;
       }
       EXPECT_GE(rowsWithLines, CLinePen::GetStyleCount() - 3) << "the open list shows too few line samples";
@@ -606,9 +559,9 @@ TEST_F(DesktopEditingTest, TheCurveSheetsOwnDrawnControlsShowTheirLookAndTakeInp
     for (int i = 0; i < model->GetPageCount(); ++i) {
       if (model->GetPage(i) == fills) window->Tabs()->SetSelection(static_cast<size_t>(i));
     }
-    wxWindow* add = widget(&fills->m_AddButton);
+    wxWindow* add = WidgetOf(&fills->m_AddButton);
     ASSERT_NE(add, nullptr);
-    EXPECT_GT(PixelsNear(shown(add), RGB(0, 0, 0)), 10) << "the arrow button shows no bitmap";
+    EXPECT_GT(PixelsNear(ShownAnew(add), RGB(0, 0, 0)), 10) << "the arrow button shows no bitmap";
     const wxRect item(0, 0, 140, 20), swatch(4, 4, 56, 12);
     auto itemImage = [&](int index) {
       wxBitmap bitmap(item.width, item.height);
@@ -624,11 +577,7 @@ TEST_F(DesktopEditingTest, TheCurveSheetsOwnDrawnControlsShowTheirLookAndTakeInp
     EXPECT_GT(PixelsNear(patterned, RGB(0, 0, 0), swatch), 10) << "the pattern list shows no pattern";
     EXPECT_GT(PixelsNear(patterned, RGB(255, 255, 255), swatch), 10);
   });
-  RightClick(view, curve->GetHeadRect().CenterPoint());
-  EXPECT_TRUE(PumpUntil([&] { return !sheet.Pages().empty(); })) << "no property sheet showed";
-  PumpUntil([] { return CGuiDialogRunner::Instance()->Running() == nullptr; });
   EXPECT_TRUE(looked);
-  AfxSetPopupMenuHost(screenMenus);
 }
 
 // The track's grid page: its preview shows the grid, and a click on one of
@@ -638,13 +587,8 @@ TEST_F(DesktopEditingTest, AClickOnTheGridPreviewPicksTheLevelOfTheLineThere) {
   ASSERT_NE(view, nullptr);
   auto tracks = Tracks();
   ASSERT_GE(tracks.size(), 2u);
-  IPopupMenuHost* screenMenus = &AfxPopupMenuHost();
-  CScriptedPopupMenu& menus = AfxScriptedPopupMenu();
-  AfxSetPopupMenuHost(&menus);
-  menus.Clear();
-  menus.QueueChoice(ID_OBJECT_PROPERTIES);
   bool looked = false;
-  SheetWatcher sheet("track", [&](CSheetWindow* window) {
+  LookInSheetAt(view, tracks[1]->GetTitleRect().CenterPoint(), "track", [&](CSheetWindow* window) {
     auto* model = dynamic_cast<CPropertySheet*>(window->Model());
     ASSERT_NE(model, nullptr);
     CGridPage* page = nullptr;
@@ -653,12 +597,10 @@ TEST_F(DesktopEditingTest, AClickOnTheGridPreviewPicksTheLevelOfTheLineThere) {
     }
     ASSERT_NE(page, nullptr);
     CWnd* frameModel = page->GetDlgItem(static_cast<int>(IDC_GRID_PREVIEW));
-    CWindowPeer* peer = frameModel ? host->Windows().FindPeer(frameModel) : nullptr;
+    CWindowPeer* peer = PeerOf(frameModel);
     ASSERT_NE(peer, nullptr);
     wxWindow* preview = peer->Widget();
-    SheetWatcher::PaintedAnew(preview);
-    SyncDisplay();
-    EXPECT_GT(PixelsNear(CaptureWindow(preview), RGB(0, 0, 0)), 200) << "the preview shows no grid";
+    EXPECT_GT(PixelsNear(ShownAnew(preview), RGB(0, 0, 0)), 200) << "the preview shows no grid";
     // A point on a line of another level than the one shown.
     const CRect frame = frameModel->GetPlacement();
     CPoint target(-1, -1);
@@ -671,24 +613,13 @@ TEST_F(DesktopEditingTest, AClickOnTheGridPreviewPicksTheLevelOfTheLineThere) {
     }
     ASSERT_GE(level, 0) << "no line of another level in the preview";
     looked = true;
-    for (const auto type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
-      wxMouseEvent press(type);
-      press.m_x = target.x - frame.left;
-      press.m_y = target.y - frame.top;
-      press.m_leftDown = type == wxEVT_LEFT_DOWN;
-      press.SetEventObject(preview);
-      preview->ProcessWindowEvent(press);
-    }
+    ClickAt(preview, wxPoint(target.x - frame.left, target.y - frame.top));
     EXPECT_EQ(page->m_nItem, level);
     auto* items = dynamic_cast<CComboBox*>(page->GetDlgItem(static_cast<int>(IDC_GRID_ITEM)));
     ASSERT_NE(items, nullptr);
     EXPECT_EQ(items->GetCurSel(), level);
   });
-  RightClick(view, tracks[1]->GetTitleRect().CenterPoint());
-  EXPECT_TRUE(PumpUntil([&] { return !sheet.Pages().empty(); })) << "no property sheet showed";
-  PumpUntil([] { return CGuiDialogRunner::Instance()->Running() == nullptr; });
   EXPECT_TRUE(looked);
-  AfxSetPopupMenuHost(screenMenus);
 }
 
 // The curve editor draws its preview on its frame with a window context,
@@ -699,27 +630,20 @@ TEST_F(DesktopEditingTest, TheCurveEditorsPreviewShowsOnItsFrame) {
   dialog.m_CurveName = "GR";
   dialog.m_pDocument = Document();
   bool looked = false;
-  wxTheApp->CallAfter([&] {
-    CGuiDialogRunner* runner = CGuiDialogRunner::Instance();
-    ModalLeftOpenEnder endIfLeftOpen;
-    wxWindow* frame = nullptr;
-    if (!PumpUntil([&] {
-          CWindowPeer* peer = dialog.m_PreviewFrame.GetSafeHwnd() ? host->Windows().FindPeer(&dialog.m_PreviewFrame)
-                                                                   : nullptr;
-          frame = peer ? peer->Widget() : nullptr;
-          return runner->Running() && runner->Running()->IsShownOnScreen() && frame && frame->IsShownOnScreen();
-        })) {
-      ADD_FAILURE() << "the editor never showed";
-      return;
-    }
+  wxWindow* frame = nullptr;
+  const auto frameShown = [&] {
+    frame = dialog.m_PreviewFrame.GetSafeHwnd() ? WidgetOf(&dialog.m_PreviewFrame) : nullptr;
+    return frame && frame->IsShownOnScreen();
+  };
+  const auto script = [&] {
     looked = true;
     SheetWatcher::PaintedAnew(frame);
     SyncDisplay();
-    CaptureWindow(runner->Running(), false)
+    CaptureWindow(CGuiDialogRunner::Instance()->Running(), false)
         .SaveFile(std::string(CORVANE_SCREENSHOT_DIR) + "/hosts-curve-editor.png", wxBITMAP_TYPE_PNG);
     EXPECT_GT(PixelsNear(CaptureWindow(frame), RGB(255, 0, 0)), 30) << "the preview shows nothing in red";
-  });
-  dialog.DoModal();
+  };
+  if (!RunScripted([&] { dialog.DoModal(); }, script, frameShown)) ADD_FAILURE() << "the editor never showed";
   EXPECT_TRUE(looked);
 }
 
@@ -727,7 +651,7 @@ TEST_F(DesktopEditingTest, ThePlotsMenusAreTheHostsMergedWithTheDocumentsAndShow
   CCorvaneView* view = OpenDemo();
   ASSERT_NE(view, nullptr);
   Pump();
-  auto* child = dynamic_cast<wxFrame*>(host->Windows().FindPeer(view->GetParentFrame())->Widget());
+  auto* child = dynamic_cast<wxFrame*>(WidgetOf(view->GetParentFrame()));
   ASSERT_NE(child, nullptr);
   wxMenuBar* bar = child->GetMenuBar();
   ASSERT_NE(bar, nullptr);
@@ -796,7 +720,7 @@ TEST_F(DesktopEditingTest, ThePlotLeavesTheMenuKeysToTheMenusAndItsPageKeysScrol
 // File > Open, chosen on the main frame's menu bar, asks for a file among
 // the plots and the well data files (both at once first) and opens the chosen one.
 TEST_F(DesktopEditingTest, FileOpenOnTheMenuAsksForAPlotOrWellDataFileAndOpensIt) {
-  auto* frame = dynamic_cast<wxFrame*>(host->Windows().FindPeer(app->m_pMainWnd)->Widget());
+  auto* frame = MainFrame();
   ASSERT_NE(frame, nullptr);
   ASSERT_TRUE(PumpUntil([frame] { return frame->GetMenuBar() && frame->GetMenuBar()->FindItem(ToolkitIdOf(ID_FILE_OPEN)); }));
   CScriptedFileDialog files;
@@ -829,8 +753,8 @@ TEST_F(DesktopEditingTest, FileOpenOnTheMenuAsksForAPlotOrWellDataFileAndOpensIt
 TEST_F(DesktopEditingTest, PrintPreviewOpensCentredOnTheMainWindow) {
   CCorvaneView* view = OpenDemo();
   ASSERT_NE(view, nullptr);
-  wxWindow* main = host->Windows().FindPeer(app->m_pMainWnd)->Widget();
-  auto* child = dynamic_cast<wxFrame*>(host->Windows().FindPeer(view->GetParentFrame())->Widget());
+  wxWindow* main = MainFrame();
+  auto* child = dynamic_cast<wxFrame*>(WidgetOf(view->GetParentFrame()));
   ASSERT_NE(child, nullptr);
   PreviewWatcher watcher(main);
   wxCommandEvent preview(wxEVT_MENU, ToolkitIdOf(ID_FILE_PRINT_PREVIEW));
@@ -848,7 +772,7 @@ TEST_F(DesktopEditingTest, PrintPreviewOpensCentredOnTheMainWindow) {
 // to show the whole text a gesture puts in it.
 TEST_F(DesktopEditingTest, TheStatusBarShowsMenuPromptsAndWholeGestureTexts) {
   ASSERT_NE(OpenDemo(), nullptr);
-  auto* frame = dynamic_cast<wxFrame*>(host->Windows().FindPeer(app->m_pMainWnd)->Widget());
+  auto* frame = MainFrame();
   auto* main = dynamic_cast<CFrameWnd*>(app->m_pMainWnd);
   ASSERT_TRUE(frame && main && main->GetMessageBar());
   CStatusBar* bar = main->GetMessageBar();
@@ -876,7 +800,7 @@ TEST_F(DesktopEditingTest, TheStatusBarShowsMenuPromptsAndWholeGestureTexts) {
 
 TEST_F(DesktopEditingTest, EveryToolbarButtonHasAPictureATipAndAPrompt) {
   ASSERT_NE(OpenDemo(), nullptr);
-  auto* frame = dynamic_cast<wxFrame*>(host->Windows().FindPeer(app->m_pMainWnd)->Widget());
+  auto* frame = MainFrame();
   ASSERT_NE(frame, nullptr);
   wxToolBar* strip = frame->GetToolBar();
   ASSERT_NE(strip, nullptr);
@@ -906,10 +830,10 @@ TEST_F(DesktopEditingTest, EveryToolbarButtonHasAPictureATipAndAPrompt) {
 
 TEST_F(DesktopEditingTest, AFileThatCannotBeOpenedIsNamedWithTheReason) {
   CScriptedMessageBox boxes;
+  temp.Write("notes.txt", "x");
+  temp.Write("broken.cvf", "not a plot");
   const std::string text = temp.File("notes.txt");
-  { std::FILE* f = std::fopen(text.c_str(), "w"); std::fputs("x", f); std::fclose(f); }
   const std::string damaged = temp.File("broken.cvf");
-  { std::FILE* f = std::fopen(damaged.c_str(), "w"); std::fputs("not a plot", f); std::fclose(f); }
   const struct {
     std::string path;
     const char* reason;
@@ -931,14 +855,10 @@ TEST_F(DesktopEditingTest, AFileThatCannotBeOpenedIsNamedWithTheReason) {
 // its built-in item adds that object to the selected track (its property
 // sheet opens); a click on the picture adds the group's object at once.
 TEST_F(DesktopEditingTest, AGroupButtonsArrowOpensItsMenuUnderItAndItsItemsAndPictureReachTheView) {
-  CCorvaneView* view = OpenDemo();
-  ASSERT_NE(view, nullptr);
-  auto tracks = Tracks();
-  ASSERT_EQ(tracks.size(), 3u);
-  const CPoint title = tracks[1]->GetTitleRect().CenterPoint();
-  LeftClick(view, title);
-  ASSERT_EQ(view->GetLastSelected(), tracks[1]);
-  auto* frame = dynamic_cast<wxFrame*>(host->Windows().FindPeer(app->m_pMainWnd)->Widget());
+  CCorvaneView* view = nullptr;
+  std::vector<CTrackObj*> tracks;
+  ASSERT_NO_FATAL_FAILURE(OpenDemoWithTheMiddleTrackSelected(view, tracks));
+  auto* frame = MainFrame();
   ASSERT_NE(frame, nullptr);
   wxToolBar* strip = frame->GetToolBar();
   ASSERT_NE(strip, nullptr);
@@ -970,8 +890,7 @@ TEST_F(DesktopEditingTest, AGroupButtonsArrowOpensItsMenuUnderItAndItsItemsAndPi
     MenuWatcher menu(c.arrow ? "hosts-object-toolbar-dropdown.png" : "", strip->GetScreenRect());
     SheetWatcher sheet("");
     user.MouseClick();
-    EXPECT_TRUE(PumpUntil([&] { return !sheet.Pages().empty(); })) << "the curve's sheet did not open";
-    PumpUntil([] { return CGuiDialogRunner::Instance()->Running() == nullptr; });
+    EXPECT_TRUE(sheet.ShownAndClosed()) << "the curve's sheet did not open";
     EXPECT_EQ(menu.Placed().has_value(), c.arrow);
     if (c.arrow && menu.Placed()) {
       const wxPoint under = button->MenuPlace();

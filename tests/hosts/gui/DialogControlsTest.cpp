@@ -2,7 +2,6 @@
 // user does with each reaches the dialog's data exchange.
 #include <utility>
 
-#include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/dialog.h>
 #include <wx/listbox.h>
@@ -17,7 +16,6 @@
 
 #include "HostTestSupport.h"
 #include "hosts/gui/host/ComboBoxPeer.h"
-#include "hosts/gui/host/GuiDialogRunner.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/ResourceRegistry.h"
 #include "platform/ui/ComboBox.h"
@@ -116,15 +114,8 @@ class DialogControlsTest : public HostTest {
 TEST_F(DialogControlsTest, EveryControlKindShowsAndReachesTheDataExchange) {
   RegisterControlsDialog();
   CControlsDialog dialog;
-  bool scripted = false;
-  wxTheApp->CallAfter([&] {
-    CGuiDialogRunner* runner = CGuiDialogRunner::Instance();
-    if (!PumpUntil([runner] { return runner->Running() && runner->Running()->IsShownOnScreen(); })) {
-      if (runner->Running()) runner->Running()->EndModal(wxID_CANCEL);
-      return;
-    }
-    scripted = true;
-    ModalLeftOpenEnder endIfLeftOpen;
+  INT_PTR result = 0;
+  const bool scripted = RunScripted([&] { result = dialog.DoModal(); }, [&] {
     EXPECT_NE(Widget<wxStaticBox>(dialog, IDC_BOX), nullptr);
     auto* feet = Widget<wxRadioButton>(dialog, IDC_FEET);
     auto* metres = Widget<wxRadioButton>(dialog, IDC_METRES);
@@ -179,7 +170,7 @@ TEST_F(DialogControlsTest, EveryControlKindShowsAndReachesTheDataExchange) {
     wxCommandEvent ok(wxEVT_BUTTON);
     Send(Widget<wxWindow>(dialog, IDOK), ok);
   });
-  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(result, IDOK);
   EXPECT_TRUE(scripted);
   EXPECT_EQ(dialog.m_feet, 1);
   EXPECT_EQ(dialog.m_unit, 2);

@@ -1,7 +1,6 @@
 // Every dialog template of the module, built by the host: each control's
 // widget needs no more room than its rectangle gives it, and no two
 // controls the template keeps apart overlap on the screen.
-#include <wx/app.h>
 #include <wx/dialog.h>
 
 #include <functional>
@@ -76,20 +75,13 @@ class DialogLayoutTest : public HostTest {
 
   std::vector<std::string> Problems(UINT id, const std::function<void()>& run, CWnd& holder) {
     std::vector<std::string> problems;
-    bool looked = false;
-    wxTheApp->CallAfter([&] {
-      CGuiDialogRunner* runner = CGuiDialogRunner::Instance();
-      if (PumpUntil([runner] { return runner->Running() && runner->Running()->IsShownOnScreen(); })) {
-        looked = true;
-        problems = Look(holder);
-        // For a person to look at.
-        SyncDisplay();
-        CaptureWindow(runner->Running(), false).SaveFile(ScreenshotPath("hosts-dialog-" + std::to_string(id) + ".png"),
-                                                         wxBITMAP_TYPE_PNG);
-      }
-      EndModalLeftOpen();
+    const bool looked = RunScripted(run, [&] {
+      problems = Look(holder);
+      // For a person to look at.
+      SyncDisplay();
+      CaptureWindow(CGuiDialogRunner::Instance()->Running(), false)
+          .SaveFile(ScreenshotPath("hosts-dialog-" + std::to_string(id) + ".png"), wxBITMAP_TYPE_PNG);
     });
-    run();
     if (!looked) problems.push_back("never showed");
     return problems;
   }

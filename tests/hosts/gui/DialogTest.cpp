@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
@@ -141,21 +140,13 @@ class DialogTest : public HostTest {
   }
 
   // Runs the dialog; the script runs inside its modal loop once it shows.
-  INT_PTR RunWithScript(const std::function<INT_PTR()>& run, std::function<void(wxDialog&)> script) {
-    bool scripted = false;
-    wxTheApp->CallAfter([&scripted, script] {
-      CGuiDialogRunner* runner = CGuiDialogRunner::Instance();
-      if (!PumpUntil([runner] { return runner->Running() && runner->Running()->IsShownOnScreen(); })) {
-        if (wxDialog* stuck = runner->Running()) stuck->EndModal(wxID_CANCEL);  // the test fails, not hangs
-        return;
-      }
-      Pump(100);
-      scripted = true;
-      wxDialog& window = *runner->Running();
-      script(window);
-      if (window.IsModal() && runner->Running() == &window) window.EndModal(wxID_CANCEL);  // a script that failed
-    });
-    const INT_PTR result = run();
+  INT_PTR RunWithScript(const std::function<INT_PTR()>& run, const std::function<void(wxDialog&)>& script) {
+    INT_PTR result = 0;
+    const bool scripted = RunScripted([&] { result = run(); },
+                                      [&] {
+                                        Pump(100);
+                                        script(*CGuiDialogRunner::Instance()->Running());
+                                      });
     EXPECT_TRUE(scripted) << "the dialog never showed";
     return result;
   }
@@ -232,10 +223,7 @@ TEST_F(DialogTest, EscapeCancelsAndLeavesTheMembers) {
   CDepthDialog dialog;
   const INT_PTR result = RunWithScript([&] { return dialog.DoModal(); }, [&](wxDialog& window) {
     Type(Widget<wxTextCtrl>(dialog, IDC_DEPTH), "5");
-    wxKeyEvent escape(wxEVT_CHAR_HOOK);
-    escape.m_keyCode = WXK_ESCAPE;
-    escape.SetEventObject(&window);
-    window.ProcessWindowEvent(escape);
+    KeyHook(&window, WXK_ESCAPE);
   });
   EXPECT_EQ(result, IDCANCEL);
   EXPECT_DOUBLE_EQ(dialog.m_depth, 100.0);

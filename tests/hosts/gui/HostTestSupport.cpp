@@ -14,13 +14,18 @@
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
+#include <wx/frame.h>
 #include <wx/init.h>
 
+#include "hosts/common/ProgramFolders.h"
 #include "hosts/gui/host/GuiDialogRunner.h"
 #include "hosts/gui/host/GuiHost.h"
 #include "hosts/gui/host/GuiWindowHost.h"
 #include "hosts/gui/host/HostApplication.h"
+#include "hosts/gui/host/WindowCanvas.h"
 #include "hosts/gui/host/WindowPeer.h"
+#include "module/shell/document/CorvaneDoc.h"
+#include "module/shell/view/CorvaneView.h"
 #include "platform/core/ResourceRegistry.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DC.h"
@@ -35,6 +40,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuResource.h"
 #include "platform/ui/StatusBar.h"
+#include "suite/datalib/fixture/DemoWell.h"
 
 namespace hosttest {
 
@@ -263,10 +269,38 @@ bool PumpUntil(const std::function<bool()>& condition, int milliseconds) {
   return true;
 }
 
+void KeyHook(wxWindow* window, int code, bool control) {
+  wxKeyEvent event(wxEVT_CHAR_HOOK);
+  event.m_keyCode = code;
+  event.m_controlDown = control;
+  event.SetEventObject(window);
+  window->ProcessWindowEvent(event);
+}
+
 void EndModalLeftOpen() {
   CGuiDialogRunner* runner = CGuiDialogRunner::Instance();
   wxDialog* open = runner ? runner->Running() : nullptr;
   if (open && open->IsModal()) open->EndModal(wxID_CANCEL);
+}
+
+bool RunScripted(const std::function<void()>& run, const std::function<void()>& script,
+                 const std::function<bool()>& ready) {
+  bool scripted = false;
+  // A dialog that ends without running its loop leaves the call queued: it then does nothing.
+  auto queued = std::make_shared<bool>(true);
+  wxTheApp->CallAfter([&, queued] {
+    if (!*queued) return;
+    *queued = false;
+    ModalLeftOpenEnder endIfLeftOpen;
+    CGuiDialogRunner* runner = CGuiDialogRunner::Instance();
+    if (!PumpUntil([&] { return runner->Running() && runner->Running()->IsShownOnScreen() && (!ready || ready()); }))
+      return;
+    scripted = true;
+    script();
+  });
+  run();
+  *queued = false;
+  return scripted;
 }
 
 namespace {
@@ -335,6 +369,83 @@ wxWindow* HostTest::WidgetOf(CWnd* wnd) const {
 
 std::string HostTest::ScreenshotPath(const std::string& name) {
   return std::string(CORVANE_SCREENSHOT_DIR) + "/" + name;
+}
+
+void DemoHostTest::SetUp() {
+  if (!XvfbInstalled()) GTEST_SKIP() << "Xvfb is not installed";
+  ASSERT_TRUE(DisplayReady()) << "Xvfb or the toolkit did not start";
+  setenv("XDG_CONFIG_HOME", temp.Folder("config").c_str(), 1);
+  CProgramFolders::Find();
+  demo = temp.File("demo.vok");
+  ASSERT_TRUE(WriteDemoWell(demo));
+  host = std::make_unique<CGuiHost>();
+  app = std::make_unique<CHostApplication>();
+  ASSERT_TRUE(app->InitInstance());
+  Pump();
+}
+
+void DemoHostTest::TearDown() {
+  if (!app) return;
+  if (auto* doc = Document()) doc->SetModifiedFlag(FALSE);
+  app.reset();
+  Pump(50);
+  host.reset();
+  ResourceRegistry::Instance().Reset();
+}
+
+CCorvaneView* DemoHostTest::OpenDemo() {
+  app->OpenFileForUser(demo);
+  PumpUntil([this] { return PlotShown(); });
+  return ActiveView();
+}
+
+bool DemoHostTest::PlotShown() const {
+  auto* canvas = dynamic_cast<CWindowCanvas*>(PeerOf(ActiveView()));
+  return canvas && canvas->IsShownOnScreen() && canvas->BackBuffer();
+}
+
+CCorvaneView* DemoHostTest::ActiveView() const {
+  auto* main = app ? dynamic_cast<CFrameWnd*>(app->m_pMainWnd) : nullptr;
+  return main ? dynamic_cast<CCorvaneView*>(main->GetActiveView()) : nullptr;
+}
+
+CCorvaneDoc* DemoHostTest::Document() const {
+  auto* main = app ? dynamic_cast<CFrameWnd*>(app->m_pMainWnd) : nullptr;
+  CView* view = main ? main->GetActiveView() : nullptr;
+  return view ? dynamic_cast<CCorvaneDoc*>(view->GetDocument()) : nullptr;
+}
+
+CWindowPeer* DemoHostTest::PeerOf(CWnd* wnd) const { return wnd ? host->Windows().FindPeer(wnd) : nullptr; }
+
+wxWindow* DemoHostTest::WidgetOf(CWnd* wnd) const {
+  CWindowPeer* peer = PeerOf(wnd);
+  return peer ? peer->Widget() : nullptr;
+}
+
+wxFrame* DemoHostTest::MainFrame() const { return dynamic_cast<wxFrame*>(WidgetOf(app->m_pMainWnd)); }
+
+std::uint32_t PixelAt(const wxImage& image, int x, int y) {
+  return static_cast<std::uint32_t>(image.GetRed(x, y)) << 16 | static_cast<std::uint32_t>(image.GetGreen(x, y)) << 8 |
+         image.GetBlue(x, y);
+}
+
+int CountPixels(const wxImage& image, const wxRect& area, const std::function<bool(std::uint32_t)>& test) {
+  int n = 0;
+  const wxRect inside = area.Intersect(wxRect(image.GetSize()));
+  for (int y = inside.y; y < inside.GetBottom() + 1; ++y)
+    for (int x = inside.x; x < inside.GetRight() + 1; ++x) n += test(PixelAt(image, x, y));
+  return n;
+}
+
+bool NearColour(std::uint32_t pixel, COLORREF colour, int tolerance) {
+  return std::abs(static_cast<int>((pixel >> 16) & 0xFF) - GetRValue(colour)) <= tolerance &&
+         std::abs(static_cast<int>((pixel >> 8) & 0xFF) - GetGValue(colour)) <= tolerance &&
+         std::abs(static_cast<int>(pixel & 0xFF) - GetBValue(colour)) <= tolerance;
+}
+
+bool DarkerThan(std::uint32_t pixel, int level) {
+  return static_cast<int>((pixel >> 16) & 0xFF) < level && static_cast<int>((pixel >> 8) & 0xFF) < level &&
+         static_cast<int>(pixel & 0xFF) < level;
 }
 
 double DifferingShare(const wxImage& a, const wxImage& b, int tolerance) {

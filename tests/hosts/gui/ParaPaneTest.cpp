@@ -3,7 +3,6 @@
 // the edge, its mode combo as high as the toolkit draws it; a value typed and an option chosen in the property grid land in
 // the zone's layer and are saved into the card; text mode shows the card
 // stream, its editing keys act once, and the text edited there is saved.
-#include <cstdlib>
 #include <string>
 
 #include <wx/app.h>
@@ -14,7 +13,6 @@
 #include <wx/toolbar.h>
 
 #include "HostTestSupport.h"
-#include "hosts/common/ProgramFolders.h"
 #include "hosts/gui/host/ComboBoxPeer.h"
 #include "hosts/gui/host/CommandIds.h"
 #include "hosts/gui/host/GuiWindowHost.h"
@@ -22,7 +20,6 @@
 #include "hosts/gui/host/PanePeer.h"
 #include "hosts/gui/host/PropGridPeer.h"
 #include "hosts/gui/host/ScreenCapture.h"
-#include "hosts/gui/host/WindowCanvas.h"
 #include "module/objects/well/WellObj.h"
 #include "module/objects/well/WellResourceIds.h"
 #include "module/paracard/DemoMethod.h"
@@ -31,35 +28,25 @@
 #include "module/res/ResourceIds.h"
 #include "module/shell/document/CorvaneDoc.h"
 #include "module/shell/view/CorvaneView.h"
-#include "platform/core/ResourceRegistry.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "suite/datalib/fixture/DemoWell.h"
-#include "tests/support/TestTempDir.h"
 
 namespace hosttest {
 namespace {
 
 constexpr int kLayer = 2;  // the demo card's third zone, 1848-1882 m
 
-class ParaPaneTest : public ::testing::Test {
+class ParaPaneTest : public DemoHostTest {
  protected:
+  ParaPaneTest() : DemoHostTest("corvane-para-pane") {}
+
   void SetUp() override {
-    if (!XvfbInstalled()) GTEST_SKIP() << "Xvfb is not installed";
-    ASSERT_TRUE(DisplayReady()) << "Xvfb or the toolkit did not start";
-    setenv("XDG_CONFIG_HOME", temp.Folder("config").c_str(), 1);
-    CProgramFolders::Find();
-    const std::string demo = temp.File("demo.vok");
-    ASSERT_TRUE(WriteDemoWell(demo));
-    host = std::make_unique<CGuiHost>();
-    app = std::make_unique<CHostApplication>();
-    ASSERT_TRUE(app->InitInstance());
+    DemoHostTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     app->OpenFileForUser(demo);
-    ASSERT_TRUE(PumpUntil([this] {
-      auto* canvas = dynamic_cast<CWindowCanvas*>(Peer(View()));
-      return canvas && canvas->IsShownOnScreen() && canvas->BackBuffer();
-    }));
+    ASSERT_TRUE(PumpUntil([this] { return PlotShown(); }));
   }
 
   // The demo's method chosen as a person chooses it: the document's method
@@ -84,24 +71,9 @@ class ParaPaneTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    if (!app) return;
-    if (auto* doc = Document()) doc->SetModifiedFlag(FALSE);
-    if (well) well->m_ParaCard.SetModified(FALSE);
-    app.reset();
-    Pump(50);
-    host.reset();
-    ResourceRegistry::Instance().Reset();
+    if (app && well) well->m_ParaCard.SetModified(FALSE);
+    DemoHostTest::TearDown();
   }
-
-  CView* View() const {
-    auto* main = dynamic_cast<CFrameWnd*>(app->m_pMainWnd);
-    return main ? main->GetActiveView() : nullptr;
-  }
-  CCorvaneDoc* Document() const {
-    CView* view = app ? View() : nullptr;
-    return view ? dynamic_cast<CCorvaneDoc*>(view->GetDocument()) : nullptr;
-  }
-  CWindowPeer* Peer(CWnd* wnd) const { return wnd ? host->Windows().FindPeer(wnd) : nullptr; }
 
   // Chooses the zone and asks for its visual editing, as the zone's menu does.
   CParaCardBar* OpenPane() {
@@ -112,13 +84,13 @@ class ParaPaneTest : public ::testing::Test {
     CParaCardBar* pane = well->GetParaBar();
     if (!pane) return nullptr;
     PumpUntil([&] {
-      auto* peer = dynamic_cast<CPanePeer*>(Peer(pane));
-      return peer && peer->IsShownOnScreen() && Peer(&pane->GetPropList());
+      auto* peer = dynamic_cast<CPanePeer*>(PeerOf(pane));
+      return peer && peer->IsShownOnScreen() && PeerOf(&pane->GetPropList());
     });
     return pane;
   }
 
-  CPanePeer* PanePeer(CParaCardBar* pane) const { return dynamic_cast<CPanePeer*>(Peer(pane)); }
+  CPanePeer* PanePeer(CParaCardBar* pane) const { return dynamic_cast<CPanePeer*>(PeerOf(pane)); }
 
   // The list's item labelled so.
   static CBCGPProp* Item(CBCGPPropList& list, const char* label) {
@@ -141,11 +113,7 @@ class ParaPaneTest : public ::testing::Test {
 
   // A key as the toolkit first gives it to the focused widget.
   static void Key(wxWindow* widget, int code, bool control) {
-    wxKeyEvent event(wxEVT_CHAR_HOOK);
-    event.m_keyCode = code;
-    event.m_controlDown = control;
-    event.SetEventObject(widget);
-    widget->ProcessWindowEvent(event);
+    KeyHook(widget, code, control);
     Pump(30);
   }
 
@@ -155,9 +123,6 @@ class ParaPaneTest : public ::testing::Test {
     CaptureWindow(wxGetTopLevelParent(pane), false).SaveFile(std::string(CORVANE_SCREENSHOT_DIR) + "/" + name, wxBITMAP_TYPE_PNG);
   }
 
-  TestTempDir temp{"corvane-para-pane"};
-  std::unique_ptr<CGuiHost> host;
-  std::unique_ptr<CHostApplication> app;
   CWellObj* well = nullptr;
 };
 
@@ -176,7 +141,7 @@ TEST_F(ParaPaneTest, TheModeComboIsAsHighAsTheToolkitDrawsItAndTheToolbarSitsBel
   ChooseDemoMethod();
   CParaCardBar* pane = OpenPane();
   ASSERT_NE(pane, nullptr);
-  auto* combo = dynamic_cast<CComboBoxPeer*>(Peer(&pane->GetModeCombo()));
+  auto* combo = dynamic_cast<CComboBoxPeer*>(PeerOf(&pane->GetModeCombo()));
   ASSERT_NE(combo, nullptr);
   ASSERT_TRUE(PumpUntil([combo] { return combo->IsShownOnScreen(); }));
   const wxSize needed = combo->Picker()->GetBestSize();
@@ -185,7 +150,7 @@ TEST_F(ParaPaneTest, TheModeComboIsAsHighAsTheToolkitDrawsItAndTheToolbarSitsBel
   EXPECT_GE(combo->GetSize().y, needed.y);
   EXPECT_GE(combo->Picker()->GetSize().y, needed.y);
   EXPECT_EQ(pane->GetToolBar().GetPlacement().top, placed.bottom);
-  const wxRect strip = Peer(&pane->GetToolBar())->Widget()->GetRect();
+  const wxRect strip = PeerOf(&pane->GetToolBar())->Widget()->GetRect();
   EXPECT_FALSE(strip.Intersects(combo->GetRect())) << strip.y << " below " << combo->GetRect().GetBottom();
 }
 
@@ -199,11 +164,11 @@ TEST_F(ParaPaneTest, TheCardOpensInItsFrameAndTheGridsEntriesReachTheLayerAndAre
   // It floats over the plot window it belongs to.
   CWnd* child = pane->GetParent();
   ASSERT_NE(dynamic_cast<CMDIChildWnd*>(child), nullptr);
-  EXPECT_EQ(peer->Manager()->GetManagedWindow(), Peer(child)->Widget());
+  EXPECT_EQ(peer->Manager()->GetManagedWindow(), PeerOf(child)->Widget());
   EXPECT_TRUE(peer->IsFloatingNow());
   EXPECT_TRUE(pane->IsFloating());
 
-  auto* grid = dynamic_cast<CPropGridPeer*>(Peer(&pane->GetPropList()));
+  auto* grid = dynamic_cast<CPropGridPeer*>(PeerOf(&pane->GetPropList()));
   ASSERT_NE(grid, nullptr);
   EXPECT_TRUE(grid->IsShownOnScreen());
   // The layer's effective values, labelled by aliases.
@@ -263,10 +228,10 @@ TEST_F(ParaPaneTest, TextModeShowsTheStreamItsKeysActOnceAndItsTextIsSaved) {
   CParaCardBar* pane = well->GetParaBar();
   CQndEditCtrl& editor = pane->GetEditor();
   ASSERT_TRUE(PumpUntil([&] {
-    CWindowPeer* peer = Peer(&editor);
-    return peer && peer->Widget()->IsShownOnScreen() && !Peer(&pane->GetPropList())->Widget()->IsShown();
+    CWindowPeer* peer = PeerOf(&editor);
+    return peer && peer->Widget()->IsShownOnScreen() && !PeerOf(&pane->GetPropList())->Widget()->IsShown();
   }));
-  auto* text = dynamic_cast<wxTextCtrl*>(Peer(&editor)->Widget());
+  auto* text = dynamic_cast<wxTextCtrl*>(PeerOf(&editor)->Widget());
   ASSERT_NE(text, nullptr);
   const std::string shown = text->GetValue().utf8_string();
   EXPECT_EQ(shown.rfind("RD<RT,RLEV<0.5\r\n", 0), 0u) << shown;

@@ -1,6 +1,5 @@
 // A picture static (SS_BITMAP) shows its bitmap's pixels on the screen,
 // centred and unscaled, and follows a bitmap set at run time.
-#include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/image.h>
 
@@ -61,26 +60,15 @@ void RegisterPictures() {
   registry.Add(0, ResourceType::Dialog, IDD_PICTURES, dialog);
 }
 
-std::uint32_t At(const wxImage& image, int x, int y) {
-  return static_cast<std::uint32_t>(image.GetRed(x, y)) << 16 | static_cast<std::uint32_t>(image.GetGreen(x, y)) << 8 |
-         image.GetBlue(x, y);
-}
-
 class StaticPictureTest : public HostTest {
  protected:
   // Runs the dialog, hands the open dialog to the script, then closes it.
   void Run(CDialog& dialog, const std::function<void()>& script) {
-    bool scripted = false;
-    wxTheApp->CallAfter([&] {
-      CGuiDialogRunner* runner = CGuiDialogRunner::Instance();
-      if (PumpUntil([runner] { return runner->Running() && runner->Running()->IsShownOnScreen(); })) {
-        Pump(100);
-        scripted = true;
-        script();
-      }
-      EndModalLeftOpen();
-    });
-    dialog.DoModal();
+    const bool scripted = RunScripted([&] { dialog.DoModal(); },
+                                      [&] {
+                                        Pump(100);
+                                        script();
+                                      });
     EXPECT_TRUE(scripted) << "the dialog never showed";
   }
 
@@ -107,24 +95,24 @@ TEST_F(StaticPictureTest, TemplatePicturesShowCentredAndUnscaled) {
   ASSERT_GT(w, 24 + 4);
   ASSERT_GT(h, 16 + 4);
   const int left = (w - 24) / 2, top = (h - 16) / 2;
-  EXPECT_EQ(At(small, left, top), kRed);
-  EXPECT_EQ(At(small, left + 11, top + 15), kRed);
-  EXPECT_EQ(At(small, left + 12, top), kBlue);
-  EXPECT_EQ(At(small, left + 23, top + 15), kBlue);
+  EXPECT_EQ(PixelAt(small, left, top), kRed);
+  EXPECT_EQ(PixelAt(small, left + 11, top + 15), kRed);
+  EXPECT_EQ(PixelAt(small, left + 12, top), kBlue);
+  EXPECT_EQ(PixelAt(small, left + 23, top + 15), kBlue);
   for (const auto& [x, y] : {std::pair{left - 1, top}, {left + 24, top + 15}, {left, top - 1}, {left + 23, top + 16},
                              {0, 0}, {w - 1, h - 1}}) {
-    EXPECT_NE(At(small, x, y), kRed) << x << "," << y;
-    EXPECT_NE(At(small, x, y), kBlue) << x << "," << y;
+    EXPECT_NE(PixelAt(small, x, y), kRed) << x << "," << y;
+    EXPECT_NE(PixelAt(small, x, y), kBlue) << x << "," << y;
   }
 
   // The large one is cut at the control's edges around its middle, not shrunk.
   const int cx = large.GetWidth() / 2, cy = large.GetHeight() / 2;
-  EXPECT_EQ(At(large, cx - 4, cy - 4), kRed);
-  EXPECT_EQ(At(large, cx + 4, cy - 4), kBlue);
-  EXPECT_EQ(At(large, cx - 4, cy + 4), kGreen);
-  EXPECT_EQ(At(large, cx + 4, cy + 4), kYellow);
-  EXPECT_EQ(At(large, 0, 0), kRed);
-  EXPECT_EQ(At(large, large.GetWidth() - 1, large.GetHeight() - 1), kYellow);
+  EXPECT_EQ(PixelAt(large, cx - 4, cy - 4), kRed);
+  EXPECT_EQ(PixelAt(large, cx + 4, cy - 4), kBlue);
+  EXPECT_EQ(PixelAt(large, cx - 4, cy + 4), kGreen);
+  EXPECT_EQ(PixelAt(large, cx + 4, cy + 4), kYellow);
+  EXPECT_EQ(PixelAt(large, 0, 0), kRed);
+  EXPECT_EQ(PixelAt(large, large.GetWidth() - 1, large.GetHeight() - 1), kYellow);
 }
 
 TEST_F(StaticPictureTest, ABitmapSetAtRunTimeReplacesThePicture) {
@@ -144,13 +132,13 @@ TEST_F(StaticPictureTest, ABitmapSetAtRunTimeReplacesThePicture) {
   });
   ASSERT_TRUE(before.IsOk() && after.IsOk() && cleared.IsOk());
   const int cx = (after.GetWidth() - 2) / 2, cy = (after.GetHeight() - 2) / 2;
-  EXPECT_EQ(At(before, cx - 6, cy), kRed);
-  EXPECT_EQ(At(after, cx, cy), kGreen);
-  EXPECT_EQ(At(after, cx + 1, cy + 1), kGreen);
-  EXPECT_NE(At(after, cx - 6, cy), kRed) << "the old picture is gone";
-  EXPECT_NE(At(after, cx + 2, cy), kGreen);
+  EXPECT_EQ(PixelAt(before, cx - 6, cy), kRed);
+  EXPECT_EQ(PixelAt(after, cx, cy), kGreen);
+  EXPECT_EQ(PixelAt(after, cx + 1, cy + 1), kGreen);
+  EXPECT_NE(PixelAt(after, cx - 6, cy), kRed) << "the old picture is gone";
+  EXPECT_NE(PixelAt(after, cx + 2, cy), kGreen);
   // Without a bitmap the control shows its background only.
-  EXPECT_EQ(At(cleared, cx, cy), At(cleared, 0, 0));
+  EXPECT_EQ(PixelAt(cleared, cx, cy), PixelAt(cleared, 0, 0));
 }
 
 // The module's width dialog shows its track picture.
@@ -170,7 +158,7 @@ TEST_F(StaticPictureTest, TheWidthDialogShowsItsTrackPicture) {
   int inks = 0, bands = 0, arrows = 0;
   for (int y = 0; y < shot.GetHeight(); ++y) {
     for (int x = 0; x < shot.GetWidth(); ++x) {
-      const std::uint32_t c = At(shot, x, y);
+      const std::uint32_t c = PixelAt(shot, x, y);
       inks += c == ink;
       bands += c == band;
       arrows += c == arrow;

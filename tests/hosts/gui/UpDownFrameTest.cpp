@@ -1,6 +1,7 @@
 // The data-table page's up-down frame on the screen: its two buttons sit
 // in the frame and show their arrows, and a press moves the selected item.
-#include <wx/app.h>
+#include <cstdint>
+
 #include <wx/button.h>
 #include <wx/dialog.h>
 
@@ -16,13 +17,7 @@ namespace hosttest {
 namespace {
 
 int DarkPixels(const wxImage& image) {
-  int dark = 0;
-  for (int y = 0; y < image.GetHeight(); ++y) {
-    for (int x = 0; x < image.GetWidth(); ++x) {
-      dark += image.GetRed(x, y) < 80 && image.GetGreen(x, y) < 80 && image.GetBlue(x, y) < 80;
-    }
-  }
-  return dark;
+  return CountPixels(image, wxRect(image.GetSize()), [](std::uint32_t c) { return DarkerThan(c, 80); });
 }
 
 class UpDownFrameTest : public HostTest {};
@@ -37,20 +32,14 @@ TEST_F(UpDownFrameTest, TheFramesButtonsShowTheirArrowsAndMoveTheSelectedItem) {
   CDataListPage page(&result);
   sheet.AddPage(&page);
   bool looked = false;
-  wxTheApp->CallAfter([&] {
-    CGuiDialogRunner* runner = CGuiDialogRunner::Instance();
-    ModalLeftOpenEnder endIfLeftOpen;
-    auto* up = dynamic_cast<wxButton*>(WidgetOf(&page.m_UpDown.m_UpButton));
-    auto* down = dynamic_cast<wxButton*>(WidgetOf(&page.m_UpDown.m_DownButton));
-    if (!PumpUntil([&] {
-          up = dynamic_cast<wxButton*>(WidgetOf(&page.m_UpDown.m_UpButton));
-          down = dynamic_cast<wxButton*>(WidgetOf(&page.m_UpDown.m_DownButton));
-          return runner->Running() && runner->Running()->IsShownOnScreen() && up && down && down->IsShownOnScreen() &&
-                 down->GetBitmap().IsOk();
-        })) {
-      ADD_FAILURE() << "the frame's buttons never showed with their arrows";
-      return;
-    }
+  wxButton* up = nullptr;
+  wxButton* down = nullptr;
+  const auto buttonsShown = [&] {
+    up = dynamic_cast<wxButton*>(WidgetOf(&page.m_UpDown.m_UpButton));
+    down = dynamic_cast<wxButton*>(WidgetOf(&page.m_UpDown.m_DownButton));
+    return up && down && down->IsShownOnScreen() && down->GetBitmap().IsOk();
+  };
+  const auto script = [&] {
     looked = true;
     // Inside the frame, at its right end.
     wxWindow* frame = WidgetOf(&page.m_UpDown);
@@ -59,7 +48,8 @@ TEST_F(UpDownFrameTest, TheFramesButtonsShowTheirArrowsAndMoveTheSelectedItem) {
     EXPECT_LT(up->GetPosition().x, down->GetPosition().x);
     Pump(50);
     SyncDisplay();
-    CaptureWindow(runner->Running(), false).SaveFile(ScreenshotPath("hosts-data-list-page.png"), wxBITMAP_TYPE_PNG);
+    CaptureWindow(CGuiDialogRunner::Instance()->Running(), false)
+        .SaveFile(ScreenshotPath("hosts-data-list-page.png"), wxBITMAP_TYPE_PNG);
     EXPECT_GT(DarkPixels(CaptureWindow(down)), 8) << "no arrow on the button";
     // The first item chosen, a press on the down button moves it below the second.
     page.m_ItemList.ClickItem(0);
@@ -70,8 +60,9 @@ TEST_F(UpDownFrameTest, TheFramesButtonsShowTheirArrowsAndMoveTheSelectedItem) {
     EXPECT_EQ(page.m_ItemList.GetItemText(0), CString("B"));
     EXPECT_EQ(page.m_ItemList.GetItemText(1), CString("A"));
     EXPECT_EQ(page.m_ItemList.GetCurSel(), 1);
-  });
-  sheet.DoModal();
+  };
+  if (!RunScripted([&] { sheet.DoModal(); }, script, buttonsShown))
+    ADD_FAILURE() << "the frame's buttons never showed with their arrows";
   EXPECT_TRUE(looked);
 }
 

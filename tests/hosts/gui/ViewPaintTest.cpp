@@ -80,7 +80,7 @@ TEST_F(ViewPaintTest, TheStripUnderTheOverlayScrollBarsShowsPaper) {
   for (int y = 0; y < client.y; y += 4) {
     for (int x = client.x; x < whole.GetWidth(); ++x) {
       ++seen;
-      if (whole.GetRed(x, y) < 128 && whole.GetGreen(x, y) < 128 && whole.GetBlue(x, y) < 128) ++dark;
+      if (DarkerThan(PixelAt(whole, x, y), 128)) ++dark;
     }
   }
   // The scroll bar's thin slider may be drawn there; the rest is paper.

@@ -127,7 +127,7 @@ TEST_F(DefinitionCommandsTest, ADeletedGroupsParametersGoToTheEndOfTheOtherSecti
   Select("Fluid");
   boxes.QueueAnswer(IDYES);
   Run(ID_PARA_DELETE_GROUP);
-  EXPECT_EQ(Shown(*pane).substr(0, Shown(*pane).find(" | 输入")),
+  EXPECT_EQ(ShownBefore(*pane, " | 输入"),
             "Rock[Porosity=0.1] | 普通参数[] | 其它参数[Level=LOW,Saturation=0.5,RW=0.05]");
   // Deleting the last groups without an other section makes one before the curve sections.
   WriteCfg(kPaneCfg);
@@ -200,8 +200,8 @@ TEST_F(DefinitionCommandsTest, AddingAParameterConvertsItsDefaultByItsType) {
     Run(ID_PARA_ADD);
     const std::string definitions = Definitions();
     EXPECT_EQ(definitions.substr(definitions.rfind(" | ") + 3), c.definition) << c.type;
-    EXPECT_EQ(Shown(*pane).substr(0, Shown(*pane).find(" | 输入")).substr(Shown(*pane).find("其它参数")),
-              std::string("其它参数[Level=LOW,") + c.shown + "]")
+    const std::string parameters = ShownBefore(*pane, " | 输入");
+    EXPECT_EQ(parameters.substr(parameters.find("其它参数")), std::string("其它参数[Level=LOW,") + c.shown + "]")
         << c.type;
     EXPECT_EQ(Selected(), "NEW") << c.type;
     EXPECT_TRUE(well->m_ParaCard.IsCfgModified());
@@ -417,7 +417,7 @@ TEST_F(DefinitionCommandsTest, TheConfigurationWrittenReadsBackAsTheListShowsIt)
   pane->FillPropList();
   pane->ShowLayer(0);
   EXPECT_EQ(Titles(*pane), shown);
-  EXPECT_EQ(Shown(*pane).substr(0, Shown(*pane).find(" | 输入")),
+  EXPECT_EQ(ShownBefore(*pane, " | 输入"),
             "Water[RW=0.05,Saturation=0.5] | Rock[Porosity=0.1] | 普通参数[] | 其它参数[Level=LOW]");
 }
 

@@ -51,6 +51,11 @@ std::string PaneTest::Shown(CParaCardBar& pane) {
   return out;
 }
 
+std::string PaneTest::ShownBefore(CParaCardBar& pane, const std::string& marker) {
+  const std::string shown = Shown(pane);
+  return shown.substr(0, shown.find(marker));
+}
+
 std::string PaneTest::Titles(CParaCardBar& pane) {
   std::string out;
   CParaPropList& list = pane.GetPropList();

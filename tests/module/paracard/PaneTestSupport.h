@@ -29,6 +29,8 @@ class PaneTest : public CardTest {
 
   // "Title[label=value,label=value] | Title[...]" of every section.
   static std::string Shown(CParaCardBar& pane);
+  // Shown up to the first occurrence of marker (all of it without one).
+  static std::string ShownBefore(CParaCardBar& pane, const std::string& marker);
   // Section titles only, "Title(n)" with the number of its properties.
   static std::string Titles(CParaCardBar& pane);
   // The first property labelled so (in any section, or in the section titled so).

@@ -26,7 +26,7 @@ class PropKindsTest : public PaneTest {
 };
 
 TEST_F(PropKindsTest, StoredValuesShowByTheirKind) {
-  EXPECT_EQ(Shown(*pane).substr(0, Shown(*pane).find(" | ")),
+  EXPECT_EQ(ShownBefore(*pane, " | "),
             "All[Kind=B2,Level=HIGH,Flag=false,Count=5,Factor=0.5,Letter=x,Colour=255,Text=abc]");
   EXPECT_EQ(Prop(*pane, "Count")->GetValidChars(), CString("1234567890"));
   EXPECT_EQ(Prop(*pane, "Factor")->GetValidChars(), CString("1234567890.-"));

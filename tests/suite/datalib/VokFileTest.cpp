@@ -23,8 +23,10 @@
 namespace {
 
 constexpr int kSamples = 200000;
+// Float samples in one stored block (128 KiB).
+constexpr int kBlockSamples = 32768;
 // Twelve whole blocks: a write of all of them goes to new rows, of fewer in place.
-constexpr int kManyBlocksSamples = 12 * 32768;
+constexpr int kManyBlocksSamples = 12 * kBlockSamples;
 
 class FileTest : public ::testing::Test {
  protected:
@@ -44,6 +46,20 @@ int InChild(F body) {
   int status = 0;
   waitpid(pid, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Runs writer, which writes until it is stopped, in a child process and kills
+// the child after the time: a writer dying wherever its write has got to.
+template <typename F>
+void KillWhileWriting(useconds_t after, F writer) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    writer();
+    _exit(0);
+  }
+  usleep(after);
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
 }
 
 TEST_F(FileTest, OnlyTheFourFlagsOpenAndMissingFilesFail) {
@@ -351,9 +367,9 @@ TEST_F(FileTest, KilledWriterLeavesOldOrNewSamples) {
     int count;
   };
   const Case cases[] = {
-      {kSamples, 0, kSamples},                                       // blocks rewritten in place
-      {kManyBlocksSamples, 0, kManyBlocksSamples},                   // blocks written to new rows
-      {kManyBlocksSamples, 1000, kManyBlocksSamples - 2 * 32768},  // both, in one write
+      {kSamples, 0, kSamples},                                             // blocks rewritten in place
+      {kManyBlocksSamples, 0, kManyBlocksSamples},                         // blocks written to new rows
+      {kManyBlocksSamples, 1000, kManyBlocksSamples - 2 * kBlockSamples},  // both, in one write
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.first);
@@ -362,8 +378,7 @@ TEST_F(FileTest, KilledWriterLeavesOldOrNewSamples) {
     float lastPass = 0.0f;
     for (int round = 0; round < 5; ++round) {
       const std::string path = Path();
-      const pid_t pid = fork();
-      if (pid == 0) {
+      KillWhileWriting(static_cast<useconds_t>(20000 + 15000 * round), [&]() {
         CLogIO file(path.c_str());
         if (!file.Open(VOK_OPEN_READWRITE)) _exit(1);
         const int handle = file.OpenCurve("GR");
@@ -372,10 +387,7 @@ TEST_F(FileTest, KilledWriterLeavesOldOrNewSamples) {
           std::fill(values.begin(), values.end(), static_cast<float>(pass));
           file.WriteCurve(handle, static_cast<float>(c.first * 0.125), c.count, values.data());
         }
-      }
-      usleep(static_cast<useconds_t>(20000 + 15000 * round));
-      kill(pid, SIGKILL);
-      waitpid(pid, nullptr, 0);
+      });
       CLogIO file(path.c_str());
       ASSERT_TRUE(file.Open(VOK_OPEN_READ));
       const int handle = file.OpenCurve("GR");
@@ -422,7 +434,7 @@ TEST_F(FileTest, FilesOfOtherPageSizesReadAndWriteAsBefore) {
     for (float v : values) ASSERT_EQ(v, 1.0f);
     // A window across blocks, partly in place and partly whole.
     const int first = 30000;
-    const int count = 9 * 32768;
+    const int count = 9 * kBlockSamples;
     std::vector<float> window(static_cast<std::size_t>(count), 7.0f);
     ASSERT_EQ(file.WriteCurve(handle, static_cast<float>(first * 0.125), count, window.data()), count);
     file.Close();
@@ -440,8 +452,7 @@ TEST_F(FileTest, KilledTableWriterLeavesOldOrNewRecords) {
   const auto definition = CDefaultTableManager::MakeTable("T", "T", {CDefaultTableManager::MakeField("V", "V", "INT", 4)});
   ASSERT_TRUE(CVokFixture(Path()).Definition(definition).Table("T", "", std::vector<unsigned char>(4000, 0)).Build());
   const std::string path = Path();
-  const pid_t pid = fork();
-  if (pid == 0) {
+  KillWhileWriting(50000, [&]() {
     CVokIO file(path.c_str());
     if (!file.Open(VOK_OPEN_READWRITE)) _exit(1);
     const int handle = file.OpenTable("T");
@@ -450,10 +461,7 @@ TEST_F(FileTest, KilledTableWriterLeavesOldOrNewRecords) {
       std::fill(records.begin(), records.end(), pass);
       file.WriteTableRecord(handle, 0, 1000, records.data());
     }
-  }
-  usleep(50000);
-  kill(pid, SIGKILL);
-  waitpid(pid, nullptr, 0);
+  });
   CVokIO file(path.c_str());
   ASSERT_TRUE(file.Open(VOK_OPEN_READ));
   const int handle = file.OpenTable("T");
