@@ -19,24 +19,20 @@
 
 namespace {
 
-constexpr DWORD kTypeMask = 0x1F;
-constexpr DWORD kGrayFrame = SS_BLACKFRAME + 1;
-constexpr DWORD kWhiteFrame = SS_BLACKFRAME + 2;
-
 // The frame whose paint is collecting its dialog's painting.
 CFrameStaticPeer* g_collecting = nullptr;
 
 COLORREF FrameColour(DWORD kind) {
-  if (kind == kGrayFrame) return RGB(128, 128, 128);
-  if (kind == kWhiteFrame) return RGB(255, 255, 255);
+  if (kind == SS_GRAYFRAME) return RGB(128, 128, 128);
+  if (kind == SS_WHITEFRAME) return RGB(255, 255, 255);
   return RGB(0, 0, 0);
 }
 
 }  // namespace
 
 bool CFrameStaticPeer::Shows(const CWnd* model) {
-  const DWORD kind = model->GetStyle() & kTypeMask;
-  return dynamic_cast<const CStatic*>(model) && kind >= SS_BLACKFRAME && kind <= kWhiteFrame;
+  const DWORD kind = model->GetStyle() & SS_TYPEMASK;
+  return dynamic_cast<const CStatic*>(model) && kind >= SS_BLACKFRAME && kind <= SS_WHITEFRAME;
 }
 
 CFrameStaticPeer::CFrameStaticPeer(wxWindow* parent, CWnd* model)
@@ -76,7 +72,7 @@ void CFrameStaticPeer::PaintFrame() {
   }
   m_painting = false;
   if (!m_back) return;  // the paint closed the dialog
-  CBrush frame(FrameColour(model->GetStyle() & kTypeMask));
+  CBrush frame(FrameColour(model->GetStyle() & SS_TYPEMASK));
   const CRect border(0, 0, m_back->Width(), m_back->Height());
   m_back->FrameRect(&border, &frame);
 }

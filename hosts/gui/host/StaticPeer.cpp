@@ -11,10 +11,8 @@
 
 namespace {
 
-constexpr DWORD kTypeMask = 0x1F;
-
 long AlignmentOf(DWORD style) {
-  switch (style & kTypeMask) {
+  switch (style & SS_TYPEMASK) {
     case SS_CENTER: return wxALIGN_CENTER_HORIZONTAL;
     case SS_RIGHT: return wxALIGN_RIGHT;
     default: return wxALIGN_LEFT;
@@ -49,7 +47,7 @@ CStaticPeer::CStaticPeer(wxWindow* parent, CWnd* model)
   if (IsPicture()) Bind(wxEVT_PAINT, &CStaticPeer::PaintPicture, this);
 }
 
-bool CStaticPeer::IsPicture() const { return Model() && (Model()->GetStyle() & kTypeMask) == SS_BITMAP; }
+bool CStaticPeer::IsPicture() const { return Model() && (Model()->GetStyle() & SS_TYPEMASK) == SS_BITMAP; }
 
 // The picture unscaled and centred in the control, as the framework's
 // picture statics show it; a larger picture is cut at the control's edges.
