@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/gdi/Bitmap.h"
 #include "render/CairoDC.h"
 
 namespace {
@@ -73,10 +74,7 @@ bool HatchSet(int hatch, int x, int y) {
   }
 }
 
-std::uint32_t ToPixel(COLORREF c) {
-  return 0xFF000000u | (std::uint32_t{GetRValue(c)} << 16) | (std::uint32_t{GetGValue(c)} << 8) |
-         GetBValue(c);
-}
+std::uint32_t ToPixel(COLORREF c) { return 0xFF000000u | PixelOf(c); }
 
 }  // namespace
 
