@@ -176,7 +176,7 @@ DialogTemplate Dialog(const char* caption, CRect rect) {
 
 // OK and Cancel at the right of a dialog, one under the other.
 void AddButtons(DialogTemplate& t, int x, const char* cancel = "取消") {
-  t.controls.push_back(Control("Button", "确认", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, CRect(x, 10, x + 50, 24)));
+  t.controls.push_back(OkButton(CRect(x, 10, x + 50, 24)));
   t.controls.push_back(Control("Button", cancel, IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, CRect(x, 30, x + 50, 44)));
 }
 

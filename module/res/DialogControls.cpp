@@ -1,5 +1,6 @@
 #include "module/res/DialogControls.h"
 
+#include "platform/core/MessageBox.h"
 #include "platform/ui/WindowStyles.h"
 
 namespace corvane::controls {
@@ -20,6 +21,14 @@ DialogControlTemplate Check(const char* text, UINT id, CRect rect) {
 
 DialogControlTemplate Radio(const char* text, UINT id, CRect rect, bool first) {
   return Control("Button", text, id, BS_AUTORADIOBUTTON | (first ? WS_GROUP | WS_TABSTOP : 0), rect);
+}
+
+DialogControlTemplate OkButton(CRect rect) {
+  return Control("Button", "确认", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, rect);
+}
+
+DialogControlTemplate CancelButton(CRect rect) {
+  return Control("Button", "取消", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, rect);
 }
 
 }  // namespace corvane::controls

@@ -13,5 +13,8 @@ DialogControlTemplate Edit(UINT id, CRect rect, DWORD style = 0);
 DialogControlTemplate Check(const char* text, UINT id, CRect rect);
 // first starts a radio group and takes the tab stop.
 DialogControlTemplate Radio(const char* text, UINT id, CRect rect, bool first);
+// The default "确认" button and the "取消" button of a dialog.
+DialogControlTemplate OkButton(CRect rect);
+DialogControlTemplate CancelButton(CRect rect);
 
 }  // namespace corvane::controls

@@ -94,13 +94,6 @@ MenuResource ListMenu() {
   return menu;
 }
 
-DialogControlTemplate OkButton(CRect rect) {
-  return Control("Button", "确认", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, rect);
-}
-DialogControlTemplate CancelButton(CRect rect) {
-  return Control("Button", "取消", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, rect);
-}
-
 DialogTemplate Dialog(const char* caption, CRect rect, std::vector<DialogControlTemplate> controls) {
   DialogTemplate t;
   t.caption = caption;

@@ -29,8 +29,8 @@ DialogTemplate TableEditDialog() {
               CRect(300, 4, 413, 17)),
       Control("Static", "", 0xFFFF, SS_BLACKFRAME, CRect(7, 20, 413, 21)),
       Control(GRIDCTRL_CLASSNAME, "", IDC_TABLE_EDIT_GRID, WS_BORDER | WS_TABSTOP, CRect(7, 24, 413, 234)),
-      Control("Button", "确认", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, CRect(300, 240, 350, 254)),
-      Control("Button", "取消", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, CRect(360, 240, 410, 254)),
+      OkButton(CRect(300, 240, 350, 254)),
+      CancelButton(CRect(360, 240, 410, 254)),
   };
   return t;
 }

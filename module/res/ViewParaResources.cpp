@@ -25,8 +25,8 @@ DialogTemplate ViewParaDialog() {
       Control("msctls_trackbar32", "", IDC_VIEW_ANGLE, WS_GROUP | WS_TABSTOP, CRect(64, 20, 114, 70)),
       Control("Button", "横向比例尺(&S)", 0xFFFF, BS_GROUPBOX, CRect(7, 114, 120, 143)),
       Control("ComboBox", "", IDC_VIEW_SCALE, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP, CRect(14, 125, 112, 200)),
-      Control("Button", "确认", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, CRect(135, 10, 190, 24)),
-      Control("Button", "取消", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, CRect(135, 30, 190, 44)),
+      OkButton(CRect(135, 10, 190, 24)),
+      CancelButton(CRect(135, 30, 190, 44)),
   };
   return t;
 }

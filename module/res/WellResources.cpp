@@ -34,8 +34,8 @@ DialogTemplate ChangeDepthDialog() {
       Control("Button", "深度选择范围", 0xFFFF, BS_GROUPBOX, CRect(6, 50, 146, 102)),
       Edit(IDC_CHANGE_DEPTH_MIN, CRect(14, 64, 138, 78)),
       Edit(IDC_CHANGE_DEPTH_MAX, CRect(14, 82, 138, 96)),
-      Control("Button", "确认", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, CRect(150, 10, 194, 24)),
-      Control("Button", "取消", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, CRect(150, 30, 194, 44)),
+      OkButton(CRect(150, 10, 194, 24)),
+      CancelButton(CRect(150, 30, 194, 44)),
   };
   return t;
 }

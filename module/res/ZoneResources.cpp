@@ -29,8 +29,8 @@ DialogTemplate ZoneNameDialog() {
       Edit(IDC_ZONE_TABLE_KIND, CRect(84, 44, 164, 58)),
       Label("层名称(&N):", CRect(8, 64, 82, 76)),
       Edit(IDC_ZONE_LAYER_NAME, CRect(84, 62, 164, 76)),
-      Control("Button", "确认", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, CRect(170, 8, 214, 22)),
-      Control("Button", "取消", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, CRect(170, 26, 214, 40)),
+      OkButton(CRect(170, 8, 214, 22)),
+      CancelButton(CRect(170, 26, 214, 40)),
   };
   return t;
 }
